@@ -1,0 +1,40 @@
+# Small helpers so each folder's CMakeLists stays a few lines long.
+
+# wshp_library(<target> DEPS <targets...>): a static library of every .cpp in the
+# calling folder. Public include root is the project root, so headers are named
+# by their path ("platform/runtime/err.h").
+function(wshp_library target)
+    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    add_library(${target} STATIC ${sources})
+    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+endfunction()
+
+# wshp_test(<target> DEPS <targets...>): one GoogleTest program of every .cpp in
+# the calling folder, registered with CTest test by test.
+function(wshp_test target)
+    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    add_executable(${target} ${sources})
+    target_link_libraries(${target} PRIVATE ${ARG_DEPS} wshp_test_support GTest::gmock GTest::gtest_main)
+    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
+        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;WSHP_BUILD_DIR=${PROJECT_BINARY_DIR}")
+endfunction()
+
+# wshp_bench(<target> DEPS <targets...>): one Google Benchmark program from the
+# named sources.
+function(wshp_bench target)
+    cmake_parse_arguments(ARG "" "" "DEPS;SOURCES" ${ARGN})
+    add_executable(${target} ${ARG_SOURCES})
+    target_link_libraries(${target} PRIVATE ${ARG_DEPS} wshp_test_support benchmark::benchmark benchmark::benchmark_main)
+endfunction()
+
+# Adds each listed folder that exists, so folders can arrive one at a time.
+function(wshp_add_existing)
+    foreach(dir ${ARGN})
+        if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt)
+            add_subdirectory(${dir})
+        endif()
+    endforeach()
+endfunction()
