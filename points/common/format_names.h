@@ -1,0 +1,17 @@
+#pragma once
+// Format names every point class compares with. Names compare whole and
+// exactly (letter case counts), except that "RAW", "Raw" and the empty name
+// all mean raw text; the classes only ever set "RAW".
+
+#include <string>
+#include <string_view>
+
+namespace points {
+
+inline constexpr const char* kRawFormatName = "RAW";
+
+inline bool isRawFormatName(std::string_view name) {
+    return name == "RAW" || name == "Raw" || name.empty();
+}
+
+} // namespace points

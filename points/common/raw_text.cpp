@@ -1,0 +1,95 @@
+#include "points/common/raw_text.h"
+
+#include "platform/runtime/conversions.h"
+#include "platform/runtime/error_scope.h"
+#include "platform/runtime/log_sink.h"
+#include "platform/runtime/runtime_errors.h"
+#include "points/common/point_reports.h"
+
+namespace points {
+
+using platform::runtime::roundToInt32;
+using platform::runtime::kErrOverflow;
+using platform::runtime::kErrTypeMismatch;
+using platform::runtime::raiseStandard;
+
+std::vector<std::size_t> findDelimiters(const std::string& text, char ch, std::size_t limit) {
+    std::vector<std::size_t> found;
+    for (std::size_t i = 0; i < text.size() && found.size() < limit; ++i)
+        if (text[i] == ch)
+            found.push_back(i + 1);
+    return found;
+}
+
+std::pair<std::string, std::string> splitAtFirst(const std::string& text, char ch) {
+    const auto at = text.find(ch);
+    if (at == std::string::npos)
+        return {text, {}};
+    return {text.substr(0, at), text.substr(at + 1)};
+}
+
+std::string rawText(std::initializer_list<int> bytes) {
+    std::string text;
+    for (int b : bytes) {
+        if (!text.empty())
+            text.push_back(kTab);
+        text += std::to_string(b);
+    }
+    return text;
+}
+
+std::string rawText(const std::vector<std::uint8_t>& bytes) {
+    std::string text;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (i > 0)
+            text.push_back(kTab);
+        text += std::to_string(bytes[i]);
+    }
+    return text;
+}
+
+std::pair<std::uint8_t, std::uint8_t> valueToBytes(double value) {
+    const auto word = static_cast<std::uint32_t>(roundToInt32(value)) & 0xFFFFu;
+    return {static_cast<std::uint8_t>(word >> 8), static_cast<std::uint8_t>(word & 0xFF)};
+}
+
+std::pair<std::uint8_t, std::uint8_t> splitWord(double value, WordKind kind) {
+    const std::int32_t r = roundToInt32(value);
+    const bool fits = kind == WordKind::Signed ? (r >= -32768 && r <= 32767) : (r >= 0 && r <= 65535);
+    if (!fits)
+        raiseStandard(kErrOverflow);
+    return valueToBytes(r);
+}
+
+std::uint8_t parseHexByte(const std::string& text) {
+    const std::string digits = text.size() > 2 ? text.substr(text.size() - 2) : text;
+    if (digits.empty())
+        raiseStandard(kErrTypeMismatch);
+    unsigned value = 0;
+    for (char c : digits) {
+        int d;
+        if (c >= '0' && c <= '9')
+            d = c - '0';
+        else if (c >= 'a' && c <= 'f')
+            d = c - 'a' + 10;
+        else if (c >= 'A' && c <= 'F')
+            d = c - 'A' + 10;
+        else
+            raiseStandard(kErrTypeMismatch);
+        value = value * 16 + static_cast<unsigned>(d);
+    }
+    return static_cast<std::uint8_t>(value);
+}
+
+std::uint8_t hexToByte(const std::string& text, const std::string& className) {
+    try {
+        return parseHexByte(text);
+    } catch (...) {
+        const auto e = platform::runtime::toPlatformError(std::current_exception());
+        platform::runtime::Err().set(e);
+        platform::runtime::writeLog(hexToByteLine(e, className + ".HexToByte"));
+        return 0;
+    }
+}
+
+} // namespace points
