@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform::lns::codecs {
@@ -24,6 +25,13 @@ class CodecRegistry {
     // name is unknown for that type. Names compare exactly (case counts),
     // but "RAW", "Raw" and "" always give the raw codec.
     std::shared_ptr<const ValueCodec> find(const std::string& formatName, const std::string& typeName) const;
+
+    // Every (format name, type name) pair added for named types, in format
+    // name order; codecs added for every type are not listed.
+    std::vector<std::pair<std::string, std::string>> formats() const;
+
+    // The formatted names known for a type (raw names not included).
+    std::vector<std::string> formatNames(const std::string& typeName) const;
 
     // Whether the name is one of the raw names.
     static bool isRawName(const std::string& formatName);

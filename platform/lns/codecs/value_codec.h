@@ -14,6 +14,12 @@ namespace platform::lns::codecs {
 
 using Bytes = std::vector<std::uint8_t>;
 
+// A value text that does not fit the point's format or type is refused with
+// this number (an LNS-style negative error, so callers log it as an LNS error)
+// and a description that names the text.
+inline constexpr std::int32_t kErrValueText = -2147203313; // 0x8004470F
+inline constexpr const char* kCodecSource = "LNS Object Server";
+
 class ValueCodec {
   public:
     virtual ~ValueCodec() = default;

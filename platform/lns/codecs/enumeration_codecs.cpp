@@ -1,0 +1,62 @@
+#include "platform/lns/codecs/enumeration_codecs.h"
+
+#include "platform/lns/codecs/codec_error.h"
+#include "platform/lns/codecs/fixed_size.h"
+#include "platform/lns/codecs/number_text.h"
+
+namespace platform::lns::codecs {
+
+namespace {
+
+constexpr std::uint8_t kNullCode = 0xFF;
+
+bool startsLikeNumber(std::string_view field) {
+    return !field.empty() &&
+           ((field[0] >= '0' && field[0] <= '9') || field[0] == '-' || field[0] == '+' || field[0] == '.');
+}
+
+class EnumerationCodec final : public ValueCodec {
+  public:
+    explicit EnumerationCodec(const EnumTable& table) : table_(table) {}
+
+    std::string format(const Bytes& raw) const override {
+        requireSize(raw, 1);
+        return enumText(table_, raw[0]);
+    }
+
+    Bytes parse(const std::string& text, const Bytes& current) const override {
+        requireSize(current, 1);
+        return {enumCode(table_, text, text)};
+    }
+
+  private:
+    const EnumTable& table_;
+};
+
+} // namespace
+
+std::string enumText(const EnumTable& table, std::uint8_t code) {
+    if (code < table.names.size())
+        return table.names[code];
+    if (code == kNullCode)
+        return table.nulName;
+    return std::to_string(code);
+}
+
+std::uint8_t enumCode(const EnumTable& table, std::string_view field, std::string_view text) {
+    auto name = trimBlanks(field);
+    for (std::size_t code = 0; code < table.names.size(); ++code)
+        if (table.names[code] == name)
+            return static_cast<std::uint8_t>(code);
+    if (name == table.nulName)
+        return kNullCode;
+    if (!startsLikeNumber(name))
+        refuseText(text, "\"" + std::string(name) + "\" is no member of the enumeration");
+    return static_cast<std::uint8_t>(wholeIn(name, 0, 255, text));
+}
+
+std::shared_ptr<const ValueCodec> enumerationCodec(const EnumTable& table) {
+    return std::make_shared<const EnumerationCodec>(table);
+}
+
+} // namespace platform::lns::codecs

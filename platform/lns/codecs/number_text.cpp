@@ -1,0 +1,118 @@
+#include "platform/lns/codecs/number_text.h"
+
+#include "platform/lns/codecs/codec_error.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace platform::lns::codecs {
+
+namespace {
+
+// Until the runtime's conversions arrive: a plain C-locale decimal number.
+bool readNumber(std::string_view field, double& value) {
+    if (field.empty())
+        return false;
+    if (field.front() == '+')
+        field.remove_prefix(1);
+    if (field.empty() || field.front() == '+')
+        return false;
+    const char* end = field.data() + field.size();
+    auto result = std::from_chars(field.data(), end, value, std::chars_format::general);
+    return result.ec == std::errc() && result.ptr == end && std::isfinite(value);
+}
+
+double roundEven(double value) {
+    // The default rounding mode rounds halves to the even neighbour.
+    return std::nearbyint(value);
+}
+
+} // namespace
+
+std::string_view trimBlanks(std::string_view field) {
+    while (!field.empty() && field.front() == ' ')
+        field.remove_prefix(1);
+    while (!field.empty() && field.back() == ' ')
+        field.remove_suffix(1);
+    return field;
+}
+
+std::vector<std::string_view> splitAt(std::string_view text, char separator) {
+    std::vector<std::string_view> fields;
+    std::size_t start = 0;
+    for (;;) {
+        std::size_t at = text.find(separator, start);
+        if (at == std::string_view::npos) {
+            fields.push_back(text.substr(start));
+            return fields;
+        }
+        fields.push_back(text.substr(start, at - start));
+        start = at + 1;
+    }
+}
+
+std::vector<std::string_view> splitAtBlanks(std::string_view text) {
+    std::vector<std::string_view> fields;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        if (text[pos] == ' ') {
+            ++pos;
+            continue;
+        }
+        std::size_t end = text.find(' ', pos);
+        if (end == std::string_view::npos)
+            end = text.size();
+        fields.push_back(text.substr(pos, end - pos));
+        pos = end;
+    }
+    return fields;
+}
+
+double numberIn(std::string_view field, std::string_view text) {
+    double value = 0;
+    if (!readNumber(trimBlanks(field), value))
+        refuseText(text, "not a number: \"" + std::string(field) + "\"");
+    return value;
+}
+
+std::int64_t fitInteger(double value, std::int64_t low, std::int64_t high, std::string_view text) {
+    double rounded = roundEven(value);
+    if (!(rounded >= static_cast<double>(low) && rounded <= static_cast<double>(high)))
+        refuseText(text, "out of range");
+    return static_cast<std::int64_t>(rounded);
+}
+
+std::int64_t wholeIn(std::string_view field, std::int64_t low, std::int64_t high, std::string_view text) {
+    double value = numberIn(field, text);
+    if (value != std::trunc(value))
+        refuseText(text, "not a whole number: \"" + std::string(field) + "\"");
+    return fitInteger(value, low, high, text);
+}
+
+std::string fixedText(std::int64_t scaled, int decimals) {
+    bool negative = scaled < 0;
+    std::uint64_t magnitude =
+        negative ? 0 - static_cast<std::uint64_t>(scaled) : static_cast<std::uint64_t>(scaled);
+    std::string digits = std::to_string(magnitude);
+    if (decimals > 0) {
+        if (digits.size() <= static_cast<std::size_t>(decimals))
+            digits.insert(0, static_cast<std::size_t>(decimals) + 1 - digits.size(), '0');
+        digits.insert(digits.size() - static_cast<std::size_t>(decimals), 1, '.');
+    }
+    return negative ? "-" + digits : digits;
+}
+
+std::int64_t divideNearest(std::int64_t numerator, std::int64_t denominator) {
+    std::int64_t quotient = numerator / denominator;
+    std::int64_t remainder = numerator % denominator;
+    if (remainder < 0) {
+        remainder += denominator;
+        --quotient;
+    }
+    std::int64_t twice = 2 * remainder;
+    if (twice > denominator || (twice == denominator && (quotient % 2 != 0)))
+        ++quotient;
+    return quotient;
+}
+
+} // namespace platform::lns::codecs
