@@ -1,0 +1,60 @@
+#pragma once
+// XIF texts for the converter tests: a small thermostat of another maker with
+// file properties, a configuration network variable, a message tag, an array
+// of blocks and a section the converter does not know.
+
+namespace xif_samples {
+
+inline constexpr const char* kThermostat =
+    "File: demotherm.xif written by hand, XIF Version 4.501\r\n"
+    "Small thermostat used by the converter tests.\r\n"
+    "\r\n"
+    "90:00:01:06:00:03:85:0A\r\n"
+    "2 15 0 3 1 3 3 3 3 3 3 11 11 11 11 7 0 2 8 1 1 128 2 0 0 0 0 0 0 0 0 0 2 15 0 0 0 0 0 2 49 0 0 15 0\r\n"
+    "32 6 19 13 28 1024 0 15 5 3 96 4 10000000 1\r\n"
+    "1 7 1 1 4 4 4 15 200 0\r\n"
+    "78125 0 0 0 0 0 250 0 0 0 0 0\r\n"
+    "90 0 240 0 0 0 40 40 0 5 20 9 24 40 42\r\n"
+    "*\r\n"
+    "\"&3.4@0NodeObject,20001[2Thermostat;Demo thermostat with two po\r\n"
+    "\"ints\r\n"
+    "\r\n"
+    "TAG msgOut 0 0 0 0\r\n"
+    "0 0 63 1 0 1 0 1 0 1 0 0 0\r\n"
+    "VAR nviSetpoint 0 0 0 0\r\n"
+    "0 1 63 0 0 1 0 1 0 1 0 0 0\r\n"
+    "\"@1#1;Setpoint input\r\n"
+    "105 *   1\r\n"
+    "2 0 0 1 0\r\n"
+    "VAR nvoSpaceTemp 1 0 0 0\r\n"
+    "0 1 63 1 2 1 0 1 0 1 0 0 0\r\n"
+    "\"@1#2;Space temperature output\r\n"
+    "105 *   1\r\n"
+    "2 0 0 1 0\r\n"
+    "VAR nciMaxSendT 2 0 0 0\r\n"
+    "0 1 63 0 0 1 0 1 0 1 0 0 1\r\n"
+    "\"&2,1,0\\x80,49\r\n"
+    "107 *   1\r\n"
+    "2 0 0 0 0\r\n"
+    "\r\n"
+    "FILE template 0 2\r\n"
+    "\"1.1;\r\n"
+    "\"1,1~2,0\\x80,52,2,2;0,,3\\x84,7,1;\r\n"
+    "\r\n"
+    "FILE value 1 1\r\n"
+    "0x00 0A, 0x00, 0x14\r\n"
+    "\r\n"
+    "FILE readOnly 2 1\r\n"
+    "\\x2A\r\n"
+    "\r\n"
+    "SOMETHING NEW\r\n"
+    "whatever it holds\r\n"
+    "\r\n"
+    "TYPES\r\n"
+    "UCPT 3 7 UCPTmodel UCPT_Byte\r\n"
+    "\r\n"
+    "NVVAL\r\n"
+    "\\x02\r\n"
+    "\t\\x58\r\n";
+
+} // namespace xif_samples
