@@ -1,30 +1,30 @@
 #include "platform/lns/codecs/number_text.h"
 
 #include "platform/lns/codecs/codec_error.h"
+#include "platform/runtime/conversions.h"
+#include "platform/runtime/platform_error.h"
 
-#include <charconv>
 #include <cmath>
 
 namespace platform::lns::codecs {
 
 namespace {
 
-// Until the runtime's conversions arrive: a plain C-locale decimal number.
+// The platform's strict reader takes a TAB as a blank around the number; in a
+// value text a TAB separates raw fields, so it never belongs to a number.
 bool readNumber(std::string_view field, double& value) {
-    if (field.empty())
+    if (field.empty() || field.find('\t') != std::string_view::npos)
         return false;
-    if (field.front() == '+')
-        field.remove_prefix(1);
-    if (field.empty() || field.front() == '+')
+    try {
+        value = runtime::toNumber(field);
+        return true;
+    } catch (const runtime::PlatformError&) {
         return false;
-    const char* end = field.data() + field.size();
-    auto result = std::from_chars(field.data(), end, value, std::chars_format::general);
-    return result.ec == std::errc() && result.ptr == end && std::isfinite(value);
+    }
 }
 
 double roundEven(double value) {
-    // The default rounding mode rounds halves to the even neighbour.
-    return std::nearbyint(value);
+    return runtime::roundHalfEven(value, 0);
 }
 
 } // namespace
