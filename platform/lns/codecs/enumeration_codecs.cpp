@@ -50,8 +50,12 @@ std::uint8_t enumCode(const EnumTable& table, std::string_view field, std::strin
             return static_cast<std::uint8_t>(code);
     if (name == table.nulName)
         return kNullCode;
-    if (!startsLikeNumber(name))
-        refuseText(text, "\"" + std::string(name) + "\" is no member of the enumeration");
+    if (!startsLikeNumber(name)) {
+        std::string why = "no member of the enumeration is named \"";
+        why.append(name);
+        why.push_back('"');
+        refuseText(text, why);
+    }
     return static_cast<std::uint8_t>(wholeIn(name, 0, 255, text));
 }
 

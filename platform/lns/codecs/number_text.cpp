@@ -24,6 +24,9 @@ bool readNumber(std::string_view field, double& value) {
 }
 
 double roundEven(double value) {
+    // Whole values are the common case and need no decimal look at the value.
+    if (value == std::trunc(value))
+        return value;
     return runtime::roundHalfEven(value, 0);
 }
 

@@ -11,6 +11,22 @@ namespace platform::lns::codecs {
 
 namespace {
 
+constexpr std::int64_t kNotPlain = -1000;
+
+// The usual field: up to three digits, no sign, no point. Anything else goes
+// the general way.
+std::int64_t plainByte(std::string_view field) {
+    if (field.empty() || field.size() > 3)
+        return kNotPlain;
+    std::int64_t value = 0;
+    for (char c : field) {
+        if (c < '0' || c > '9')
+            return kNotPlain;
+        value = value * 10 + (c - '0');
+    }
+    return value <= 255 ? value : kNotPlain;
+}
+
 class RawCodec final : public ValueCodec {
   public:
     std::string format(const Bytes& raw) const override {
@@ -36,7 +52,9 @@ class RawCodec final : public ValueCodec {
         Bytes bytes;
         bytes.reserve(fields.size());
         for (auto field : fields) {
-            std::int64_t value = fitInteger(numberIn(field, text), -128, 255, text);
+            std::int64_t value = plainByte(trimBlanks(field));
+            if (value == kNotPlain)
+                value = fitInteger(numberIn(field, text), -128, 255, text);
             bytes.push_back(static_cast<std::uint8_t>(value < 0 ? value + 256 : value));
         }
         return bytes;
