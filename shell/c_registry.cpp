@@ -1,0 +1,290 @@
+#include "shell/c_registry.h"
+
+#include "platform/runtime/conversions.h"
+#include "platform/runtime/err.h"
+#include "platform/runtime/log_sink.h"
+#include "platform/runtime/platform_error.h"
+
+#include <string_view>
+
+namespace shell {
+
+using namespace platform::registry;
+
+namespace {
+
+constexpr const char* kAppKey = "SOFTWARE\\LonWorks\\LCA\\Applets\\Orvane VANTORX_WSHP TQ5M Plug-In\\";
+// The number a failed let leaves in the error object.
+constexpr std::int32_t kErrWriteFailed = static_cast<std::int32_t>(0x80040201u);
+// Room for a key name in the walk and the tree deletion.
+constexpr DWORD kNameBufferSize = 260;
+
+// A hive that cannot be used must not bring the caller down: the registry
+// class reports failure the way it reports a missing key, and the reason goes
+// to the log so it is not lost.
+template <class F> bool guarded(F&& work) {
+    try {
+        return work();
+    } catch (const platform::runtime::PlatformError& e) {
+        platform::runtime::writeLog(e.description);
+        return false;
+    }
+}
+
+const std::uint8_t* bytes(const std::string& text) {
+    return reinterpret_cast<const std::uint8_t*>(text.data());
+}
+
+} // namespace
+
+CRegistry::~CRegistry() {
+    if (m_EnumKey != 0)
+        RegCloseKey(m_EnumKey);
+}
+
+std::string CRegistry::FindFirstMachineKey(const std::string& sSection) {
+    // Close the key of an earlier walk so that walking again leaks nothing.
+    if (m_EnumKey != 0) {
+        RegCloseKey(m_EnumKey);
+        m_EnumKey = 0;
+    }
+    HKEY key = 0;
+    const bool opened = guarded(
+        [&] { return RegOpenKeyEx(HKEY_LOCAL_MACHINE, sSection, 0, KEY_ALL_ACCESS, &key) == ERROR_SUCCESS; });
+    if (!opened)
+        return "";
+    m_EnumKey = key;
+    m_EnumIndex = 0;
+    return GetNextMachineKey();
+}
+
+std::string CRegistry::GetNextMachineKey() {
+    std::string buffer(kNameBufferSize, '\0');
+    const bool found = guarded([&] {
+        return RegEnumKey(m_EnumKey, static_cast<DWORD>(m_EnumIndex), buffer.data(), kNameBufferSize) ==
+               ERROR_SUCCESS;
+    });
+    ++m_EnumIndex;
+    return found ? TrimNull(buffer) : "";
+}
+
+std::string CRegistry::AppSetting(const std::string& sSection, const std::string& sKey) {
+    std::string value;
+    if (!GetStringValue(HKEY_CURRENT_USER, kAppKey + sSection, sKey, value))
+        return "";
+    return value;
+}
+
+void CRegistry::AppSetting(const std::string& sSection, const std::string& sKey,
+                           const std::string& sSetting) {
+    if (!SetStringValue(HKEY_CURRENT_USER, kAppKey + sSection, sKey, sSetting))
+        platform::runtime::Err().setNumber(kErrWriteFailed);
+}
+
+std::string CRegistry::MachineSetting(const std::string& sSection, const std::string& sKey) {
+    std::string value;
+    if (!GetStringValue(HKEY_LOCAL_MACHINE, sSection, sKey, value))
+        return "";
+    return value;
+}
+
+void CRegistry::MachineSetting(const std::string& sSection, const std::string& sKey,
+                               const std::string& sSetting) {
+    if (!SetStringValue(HKEY_LOCAL_MACHINE, sSection, sKey, sSetting))
+        platform::runtime::Err().setNumber(kErrWriteFailed);
+}
+
+bool CRegistry::DeleteMachineKey(const std::string& sKey) {
+    return DeleteKeyTree(HKEY_LOCAL_MACHINE, sKey);
+}
+
+bool CRegistry::GetKeyDefaultValue(HKEY hKey, const std::string& sKeyPath, const std::string& sSubKey,
+                                   std::string& sValue) {
+    return guarded([&] {
+        HKEY key = 0;
+        if (RegOpenKey(hKey, sKeyPath, &key) != ERROR_SUCCESS)
+            return false;
+        LONG size = 0;
+        bool read = false;
+        if (RegQueryValue(key, sSubKey, nullptr, &size) == ERROR_SUCCESS && size > 0) {
+            std::string buffer(static_cast<std::size_t>(size), '\0');
+            read = RegQueryValue(key, sSubKey, buffer.data(), &size) == ERROR_SUCCESS;
+            if (read)
+                sValue = TrimNull(buffer);
+        }
+        RegCloseKey(key);
+        return read;
+    });
+}
+
+bool CRegistry::GetStringValue(HKEY hKey, const std::string& sKeyPath, const std::string& sValueName,
+                               std::string& sValue) {
+    return guarded([&] {
+        HKEY key = 0;
+        if (RegOpenKey(hKey, sKeyPath, &key) != ERROR_SUCCESS)
+            return false;
+        DWORD type = 0;
+        DWORD size = 0;
+        LONG status = RegQueryValueEx(key, sValueName, &type, nullptr, &size);
+        std::string buffer;
+        if (status == ERROR_SUCCESS && size > 0 && type == REG_SZ) {
+            buffer.assign(size, '\0');
+            status = RegQueryValueEx(key, sValueName, nullptr, reinterpret_cast<std::uint8_t*>(buffer.data()),
+                                     &size);
+        }
+        RegCloseKey(key);
+        // A value of another type reads as the empty text, and counts as read.
+        if (status == ERROR_SUCCESS && size > 0) {
+            sValue = TrimNull(buffer);
+            return true;
+        }
+        return false;
+    });
+}
+
+bool CRegistry::GetBinaryValue(HKEY hKey, const std::string& sKeyPath, const std::string& sValueName,
+                               std::vector<std::uint8_t>& bValue) {
+    return guarded([&] {
+        HKEY key = 0;
+        if (RegOpenKey(hKey, sKeyPath, &key) != ERROR_SUCCESS)
+            return false;
+        DWORD type = 0;
+        DWORD size = 0;
+        bool read = false;
+        if (RegQueryValueEx(key, sValueName, &type, nullptr, &size) == ERROR_SUCCESS && size > 0 &&
+            type == REG_BINARY) {
+            std::vector<std::uint8_t> data(size);
+            read = RegQueryValueEx(key, sValueName, nullptr, data.data(), &size) == ERROR_SUCCESS;
+            if (read)
+                bValue = std::move(data);
+        }
+        RegCloseKey(key);
+        return read;
+    });
+}
+
+bool CRegistry::GetLongValue(HKEY hKey, const std::string& sKeyPath, const std::string& sValueName,
+                             std::int32_t& lValue) {
+    return guarded([&] {
+        HKEY key = 0;
+        if (RegOpenKey(hKey, sKeyPath, &key) != ERROR_SUCCESS)
+            return false;
+        DWORD type = 0;
+        DWORD size = 0;
+        bool read = false;
+        if (RegQueryValueEx(key, sValueName, &type, nullptr, &size) == ERROR_SUCCESS) {
+            if (type == REG_SZ) {
+                // The whole stored text, cut at a terminating zero if one was
+                // stored, so that the last digit of an unterminated text counts.
+                std::string buffer(size, '\0');
+                if (RegQueryValueEx(key, sValueName, nullptr, reinterpret_cast<std::uint8_t*>(buffer.data()),
+                                    &size) == ERROR_SUCCESS) {
+                    try {
+                        lValue = platform::runtime::roundToInt32(
+                            platform::runtime::leadingNumber(TrimNull(buffer)));
+                        read = true;
+                    } catch (const platform::runtime::PlatformError&) {
+                        // A number beyond 32 bits is no long value.
+                    }
+                }
+            } else if (type == REG_DWORD) {
+                std::int32_t number = 0;
+                DWORD room = sizeof number;
+                read = RegQueryValueEx(key, sValueName, nullptr, reinterpret_cast<std::uint8_t*>(&number),
+                                       &room) == ERROR_SUCCESS;
+                if (read)
+                    lValue = number;
+            }
+        }
+        RegCloseKey(key);
+        return read;
+    });
+}
+
+bool CRegistry::DeleteKey(HKEY hKey, const std::string& sKeyPath) {
+    return guarded([&] { return RegDeleteKey(hKey, sKeyPath) == ERROR_SUCCESS; });
+}
+
+bool CRegistry::DeleteKeyTree(HKEY hKey, const std::string& sKeyPath) {
+    // A path naming no key below a root would empty the whole root before the
+    // root itself refused to go; such a call deletes nothing.
+    if (sKeyPath.find_first_not_of('\\') == std::string::npos &&
+        (hKey == HKEY_LOCAL_MACHINE || hKey == HKEY_CURRENT_USER || hKey == HKEY_CLASSES_ROOT))
+        return false;
+    return guarded([&] {
+        if (RegDeleteKey(hKey, sKeyPath) == ERROR_SUCCESS)
+            return true;
+        HKEY key = 0;
+        if (RegOpenKeyEx(hKey, sKeyPath, 0, KEY_ALL_ACCESS, &key) != ERROR_SUCCESS)
+            return false;
+        // Each deleted subkey moves the next one to index 0.
+        std::string buffer(kNameBufferSize, '\0');
+        while (RegEnumKey(key, 0, buffer.data(), kNameBufferSize) == ERROR_SUCCESS) {
+            if (!DeleteKeyTree(key, TrimNull(buffer)))
+                break;
+        }
+        RegCloseKey(key);
+        return RegDeleteKey(hKey, sKeyPath) == ERROR_SUCCESS;
+    });
+}
+
+bool CRegistry::SetKeyDefaultValue(HKEY hKey, const std::string& sKeyPath, const std::string& sSubKey,
+                                   const std::string& sValue) {
+    return guarded([&] {
+        HKEY key = 0;
+        if (RegCreateKey(hKey, sKeyPath, &key) != ERROR_SUCCESS)
+            return false;
+        const bool stored = RegSetValue(key, sSubKey, REG_SZ, sValue.data(),
+                                        static_cast<DWORD>(sValue.size())) == ERROR_SUCCESS;
+        RegCloseKey(key);
+        return stored;
+    });
+}
+
+bool CRegistry::SetStringValue(HKEY hKey, const std::string& sKeyPath, const std::string& sValueName,
+                               const std::string& sValue) {
+    return guarded([&] {
+        HKEY key = 0;
+        if (RegCreateKey(hKey, sKeyPath, &key) != ERROR_SUCCESS)
+            return false;
+        // The text's characters, no terminating zero.
+        const bool stored = RegSetValueEx(key, sValueName, REG_SZ, bytes(sValue),
+                                          static_cast<DWORD>(sValue.size())) == ERROR_SUCCESS;
+        RegCloseKey(key);
+        return stored;
+    });
+}
+
+bool CRegistry::SetLongValue(HKEY hKey, const std::string& sKeyPath, const std::string& sValueName,
+                             std::int32_t lValue) {
+    return guarded([&] {
+        HKEY key = 0;
+        if (RegCreateKey(hKey, sKeyPath, &key) != ERROR_SUCCESS)
+            return false;
+        const bool stored =
+            RegSetValueEx(key, sValueName, REG_DWORD, reinterpret_cast<const std::uint8_t*>(&lValue),
+                          sizeof lValue) == ERROR_SUCCESS;
+        RegCloseKey(key);
+        return stored;
+    });
+}
+
+bool CRegistry::SetBinaryValue(HKEY hKey, const std::string& sKeyPath, const std::string& sValueName,
+                               const std::vector<std::uint8_t>& bValue) {
+    return guarded([&] {
+        HKEY key = 0;
+        if (RegCreateKey(hKey, sKeyPath, &key) != ERROR_SUCCESS)
+            return false;
+        const bool stored = RegSetValueEx(key, sValueName, REG_BINARY, bValue.data(),
+                                          static_cast<DWORD>(bValue.size())) == ERROR_SUCCESS;
+        RegCloseKey(key);
+        return stored;
+    });
+}
+
+std::string CRegistry::TrimNull(const std::string& sText) {
+    const auto zero = sText.find('\0');
+    return zero == std::string::npos ? sText : sText.substr(0, zero);
+}
+
+} // namespace shell
