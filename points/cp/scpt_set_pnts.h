@@ -1,0 +1,66 @@
+#pragma once
+// SCPTsetPnts: the six occupancy temperature setpoints held in one property.
+// Fields, value text and raw bytes keep the standard structure order
+// (occupied, standby, unoccupied cool; then the same three heat), which
+// differs from the order of the public members. Temperatures are in degrees
+// Fahrenheit under "#US" and after a raw read, in degrees Celsius under "#SI";
+// the raw form is six signed 16-bit counts of hundredths of a degree Celsius.
+
+#include "points/cp/temperature_cp.h"
+
+#include <array>
+
+namespace points::cp {
+
+class SCPTsetPnts : public TemperatureCp {
+  public:
+    SCPTsetPnts();
+
+    using TemperatureCp::CpName;
+    using TemperatureCp::ObjIdx;
+    using TemperatureCp::setCpName;
+    using TemperatureCp::setObjIdx;
+    void setoccupied_cool(double value) { set(m_occupied_cool, value); }
+    double occupied_cool() const { return m_occupied_cool; }
+    void setunoccupied_cool(double value) { set(m_unoccupied_cool, value); }
+    double unoccupied_cool() const { return m_unoccupied_cool; }
+    void setstandby_cool(double value) { set(m_standby_cool, value); }
+    double standby_cool() const { return m_standby_cool; }
+    void setoccupied_heat(double value) { set(m_occupied_heat, value); }
+    double occupied_heat() const { return m_occupied_heat; }
+    void setunoccupied_heat(double value) { set(m_unoccupied_heat, value); }
+    double unoccupied_heat() const { return m_unoccupied_heat; }
+    void setstandby_heat(double value) { set(m_standby_heat, value); }
+    double standby_heat() const { return m_standby_heat; }
+    using TemperatureCp::Changed;
+    using TemperatureCp::setSI;
+    using TemperatureCp::SI;
+    void WriteCP();
+    void ReadCP();
+    using TemperatureCp::setDevice;
+
+  private:
+    void set(double& field, double value) {
+        field = value;
+        m_Changed = true;
+    }
+    // The six fields in structure order.
+    std::array<double*, 6> fields();
+    void readDifference(ErrorScope& scope);
+    void readFormatted(ErrorScope& scope);
+    void readRaw(ErrorScope& scope);
+    void forceToTypeName(ErrorScope& scope);
+    void writeRaw(ErrorScope& scope);
+
+    double m_occupied_cool = 0;
+    double m_standby_cool = 0;
+    double m_unoccupied_cool = 0;
+    double m_occupied_heat = 0;
+    double m_standby_heat = 0;
+    double m_unoccupied_heat = 0;
+    // Set while all six fields hold what one read of the device gave, so a
+    // raw write (which must send all six) never sends zeros or stale values.
+    bool m_AllRead = false;
+};
+
+} // namespace points::cp
