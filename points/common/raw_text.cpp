@@ -8,10 +8,10 @@
 
 namespace points {
 
-using platform::runtime::roundToInt32;
 using platform::runtime::kErrOverflow;
 using platform::runtime::kErrTypeMismatch;
 using platform::runtime::raiseStandard;
+using platform::runtime::roundToInt32;
 
 std::vector<std::size_t> findDelimiters(const std::string& text, char ch, std::size_t limit) {
     std::vector<std::size_t> found;

@@ -4,6 +4,9 @@
 // classes print both as nothing, but a byte conversion takes Empty as 0 and
 // refuses the empty text.
 
+#include "platform/runtime/conversions.h"
+
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -31,5 +34,17 @@ class VariantText {
     }
     std::optional<std::string> text_;
 };
+
+// Conversions of vIN as the program made them: Empty gives 0, a text is
+// converted strictly (13 Type mismatch, 6 Overflow).
+inline double toDouble(const VariantText& v) {
+    return v.isEmpty() ? 0.0 : platform::runtime::toNumber(v.str());
+}
+inline std::int32_t toLong(const VariantText& v) {
+    return v.isEmpty() ? 0 : platform::runtime::textToInt32(v.str());
+}
+inline std::uint8_t toByte(const VariantText& v) {
+    return v.isEmpty() ? 0 : platform::runtime::textToByte(v.str());
+}
 
 } // namespace points

@@ -1,0 +1,267 @@
+#include "points/nv/snvt_temp_setpt.h"
+
+#include "platform/lns/lns.h"
+#include "platform/runtime/conversions.h"
+#include "platform/runtime/log_sink.h"
+#include "points/common/changed_flag.h"
+#include "points/common/forced_switch.h"
+#include "points/common/format_names.h"
+#include "points/common/nv_binding.h"
+#include "points/common/point_reports.h"
+#include "points/common/raw_text.h"
+#include "points/common/unit_switch.h"
+#include "points/nv/value_fields.h"
+
+#include <cstddef>
+#include <vector>
+
+namespace points::nv {
+
+namespace {
+
+using platform::runtime::leadingNumber;
+using platform::runtime::numberToText;
+using platform::runtime::textToByte;
+
+using platform::runtime::writeLog;
+
+constexpr const char* kSiName = "SNVT_temp_setpt#SI";
+constexpr const char* kUsDiffName = "SNVT_temp_setpt#US_diff";
+constexpr const char* kUsName = "SNVT_temp_setpt#US";
+constexpr const char* kBareName = "SNVT_temp_setpt";
+constexpr const char* kUsDiffSuffix = "#US_diff";
+constexpr const char* kShiftVariable = "nvoSetptShift";
+
+constexpr const char* kCantFind = "SNVT_temp_setpt-Can't find ";
+constexpr const char* kReadWhere = "SNVT_temp_setpt.ReadNV";
+constexpr const char* kWriteWhere = "SNVT_temp_setpt.WriteNV";
+constexpr const char* kSetFormatTypeTitle = "SNVT_temp_setpt.SetFormatType";
+constexpr const char* kStrToNvPrefix = "SNVT_temp";
+constexpr const char* kUnsupportedDsFormat = "SNVT_temp_setpt.ReadNV - Unsupported DS format.";
+constexpr const char* kDataFormatError = "SNVT_temp_setpt.ReadNV - Data Format Error.";
+constexpr const char* kRawNotSupported =
+    "SNVT_temp_setpt.ReadNV - RAW type not yet supported force to another type???";
+constexpr const char* kUnsupportedFormat =
+    "SNVT_temp_setpt.ReadNV - Unsupported format. Reset format in browser..";
+constexpr const char* kOccupiedCoolPrefix = "SNVT_temp_setpt.ReadNV - m_occupied_cool=>";
+constexpr const char* kVOutPrefix = "SNVT_temp_setpt.WriteNV - vOut>";
+constexpr const char* kLineEnd = "<";
+
+constexpr std::size_t kFields = 6;
+constexpr std::size_t kRawTabs = 11;
+// Offset between LNS's absolute Fahrenheit text and the shift it stands for.
+constexpr double kFahrenheitZero = 32;
+
+// Read labels: format name, value and unit flag; the parse under "#SI" and
+// "#US_diff"; everything after it.
+constexpr int kReadLabel = 0;
+constexpr int kDiffParseLabel = 40;
+constexpr int kLaterLabel = 60;
+constexpr int kWriteLabel = 10;
+
+// Hundredths of a degree Celsius as degrees Fahrenheit, or as a Fahrenheit
+// difference for the shift variable.
+double fromHundredthsCelsius(int hundredths, bool difference) {
+    const double f = hundredths / 100.0 * 1.8;
+    return difference ? f : f + kFahrenheitZero;
+}
+
+double toHundredthsCelsius(double value, bool difference) {
+    return (difference ? value : value - kFahrenheitZero) * 100 / 1.8;
+}
+
+} // namespace
+
+void SNVT_temp_setpt::setNvName(std::string name) {
+    m_NvName = std::move(name);
+    try {
+        m_NV.set(findNetworkVariable(m_Device, m_NvName));
+    } catch (...) {
+        writeLog(kCantFind + m_NvName);
+    }
+}
+
+void SNVT_temp_setpt::setoccupied_cool(double value) {
+    m_occupied_cool = value;
+    m_Changed = true;
+}
+void SNVT_temp_setpt::setunoccupied_cool(double value) {
+    m_unoccupied_cool = value;
+    m_Changed = true;
+}
+void SNVT_temp_setpt::setstandby_cool(double value) {
+    m_standby_cool = value;
+    m_Changed = true;
+}
+void SNVT_temp_setpt::setoccupied_heat(double value) {
+    m_occupied_heat = value;
+    m_Changed = true;
+}
+void SNVT_temp_setpt::setunoccupied_heat(double value) {
+    m_unoccupied_heat = value;
+    m_Changed = true;
+}
+void SNVT_temp_setpt::setstandby_heat(double value) {
+    m_standby_heat = value;
+    m_Changed = true;
+}
+
+void SNVT_temp_setpt::setSI(bool si) {
+    m_SI = si;
+    SetFormatType(si);
+}
+
+bool SNVT_temp_setpt::SI() {
+    m_SI = isSiFormatName(m_NV->FormatName());
+    return m_SI;
+}
+
+void SNVT_temp_setpt::setDevice(std::shared_ptr<platform::lns::AppDevice> device) {
+    m_Device.set(std::move(device));
+}
+
+void SNVT_temp_setpt::SetFormatType(bool si) {
+    // Every error of the switch, the server's included, is shown and the
+    // switch goes on.
+    auto show = [](const PlatformError& e, int label) {
+        showErrorBox(kSetFormatTypeTitle, errorBoxText(e, label));
+        return false;
+    };
+    setFormatType(m_NV, m_FormatName, m_BaseName, si, show, kUsDiffSuffix);
+}
+
+std::array<double*, 6> SNVT_temp_setpt::StructureFields() {
+    return {&m_occupied_cool, &m_standby_cool, &m_unoccupied_cool,
+            &m_occupied_heat, &m_standby_heat, &m_unoccupied_heat};
+}
+
+bool SNVT_temp_setpt::IsShiftVariable(ErrorScope& scope, int label) const {
+    return scope.test(label, [&] { return m_NV->Name() == kShiftVariable; });
+}
+
+bool SNVT_temp_setpt::WritesShiftVariable() const {
+    // Only the writes add the offset back; an unbound point has nothing to
+    // write to, and its failed put is reported on its own.
+    try {
+        return m_NV.isBound() && m_NV->Name() == kShiftVariable;
+    } catch (...) {
+        return false;
+    }
+}
+
+void SNVT_temp_setpt::ReadNV() {
+    ClearChangedOnExit clear(m_Changed);
+    ErrorScope scope(errNumberReporter(kReadWhere, m_NvName));
+
+    scope.step(kReadLabel, [&] { m_FormatName = m_NV->FormatName(); });
+    scope.step(kReadLabel, [&] { m_SI = isSiFormatName(m_NV->FormatName()); });
+    SetFormatType(m_SI);
+    scope.step(kReadLabel, [&] { vIN = m_NV->Value(); });
+
+    if (m_FormatName == kSiName || m_FormatName == kUsDiffName) {
+        ParseFormatted(scope, kDiffParseLabel, false);
+    } else if (m_FormatName == kUsName || m_FormatName == kBareName) {
+        ParseFormatted(scope, kLaterLabel, true);
+    } else if (isRawFormatName(m_FormatName)) {
+        ReadRaw(scope);
+    } else if (forceToRaw(scope, m_NV, {kUnsupportedDsFormat}, vIN.str(), kLaterLabel, kLaterLabel)) {
+        scope.step(kLaterLabel, [&] { vIN = m_NV->Value(); });
+        ReadRaw(scope);
+    }
+}
+
+void SNVT_temp_setpt::ParseFormatted(ErrorScope& scope, int label, bool absoluteFahrenheit) {
+    const std::string& text = vIN.str();
+    const auto commas = findDelimiters(text, ',', kFields);
+    if (commas.size() != kFields - 1) {
+        writeLog(kDataFormatError);
+        return;
+    }
+    const auto fields = fieldsAt(text, commas);
+    const auto targets = StructureFields();
+    for (std::size_t i = 0; i < kFields; ++i) {
+        double value = 0;
+        if (!scope.step(label, [&] { value = leadingNumber(fields[i]); }))
+            continue;
+        if (absoluteFahrenheit && IsShiftVariable(scope, label))
+            value -= kFahrenheitZero;
+        *targets[i] = value;
+    }
+}
+
+void SNVT_temp_setpt::ReadRaw(ErrorScope& scope) {
+    writeLog(kRawNotSupported);
+    const std::string& text = vIN.str();
+    const auto tabs = findDelimiters(text, kTab, kRawTabs + 1);
+    if (tabs.size() != kRawTabs) {
+        writeLog(kUnsupportedFormat);
+        return;
+    }
+    const auto fields = fieldsAt(text, tabs);
+    // A byte that does not convert is reported and counts as 0.
+    std::array<std::uint8_t, 2 * kFields> bytes{};
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        scope.step(kLaterLabel, [&] { bytes[i] = textToByte(fields[i]); });
+
+    // All six setpoints, decoded as the formatted read gives them, so the
+    // values do not jump when the server forced a point to raw text.
+    const auto targets = StructureFields();
+    for (std::size_t i = 0; i < kFields; ++i) {
+        const bool shift = IsShiftVariable(scope, kLaterLabel);
+        *targets[i] = fromHundredthsCelsius(signedWord(bytes[2 * i], bytes[2 * i + 1]), shift);
+    }
+    writeLog(kOccupiedCoolPrefix + numberToText(m_occupied_cool) + kLineEnd);
+}
+
+void SNVT_temp_setpt::WriteNV() {
+    ClearChangedOnExit clear(m_Changed);
+    if (!m_Changed)
+        return;
+    ErrorScope scope(errorLineReporter(kWriteWhere));
+
+    scope.step(kWriteLabel, [&] { m_FormatName = m_NV->FormatName(); });
+
+    const bool absoluteFahrenheit = m_FormatName == kUsName || m_FormatName == kBareName;
+    if (absoluteFahrenheit || m_FormatName == kSiName || m_FormatName == kUsDiffName) {
+        // The shift goes back through the absolute presentation it was read
+        // from, so a value written back unchanged arrives unchanged.
+        const bool shift = absoluteFahrenheit && WritesShiftVariable();
+        std::string vOut;
+        for (double* field : StructureFields()) {
+            if (!vOut.empty())
+                vOut += ',';
+            vOut += numberToText(shift ? *field + kFahrenheitZero : *field);
+        }
+        scope.step(kWriteLabel, [&] { m_NV->setValue(vOut); });
+    } else if (isRawFormatName(m_FormatName)) {
+        WriteRaw(scope);
+    } else if (forceToRaw(scope, m_NV, {strToNvLine(kStrToNvPrefix, m_FormatName, vIN.str())}, vIN.str(),
+                          kWriteLabel, kWriteLabel)) {
+        WriteRaw(scope);
+    }
+}
+
+void SNVT_temp_setpt::WriteRaw(ErrorScope& scope) {
+    const bool shift = WritesShiftVariable();
+    std::string vOut;
+    std::uint8_t high = 0;
+    std::uint8_t low = 0;
+    const auto sources = StructureFields();
+    for (std::size_t i = 0; i < kFields; ++i) {
+        scope.step(kWriteLabel, [&] {
+            const auto bytes = valueToBytes(toHundredthsCelsius(*sources[i], shift));
+            high = bytes.first;
+            low = bytes.second;
+        });
+        vOut += numberToText(high);
+        vOut += kTab;
+        writeLog(kVOutPrefix + vOut + kLineEnd);
+        vOut += numberToText(low);
+        if (i + 1 < kFields)
+            vOut += kTab;
+        writeLog(kVOutPrefix + vOut + kLineEnd);
+    }
+    scope.step(kWriteLabel, [&] { m_NV->setValue(vOut); });
+}
+
+} // namespace points::nv
