@@ -1,0 +1,85 @@
+#include "tools/director/context.h"
+
+#include "platform/runtime/platform_root.h"
+
+#include <ostream>
+#include <sstream>
+#include <vector>
+
+namespace director {
+namespace {
+
+using platform::runtime::PlatformError;
+
+std::vector<std::string> splitPath(const std::string& path) {
+    std::vector<std::string> parts;
+    std::string part;
+    std::istringstream in(path);
+    while (std::getline(in, part, '/'))
+        if (!part.empty())
+            parts.push_back(part);
+    return parts;
+}
+
+} // namespace
+
+Context::Context(std::ostream& out, std::ostream& err) : out_(out), err_(err) {}
+
+Context::~Context() {
+    try {
+        if (server_ && server_->IsOpen())
+            server_->Close();
+    } catch (...) {
+    }
+}
+
+platform::lns::LcaObjectServer& Context::server() {
+    if (!server_) {
+        platform::runtime::ensurePlatformFolders();
+        server_ = platform::lns::LcaObjectServer::create();
+        server_->Open();
+    }
+    return *server_;
+}
+
+std::shared_ptr<platform::lns::Network> Context::openNetwork(const std::string& name) {
+    std::shared_ptr<platform::lns::Network> network;
+    try {
+        network = server().Networks()->Item(name);
+    } catch (const PlatformError&) {
+        throw DirectorError("Unknown network \"" + name + "\".");
+    }
+    network->Open();
+    return network;
+}
+
+DeviceLocation Context::openDevice(const std::string& path) {
+    auto parts = splitPath(path);
+    if (parts.size() < 3)
+        throw DirectorError("A device path reads NETWORK/SUBSYSTEM/DEVICE, not \"" + path + "\".");
+    DeviceLocation where;
+    where.network = openNetwork(parts.front());
+    where.system = where.network->Systems()->Item(1);
+    where.system->Open();
+
+    std::string walked = parts.front();
+    auto subsystems = where.system->Subsystems();
+    std::shared_ptr<platform::lns::Subsystem> subsystem;
+    for (std::size_t i = 1; i + 1 < parts.size(); ++i) {
+        walked += "/" + parts[i];
+        try {
+            subsystem = subsystems->Item(parts[i]);
+        } catch (const PlatformError&) {
+            throw DirectorError("Unknown subsystem \"" + walked + "\".");
+        }
+        subsystems = subsystem->Subsystems();
+    }
+    try {
+        where.device = subsystem->AppDevices()->Item(parts.back());
+    } catch (const PlatformError&) {
+        throw DirectorError("Unknown device \"" + path + "\".");
+    }
+    return where;
+}
+
+} // namespace director

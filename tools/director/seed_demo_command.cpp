@@ -1,0 +1,28 @@
+// director seed-demo: creates the demo network unless it exists.
+
+#include "demo/seed_demo.h"
+#include "tools/director/command_registry.h"
+#include "tools/director/context.h"
+
+#include <ostream>
+
+namespace director {
+namespace {
+
+int seedDemo(Context& context, const Args& args) {
+    if (!args.empty())
+        throw DirectorError("seed-demo takes no arguments.");
+    auto result = demo::seedDemoNetwork(context.server());
+    if (result == demo::SeedResult::Created)
+        context.out() << "Created network \"" << demo::kDemoNetworkName << "\" with device \""
+                      << demo::kDemoDevicePath << "\".\n";
+    else
+        context.out() << "Network \"" << demo::kDemoNetworkName << "\" exists already; left as it is.\n";
+    return 0;
+}
+
+const DirectorCommand kCommand{"seed-demo", "", "create the demo network \"WSHP Demo\" if it is missing",
+                               seedDemo};
+
+} // namespace
+} // namespace director
