@@ -2,14 +2,17 @@
 
 #include "demo/demo_points.h"
 #include "demo/demo_xif_data.h"
-#include "demo/run_program.h"
 #include "platform/lns/lns.h"
+#include "platform/process/child_process.h"
+#include "platform/process/program_path.h"
 #include "platform/runtime/native_path.h"
 #include "platform/runtime/platform_error.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <system_error>
 #include <unistd.h>
 
@@ -39,12 +42,6 @@ bool isProgram(const fs::path& path) {
     return !path.empty() && fs::is_regular_file(path, ec) && ::access(path.c_str(), X_OK) == 0;
 }
 
-fs::path runningProgramFolder() {
-    std::error_code ec;
-    fs::path self = fs::read_symlink("/proc/self/exe", ec);
-    return ec ? fs::path{} : self.parent_path();
-}
-
 // Writes through a temporary file and a rename, so no half file is left.
 void writeFileAtomically(const fs::path& path, const unsigned char* bytes, std::size_t size) {
     fs::path temp = path;
@@ -71,13 +68,24 @@ void copyDemoXif(const fs::path& xif) {
 }
 
 void runConverter(const fs::path& converter, const fs::path& xif, const fs::path& xfb) {
-    ProgramRun run = runProgram({converter.string(), xif.string(), xfb.string()}, kConverterTimeLimit);
-    if (!run.started)
-        fail("Cannot start the XIF converter " + converter.string() + ".");
-    if (run.timedOut)
-        fail("The XIF converter did not finish converting " + xif.string() + ".");
-    if (run.exitCode != 0)
-        fail("The XIF converter could not convert " + xif.string() + ": " + run.errorOutput);
+    // The converter's own message about a file it cannot read goes to our
+    // error output, where the user sees it.
+    std::optional<int> exitCode;
+    try {
+        auto child = platform::process::ChildProcess::start(converter, {xif.string(), xfb.string()});
+        exitCode = child.waitFor(kConverterTimeLimit);
+        if (!exitCode) {
+            child.kill();
+            fail("The XIF converter did not finish converting " + xif.string() + ".");
+        }
+    } catch (const PlatformError& e) {
+        if (e.number == kErrSeedFailed)
+            throw;
+        fail("Cannot start the XIF converter " + converter.string() + ": " + e.description);
+    }
+    if (*exitCode != 0)
+        fail("The XIF converter could not convert " + xif.string() + " (exit status " +
+             std::to_string(*exitCode) + ").");
     if (!fs::exists(xfb))
         fail("The file " + xfb.string() + " could not be found.");
 }
@@ -125,7 +133,7 @@ const std::string& demoXifText() {
 
 fs::path findConverter(const fs::path& lonWorksFolder) {
     std::vector<fs::path> candidates;
-    if (fs::path here = runningProgramFolder(); !here.empty()) {
+    if (fs::path here = platform::process::programFolder(); !here.empty()) {
         candidates.push_back(here / kConverterProgram);
         candidates.push_back(here.parent_path() / "xif32bin" / kConverterProgram);
         candidates.push_back(here / "tools" / "xif32bin" / kConverterProgram);
