@@ -1,0 +1,155 @@
+#include "platform/runtime/platform_error.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/form.h"
+#include "tests/platform/ui/ui_fixture.h"
+
+#include <string>
+#include <vector>
+
+using namespace platform::ui;
+
+namespace {
+
+// A form with three boxes of one array, a button and a tab container whose
+// second tab holds another box; every event is written to a trace.
+struct EditForm : Form {
+    EditForm() : Form("frmEdit") {
+        for (int i : {1, 2, 5})
+            add<TextBox>("txtCP", i);
+        cmdOK = &add<CommandButton>("cmdOK");
+        tabs = &add<TabContainer>("tabData", -1, nullptr, -1, 2);
+        txtOther = &add<TextBox>("txtOther", -1, tabs, 1);
+        auto& ev = array("txtCP").events();
+        ev.Validate = [this](int i, bool& cancel) {
+            trace.push_back("Validate " + std::to_string(i));
+            cancel = cancelValidate;
+        };
+        ev.LostFocus = [this](int i) { trace.push_back("LostFocus " + std::to_string(i)); };
+        ev.GotFocus = [this](int i) { trace.push_back("GotFocus " + std::to_string(i)); };
+        ev.KeyDown = [this](int i, int& key, int) {
+            trace.push_back("KeyDown " + std::to_string(i) + " " + std::to_string(key));
+        };
+        ev.KeyPress = [this](int i, int& a) {
+            trace.push_back("KeyPress " + std::to_string(i) + " " + std::to_string(a));
+        };
+        ev.Change = [this](int i) { trace.push_back("Change " + std::to_string(i)); };
+        cmdOK->events().Click = [this](int) { trace.push_back("Click cmdOK"); };
+        events().KeyDown = [this](int& key, int) {
+            trace.push_back("Form KeyDown " + std::to_string(key));
+            if (key == kKeyReturn)
+                SendKeys("{TAB}");
+            if (key == 'Q')
+                key = 0;
+        };
+        events().KeyPress = [this](int& a) { trace.push_back("Form KeyPress " + std::to_string(a)); };
+    }
+    TextBox& box(int i) { return get<TextBox>("txtCP", i); }
+
+    CommandButton* cmdOK;
+    TabContainer* tabs;
+    TextBox* txtOther;
+    bool cancelValidate = false;
+    std::vector<std::string> trace;
+};
+
+class FocusTest : public UiTest {
+  protected:
+    FocusTest() {
+        form.setKeyPreview(true);
+        form.Show();
+        form.trace.clear();
+    }
+    EditForm form;
+};
+
+TEST_F(FocusTest, ShowPutsTheFocusOnTheFirstControlInTabOrder) {
+    EXPECT_EQ(form.ActiveControl(), &form.box(1));
+    EXPECT_TRUE(form.isActive());
+}
+
+TEST_F(FocusTest, FocusMoveRaisesValidateThenLostFocusThenGotFocus) {
+    EXPECT_TRUE(form.box(5).SetFocus());
+    EXPECT_EQ(form.trace, (std::vector<std::string>{"Validate 1", "LostFocus 1", "GotFocus 5"}));
+    EXPECT_EQ(form.ActiveControl(), &form.box(5));
+}
+
+TEST_F(FocusTest, CancelledValidateKeepsTheFocus) {
+    form.cancelValidate = true;
+    EXPECT_FALSE(form.box(2).SetFocus());
+    EXPECT_EQ(form.trace, (std::vector<std::string>{"Validate 1"}));
+    EXPECT_EQ(form.ActiveControl(), &form.box(1));
+}
+
+TEST_F(FocusTest, TargetThatCausesNoValidationSkipsValidate) {
+    form.box(2).setCausesValidation(false);
+    form.box(2).SetFocus();
+    EXPECT_EQ(form.trace, (std::vector<std::string>{"LostFocus 1", "GotFocus 2"}));
+}
+
+TEST_F(FocusTest, ControlsOfAHiddenTabOrHiddenOrDisabledCannotTakeTheFocus) {
+    EXPECT_FALSE(form.txtOther->canTakeFocus());
+    EXPECT_THROW(form.txtOther->SetFocus(), platform::runtime::PlatformError);
+    form.box(2).setEnabled(false);
+    form.box(5).setVisible(false);
+    form.keyDown(kKeyTab);
+    EXPECT_EQ(form.ActiveControl(), form.cmdOK);
+    form.tabs->setTab(1);
+    EXPECT_TRUE(form.txtOther->canTakeFocus());
+}
+
+TEST_F(FocusTest, TabMovesTheFocusAndNeverReachesAKeyHandler) {
+    form.keyDown(kKeyTab);
+    EXPECT_EQ(form.ActiveControl(), &form.box(2));
+    form.keyDown(kKeyTab, kShiftMask);
+    EXPECT_EQ(form.ActiveControl(), &form.box(1));
+    for (auto& line : form.trace)
+        EXPECT_EQ(line.find("KeyDown"), std::string::npos) << line;
+}
+
+TEST_F(FocusTest, KeyPreviewShowsTheKeyToTheFormFirstAndAZeroedKeyStops) {
+    form.keyDown('A');
+    form.keyDown('Q');
+    EXPECT_EQ(form.trace, (std::vector<std::string>{"Form KeyDown 65", "KeyDown 1 65", "Form KeyDown 81"}));
+    form.trace.clear();
+    form.setKeyPreview(false);
+    form.keyDown('A');
+    EXPECT_EQ(form.trace, (std::vector<std::string>{"KeyDown 1 65"}));
+}
+
+TEST_F(FocusTest, TypedCharactersReachTheBoxAfterKeyPress) {
+    form.keyPress('7');
+    form.keyPress('2');
+    EXPECT_EQ(form.box(1).Text(), "72");
+    EXPECT_EQ(form.trace, (std::vector<std::string>{"Form KeyPress 55", "KeyPress 1 55", "Change 1",
+                                                    "Form KeyPress 50", "KeyPress 1 50", "Change 1"}));
+    form.box(1).setLocked(true);
+    form.keyPress('3');
+    EXPECT_EQ(form.box(1).Text(), "72");
+}
+
+TEST_F(FocusTest, SentKeystrokeIsQueuedAndEnterBecomesAFocusMove) {
+    // The form's handler answers Enter by sending Tab to itself.
+    form.SendKeys("{ENTER}");
+    EXPECT_EQ(form.ActiveControl(), &form.box(1)); // nothing happens before the loop runs
+    DoEvents();
+    EXPECT_EQ(form.ActiveControl(), &form.box(1)); // Enter handled; Tab queued
+    DoEvents();
+    EXPECT_EQ(form.ActiveControl(), &form.box(2));
+    EXPECT_EQ(form.trace,
+              (std::vector<std::string>{"Form KeyDown 13", "KeyDown 1 13", "Form KeyPress 13",
+                                        "KeyPress 1 13", "Validate 1", "LostFocus 1", "GotFocus 2"}));
+}
+
+TEST_F(FocusTest, EnterClicksTheDefaultButtonAndAClickValidatesFirst) {
+    form.cmdOK->setDefault(true);
+    form.keyDown(kKeyReturn);
+    EXPECT_EQ(form.trace, (std::vector<std::string>{"Validate 1", "LostFocus 1", "Click cmdOK"}));
+
+    form.box(1).SetFocus();
+    form.trace.clear();
+    form.cancelValidate = true;
+    form.cmdOK->press();
+    EXPECT_EQ(form.trace, (std::vector<std::string>{"Validate 1"}));
+}
+
+} // namespace
