@@ -86,7 +86,7 @@ const std::vector<DemoPoint> kPoints{
      "SNVT_temp_setpt",
      12,
      "SCPTsetPnts#US",
-     {9, 29, 9, 140, 9, 252, 8, 174, 8, 119, 8, 63}},
+     {9, 29, 9, 140, 9, 251, 8, 174, 8, 119, 8, 63}},
     {"nvoEffectOccup", NV, "nvoEffectOccup", 0, "", "SNVT_occupancy", 1, "SNVT_occupancy", {0}},
     {"nciBypassTime", CP, "SCPTbypassTime", 2, "nviOccManCmd", "SNVT_time_min", 2, "SCPTbypassTime", {0, 60}},
     {"nciMinOutTm", CP, "SCPTminSendTime", 2, "", "SNVT_time_sec", 2, "SCPTminSendTime", {0, 50}},
