@@ -3,6 +3,7 @@
 #include "demo/demo_points.h"
 #include "demo/seed_demo.h"
 #include "platform/lns/lns.h"
+#include "platform/runtime/platform_error.h"
 #include "platform/runtime/platform_root.h"
 #include "tests/support/demo/demo_device.h"
 #include "tests/support/temp_root.h"
