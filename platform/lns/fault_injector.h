@@ -6,7 +6,7 @@
 // ("NetworkVariable.Value", "AppDevice.Wink"), "<Object>.<Member>=" for puts
 // ("NetworkVariable.FormatName="). The object name is the object's Name() (a
 // point's name, a configuration property's type name). An empty objectName in
-// a rule matches every object.
+// a rule matches every object; names compare without case.
 
 #include <cstdint>
 #include <deque>

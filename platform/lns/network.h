@@ -33,6 +33,7 @@ class Network : public LnsObject {
   private:
     std::string name_;
     std::filesystem::path dbFile_;
+    std::shared_ptr<detail::Session> netSession_; // while open
 };
 
 class Networks : public LnsObject {

@@ -1,0 +1,54 @@
+#include "platform/lns/point_values.h"
+
+#include "platform/lns/app_device.h"
+#include "platform/lns/point_formats.h"
+
+namespace platform::lns::detail {
+
+namespace {
+
+std::shared_ptr<const codecs::ValueCodec> codecOf(const PointRow& row, const std::string& pointName) {
+    auto codec = codecFor(row.formatName, row.typeName, row.lonMarkType);
+    if (!codec)
+        raise(kErrInvalidValue,
+              pointName + ": no value format \"" + row.formatName + "\" for type " + row.typeName);
+    return codec;
+}
+
+void requireOnline(const PointRow& row, const std::string& pointName) {
+    if (row.deviceState != kStateOnline)
+        raise(kErrDeviceNotOnline, pointName + ": the device is not online");
+}
+
+} // namespace
+
+std::string formatValue(const PointRow& row, const std::string& pointName) {
+    requireOnline(row, pointName);
+    return codecOf(row, pointName)->format(row.value);
+}
+
+codecs::Bytes parseValue(const PointRow& row, const std::string& pointName, const ValueArg& value) {
+    requireOnline(row, pointName);
+    auto codec = codecOf(row, pointName);
+    const std::string text = valueArgText(value);
+    codecs::Bytes bytes;
+    try {
+        bytes = codec->parse(text, row.value);
+    } catch (const runtime::PlatformError& e) {
+        throw runtime::PlatformError(e.number ? e.number : kErrInvalidValue, kLnsSource,
+                                     pointName + ": cannot write \"" + text + "\" in format \"" +
+                                         row.formatName + "\": " + e.description);
+    }
+    if (bytes.size() != static_cast<std::size_t>(row.size))
+        raise(kErrInvalidValue, pointName + ": cannot write \"" + text + "\": the format made " +
+                                    std::to_string(bytes.size()) + " bytes of " + std::to_string(row.size));
+    return bytes;
+}
+
+void checkRawSize(const PointRow& row, const std::string& pointName, const codecs::Bytes& bytes) {
+    if (bytes.size() != static_cast<std::size_t>(row.size))
+        raise(kErrInvalidValue, pointName + ": " + std::to_string(bytes.size()) +
+                                    " bytes given, its size is " + std::to_string(row.size));
+}
+
+} // namespace platform::lns::detail

@@ -1,0 +1,342 @@
+#include "platform/lns/store.h"
+
+#include "platform/lns/lns_errors.h"
+#include "platform/runtime/platform_error.h"
+
+#include <sqlite3.h>
+#include <system_error>
+
+namespace platform::lns::detail {
+
+namespace {
+
+constexpr const char* kNetworkFormat = "wshp-lns-network-1";
+constexpr const char* kCatalogFormat = "wshp-lns-catalog-1";
+
+constexpr const char* kNetworkSchema = R"sql(
+CREATE TABLE meta(key TEXT PRIMARY KEY, value TEXT NOT NULL);
+CREATE TABLE systems(
+    id INTEGER PRIMARY KEY,
+    name TEXT NOT NULL COLLATE NOCASE UNIQUE,
+    management_mode INTEGER NOT NULL DEFAULT 1,
+    xif_folder TEXT NOT NULL DEFAULT '',
+    network_interface TEXT);
+CREATE TABLE subsystems(
+    id INTEGER PRIMARY KEY,
+    system_id INTEGER NOT NULL,
+    parent_id INTEGER NOT NULL DEFAULT 0,
+    name TEXT NOT NULL COLLATE NOCASE,
+    UNIQUE(system_id, parent_id, name));
+CREATE TABLE templates(
+    id INTEGER PRIMARY KEY,
+    system_id INTEGER NOT NULL,
+    name TEXT NOT NULL COLLATE NOCASE,
+    program_id TEXT NOT NULL DEFAULT '' COLLATE NOCASE,
+    self_doc TEXT NOT NULL DEFAULT '',
+    UNIQUE(system_id, name));
+CREATE INDEX templates_program_id ON templates(system_id, program_id);
+CREATE TABLE template_formats(
+    template_id INTEGER NOT NULL,
+    point TEXT NOT NULL COLLATE NOCASE,
+    format_name TEXT NOT NULL,
+    PRIMARY KEY(template_id, point));
+CREATE TABLE devices(
+    id INTEGER PRIMARY KEY,
+    subsystem_id INTEGER NOT NULL,
+    name TEXT NOT NULL COLLATE NOCASE,
+    template_id INTEGER NOT NULL,
+    program_id TEXT NOT NULL,
+    state INTEGER NOT NULL DEFAULT 2,
+    commissioned INTEGER NOT NULL DEFAULT 0,
+    neuron_id TEXT NOT NULL DEFAULT '000000000000',
+    test_failed INTEGER NOT NULL DEFAULT 0,
+    UNIQUE(subsystem_id, name));
+CREATE INDEX devices_template ON devices(template_id);
+CREATE TABLE nvs(
+    owner_kind INTEGER NOT NULL,
+    owner_id INTEGER NOT NULL,
+    idx INTEGER NOT NULL,
+    name TEXT NOT NULL COLLATE NOCASE,
+    output INTEGER NOT NULL,
+    type TEXT NOT NULL,
+    size INTEGER NOT NULL,
+    self_doc TEXT NOT NULL,
+    format_name TEXT NOT NULL DEFAULT 'RAW',
+    value BLOB NOT NULL,
+    default_value BLOB NOT NULL,
+    UNIQUE(owner_kind, owner_id, name));
+CREATE INDEX nvs_index ON nvs(owner_kind, owner_id, idx);
+CREATE TABLE lmos(
+    owner_kind INTEGER NOT NULL,
+    owner_id INTEGER NOT NULL,
+    idx INTEGER NOT NULL,
+    name TEXT NOT NULL COLLATE NOCASE,
+    profile_key INTEGER NOT NULL,
+    mode INTEGER NOT NULL DEFAULT 0,
+    PRIMARY KEY(owner_kind, owner_id, idx));
+CREATE TABLE cps(
+    id INTEGER PRIMARY KEY,
+    owner_kind INTEGER NOT NULL,
+    owner_id INTEGER NOT NULL,
+    type_name TEXT NOT NULL COLLATE NOCASE,
+    lonmark_type TEXT NOT NULL,
+    size INTEGER NOT NULL,
+    scope_kind INTEGER NOT NULL,
+    scope_object INTEGER NOT NULL,
+    scope_nv TEXT NOT NULL COLLATE NOCASE,
+    format_name TEXT NOT NULL DEFAULT 'RAW',
+    value BLOB NOT NULL,
+    default_value BLOB NOT NULL);
+CREATE INDEX cps_owner ON cps(owner_kind, owner_id, scope_kind, scope_object, scope_nv);
+CREATE TABLE component_apps(
+    id INTEGER PRIMARY KEY,
+    owner_kind INTEGER NOT NULL,
+    owner_id INTEGER NOT NULL,
+    object_index INTEGER NOT NULL,
+    name TEXT NOT NULL COLLATE NOCASE,
+    prog_id TEXT NOT NULL,
+    object_type INTEGER NOT NULL,
+    command_id INTEGER NOT NULL DEFAULT 0,
+    description TEXT NOT NULL DEFAULT '',
+    version TEXT NOT NULL DEFAULT '',
+    manufacturer_id TEXT NOT NULL DEFAULT '',
+    default_action INTEGER NOT NULL DEFAULT 0);
+CREATE INDEX component_apps_owner ON component_apps(owner_kind, owner_id, object_index, name);
+CREATE TABLE device_calls(
+    id INTEGER PRIMARY KEY,
+    device_id INTEGER NOT NULL,
+    operation TEXT NOT NULL,
+    argument INTEGER NOT NULL);
+CREATE INDEX device_calls_device ON device_calls(device_id);
+)sql";
+
+constexpr const char* kCatalogSchema = R"sql(
+CREATE TABLE meta(key TEXT PRIMARY KEY, value TEXT NOT NULL);
+CREATE TABLE networks(
+    id INTEGER PRIMARY KEY,
+    name TEXT NOT NULL COLLATE NOCASE UNIQUE,
+    file TEXT NOT NULL);
+CREATE TABLE network_interfaces(
+    id INTEGER PRIMARY KEY,
+    name TEXT NOT NULL COLLATE NOCASE UNIQUE);
+CREATE TABLE component_apps(
+    id INTEGER PRIMARY KEY,
+    owner_kind INTEGER NOT NULL,
+    owner_id INTEGER NOT NULL,
+    object_index INTEGER NOT NULL,
+    name TEXT NOT NULL COLLATE NOCASE,
+    prog_id TEXT NOT NULL,
+    object_type INTEGER NOT NULL,
+    command_id INTEGER NOT NULL DEFAULT 0,
+    description TEXT NOT NULL DEFAULT '',
+    version TEXT NOT NULL DEFAULT '',
+    manufacturer_id TEXT NOT NULL DEFAULT '',
+    default_action INTEGER NOT NULL DEFAULT 0);
+)sql";
+
+const char* formatOf(Store::Kind kind) {
+    return kind == Store::Kind::Network ? kNetworkFormat : kCatalogFormat;
+}
+
+[[noreturn]] void failFile(const std::filesystem::path& file, const std::string& what) {
+    throw runtime::PlatformError(kErrDatabase, kLnsSource,
+                                 "The network database \"" + file.string() + "\" " + what);
+}
+
+sqlite3* openConnection(const std::filesystem::path& file, int flags) {
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(file.c_str(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK) {
+        std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+        sqlite3_close(db);
+        failFile(file, "cannot be opened: " + message);
+    }
+    sqlite3_busy_timeout(db, 10000);
+    sqlite3_extended_result_codes(db, 1);
+    return db;
+}
+
+} // namespace
+
+// --- Query ---
+
+Query::Query(Store& store, sqlite3_stmt* stmt) : store_(store), stmt_(stmt) {}
+
+Query::~Query() {
+    if (!stmt_)
+        return;
+    sqlite3_reset(stmt_);
+    sqlite3_clear_bindings(stmt_);
+}
+
+Query& Query::bind(int index, std::int64_t value) {
+    sqlite3_bind_int64(stmt_, index, value);
+    return *this;
+}
+
+Query& Query::bind(int index, const std::string& value) {
+    sqlite3_bind_text(stmt_, index, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
+    return *this;
+}
+
+Query& Query::bind(int index, const codecs::Bytes& value) {
+    // A zero-length blob must still be a blob, not NULL.
+    static const std::uint8_t empty = 0;
+    sqlite3_bind_blob(stmt_, index, value.empty() ? &empty : value.data(), static_cast<int>(value.size()),
+                      SQLITE_TRANSIENT);
+    return *this;
+}
+
+Query& Query::bindNull(int index) {
+    sqlite3_bind_null(stmt_, index);
+    return *this;
+}
+
+bool Query::step() {
+    int rc = sqlite3_step(stmt_);
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc == SQLITE_DONE)
+        return false;
+    store_.fail("query failed");
+}
+
+void Query::run() {
+    while (step()) {
+    }
+}
+
+std::int64_t Query::integer(int column) const {
+    return sqlite3_column_int64(stmt_, column);
+}
+
+std::string Query::text(int column) const {
+    auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
+    return p ? std::string(p, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, column))) : std::string();
+}
+
+codecs::Bytes Query::blob(int column) const {
+    auto* p = static_cast<const std::uint8_t*>(sqlite3_column_blob(stmt_, column));
+    int n = sqlite3_column_bytes(stmt_, column);
+    return p ? codecs::Bytes(p, p + n) : codecs::Bytes();
+}
+
+bool Query::isNull(int column) const {
+    return sqlite3_column_type(stmt_, column) == SQLITE_NULL;
+}
+
+// --- Store ---
+
+Store::Store(sqlite3* db, std::filesystem::path file) : db_(db), file_(std::move(file)) {}
+
+Store::~Store() {
+    for (auto& [sql, stmt] : statements_)
+        sqlite3_finalize(stmt);
+    sqlite3_close(db_);
+}
+
+std::shared_ptr<Store> Store::openExisting(const std::filesystem::path& file, Kind kind) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec))
+        failFile(file, "does not exist");
+    sqlite3* db = openConnection(file, SQLITE_OPEN_READWRITE);
+    std::shared_ptr<Store> store(new Store(db, file));
+    // Read before anything writes: a damaged or foreign file is reported and
+    // left exactly as it was.
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(db, "SELECT value FROM meta WHERE key = 'format'", -1, &stmt, nullptr);
+    std::string format;
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_step(stmt);
+        if (rc == SQLITE_ROW)
+            format = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+    }
+    sqlite3_finalize(stmt);
+    if (format != formatOf(kind)) {
+        if (rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT || (rc & 0xff) == SQLITE_CORRUPT)
+            failFile(file, "is damaged or not a database");
+        failFile(file, "is not a network database of this program");
+    }
+    store->exec("PRAGMA foreign_keys = OFF");
+    store->exec("PRAGMA journal_mode = WAL");
+    store->exec("PRAGMA synchronous = NORMAL");
+    return store;
+}
+
+std::shared_ptr<Store> Store::createNew(const std::filesystem::path& file, Kind kind) {
+    std::error_code ec;
+    if (std::filesystem::exists(file, ec))
+        failFile(file, "exists already");
+    if (file.has_parent_path())
+        std::filesystem::create_directories(file.parent_path(), ec);
+    sqlite3* db = openConnection(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_EXCLUSIVE);
+    std::shared_ptr<Store> store(new Store(db, file));
+    store->exec("PRAGMA journal_mode = WAL");
+    store->exec("PRAGMA synchronous = NORMAL");
+    store->write([&] {
+        store->exec(kind == Kind::Network ? kNetworkSchema : kCatalogSchema);
+        store->query("INSERT INTO meta(key, value) VALUES('format', ?)").bind(1, formatOf(kind)).run();
+    });
+    return store;
+}
+
+Query Store::query(const char* sql) {
+    auto it = statements_.find(sql);
+    if (it == statements_.end()) {
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr) != SQLITE_OK)
+            fail("cannot prepare a query");
+        it = statements_.emplace(sql, stmt).first;
+    }
+    return Query(*this, it->second);
+}
+
+void Store::exec(const char* sql) {
+    char* message = nullptr;
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, &message) != SQLITE_OK) {
+        std::string text = message ? message : "";
+        sqlite3_free(message);
+        fail("statement failed");
+    }
+}
+
+void Store::begin() {
+    if (depth_++ == 0) {
+        try {
+            exec("BEGIN IMMEDIATE");
+        } catch (...) {
+            depth_ = 0;
+            throw;
+        }
+    }
+}
+
+void Store::commit() {
+    if (--depth_ == 0) {
+        try {
+            exec("COMMIT");
+        } catch (...) {
+            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+            throw;
+        }
+    }
+}
+
+void Store::rollback() {
+    if (--depth_ == 0)
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+std::int64_t Store::lastInsertId() const {
+    return sqlite3_last_insert_rowid(db_);
+}
+
+int Store::changes() const {
+    return sqlite3_changes(db_);
+}
+
+void Store::fail(const std::string& what) const {
+    failFile(file_, what + ": " + sqlite3_errmsg(db_));
+}
+
+} // namespace platform::lns::detail

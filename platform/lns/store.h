@@ -1,0 +1,108 @@
+#pragma once
+// Internal: one SQLite connection to a network database or to the list of
+// networks. Statements are prepared once per connection; every change runs
+// in one transaction (BEGIN IMMEDIATE), so another process writing the same
+// file waits for it instead of losing an update.
+
+#include "platform/lns/codecs/value_codec.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace platform::lns::detail {
+
+class Store;
+
+// A prepared statement in use; resets it when it goes.
+class Query {
+  public:
+    Query(Store& store, sqlite3_stmt* stmt);
+    ~Query();
+    Query(const Query&) = delete;
+    Query& operator=(const Query&) = delete;
+    Query(Query&& other) noexcept : store_(other.store_), stmt_(other.stmt_) { other.stmt_ = nullptr; }
+
+    Query& bind(int index, std::int64_t value);
+    Query& bind(int index, int value) { return bind(index, static_cast<std::int64_t>(value)); }
+    Query& bind(int index, const std::string& value);
+    Query& bind(int index, const char* value) { return bind(index, std::string(value)); }
+    Query& bind(int index, const codecs::Bytes& value);
+    Query& bindNull(int index);
+
+    // True while there is a row.
+    bool step();
+    // Runs a statement that returns no rows.
+    void run();
+
+    std::int64_t integer(int column) const;
+    std::string text(int column) const;
+    codecs::Bytes blob(int column) const;
+    bool isNull(int column) const;
+
+  private:
+    Store& store_;
+    sqlite3_stmt* stmt_;
+};
+
+class Store {
+  public:
+    enum class Kind { Network, Catalog };
+
+    // Opens an existing file (never creating it). A file that is not a
+    // database of this kind raises kErrDatabase naming it, without writing
+    // to it.
+    static std::shared_ptr<Store> openExisting(const std::filesystem::path& file, Kind kind);
+    // Creates a new file with the schema of the kind; an existing file is
+    // refused.
+    static std::shared_ptr<Store> createNew(const std::filesystem::path& file, Kind kind);
+    ~Store();
+    Store(const Store&) = delete;
+    Store& operator=(const Store&) = delete;
+
+    Query query(const char* sql);
+    void exec(const char* sql);
+
+    // Runs fn inside one write transaction; rolls back when it throws.
+    template <class Fn> auto write(Fn&& fn) {
+        begin();
+        try {
+            if constexpr (std::is_void_v<decltype(fn())>) {
+                fn();
+                commit();
+            } else {
+                auto result = fn();
+                commit();
+                return result;
+            }
+        } catch (...) {
+            rollback();
+            throw;
+        }
+    }
+
+    std::int64_t lastInsertId() const;
+    int changes() const;
+    const std::filesystem::path& file() const { return file_; }
+
+    // Throws kErrDatabase with the file, what failed and SQLite's message.
+    [[noreturn]] void fail(const std::string& what) const;
+
+  private:
+    Store(sqlite3* db, std::filesystem::path file);
+    void begin();
+    void commit();
+    void rollback();
+
+    sqlite3* db_;
+    std::filesystem::path file_;
+    std::map<std::string, sqlite3_stmt*> statements_;
+    int depth_ = 0;
+};
+
+} // namespace platform::lns::detail

@@ -1,0 +1,127 @@
+#include "tests/platform/lns/lns_fixture.h"
+
+namespace lns_test {
+namespace {
+
+using namespace platform::lns;
+
+using Collections = LnsFixture;
+
+TEST_F(Collections, ItemTakesANameWithoutCaseOrAOneBasedPosition) {
+    auto nvs = device_->Interface()->NetworkVariables();
+    EXPECT_EQ(nvs->Count(), 3);
+    EXPECT_EQ(nvs->Item("NVOSPACETEMP")->Name(), "nvoSpaceTemp");
+    EXPECT_EQ(nvs->Item(1)->Name(), "nvoSpaceTemp");
+    EXPECT_EQ(nvs->Item(3)->Name(), "nvoCurrentAlarm");
+    EXPECT_EQ(nvs->ItemAt(2)->Name(), "nviOccManCmd");
+}
+
+TEST_F(Collections, ItemRaisesForANameOrPositionItDoesNotHold) {
+    auto nvs = device_->Interface()->NetworkVariables();
+    auto lmos = device_->Interface()->LonMarkObjects();
+    auto subsystems = system_->Subsystems();
+    const std::vector<std::pair<const char*, std::function<void()>>> cases = {
+        {"unknown name", [&] { nvs->Item("nvoNothing"); }},
+        {"position 0", [&] { nvs->Item(0); }},
+        {"position past the end", [&] { nvs->Item(4); }},
+        {"negative position", [&] { nvs->Item(-1); }},
+        {"LonMark index not held", [&] { lmos->Item(7); }},
+        {"LonMark position past the end", [&] { lmos->ItemAt(4); }},
+        {"subsystem", [&] { subsystems->Item("Subsystem 2"); }},
+        {"network", [&] { server_->Networks()->Item("Other Net"); }},
+        {"template by program ID",
+         [&] { system_->TemplateLibrary()->DeviceTemplates()->ItemByProgramId("80C4E1550304043F"); }},
+        {"configuration property", [&] { lmos->Item(2)->ConfigProperties()->Item("SCPTlocation"); }},
+    };
+    for (const auto& [what, call] : cases) {
+        SCOPED_TRACE(what);
+        EXPECT_EQ(errorOf(call).number, kErrItemNotFound);
+    }
+}
+
+TEST_F(Collections, LonMarkObjectsByIndexByNameAndByPosition) {
+    auto lmos = device_->Interface()->LonMarkObjects();
+    ASSERT_EQ(lmos->Count(), 3);
+    EXPECT_EQ(lmos->Item(0)->Name(), "Virtual");
+    EXPECT_EQ(lmos->Item(2)->Name(), "WSHP");
+    EXPECT_EQ(lmos->Item("wshp")->Index(), 2);
+    EXPECT_EQ(lmos->Item("WSHP")->ProfileKey(), 20001);
+    for (int position = 1; position <= lmos->Count(); ++position)
+        EXPECT_EQ(lmos->ItemAt(position)->Index(), position - 1);
+}
+
+TEST_F(Collections, ConfigPropertiesOfObjectsAndOfAVariable) {
+    auto lmos = device_->Interface()->LonMarkObjects();
+    EXPECT_EQ(lmos->Item(2)->ConfigProperties()->Item("ucptLowTempProt")->Name(), "UCPTlowTempProt");
+    EXPECT_EQ(lmos->Item(1)->ConfigProperties()->Count(), 1);
+    auto ofVariable = device_->Interface()->NetworkVariables()->Item("nviOccManCmd")->ConfigProperties();
+    ASSERT_EQ(ofVariable->Count(), 1);
+    EXPECT_EQ(ofVariable->Item(1)->Name(), "SCPTbypassTime");
+}
+
+TEST_F(Collections, ThirdParentOfALonMarkObjectIsItsDevice) {
+    auto lmo = device_->Interface()->LonMarkObjects()->Item(2);
+    auto collection = std::dynamic_pointer_cast<LonMarkObjects>(lmo->Parent());
+    ASSERT_TRUE(collection);
+    auto iface = std::dynamic_pointer_cast<Interface>(collection->Parent());
+    ASSERT_TRUE(iface);
+    auto device = std::dynamic_pointer_cast<AppDevice>(iface->Parent());
+    ASSERT_TRUE(device);
+    EXPECT_EQ(device->Name(), "WSHP-1");
+}
+
+TEST_F(Collections, ComponentAppsAddFindAndRemoveClosesTheGap) {
+    auto apps = template_->ComponentApps();
+    apps->Add("First", "Other.API", 7);
+    auto second = apps->Add("Second", "VANTORX_WSHP_TQ5M.LNSPlugInAPI", 7);
+    apps->Add("Third", "Other.API", 7);
+    second->setCommandId(13);
+    second->setDescription("Configure selected VANTORX WSHP-TQ5M");
+    second->setVersion("1.1");
+    second->setManufacturerID("50401");
+    second->setDefaultAction(true);
+
+    EXPECT_EQ(errorOf([&] { apps->Add("second", "X", 7); }).number, kErrInvalidValue);
+    auto found = apps->Item("SECOND");
+    EXPECT_EQ(found->ProgId(), "VANTORX_WSHP_TQ5M.LNSPlugInAPI");
+    EXPECT_EQ(found->ObjectType(), 7);
+    EXPECT_EQ(found->CommandId(), 13);
+    EXPECT_EQ(found->Description(), "Configure selected VANTORX WSHP-TQ5M");
+    EXPECT_EQ(found->Version(), "1.1");
+    EXPECT_EQ(found->ManufacturerID(), "50401");
+    EXPECT_TRUE(found->DefaultAction());
+
+    apps->Remove(1);
+    ASSERT_EQ(apps->Count(), 2);
+    EXPECT_EQ(apps->Item(1)->Name(), "Second");
+    EXPECT_EQ(apps->Item(2)->Name(), "Third");
+    EXPECT_EQ(errorOf([&] { apps->Item(3); }).number, kErrItemNotFound);
+}
+
+TEST_F(Collections, ComponentAppListsAreSeparatePerOwner) {
+    server_->ComponentApps()->Add("Configure", "P", 7);
+    system_->ComponentApps()->Add("Configure", "P", 7);
+    template_->Interface()->LonMarkObjects()->Item("WSHP")->ComponentApps()->Add("Configure", "P", 7);
+    EXPECT_EQ(server_->ComponentApps()->Count(), 1);
+    EXPECT_EQ(system_->ComponentApps()->Count(), 1);
+    EXPECT_EQ(template_->ComponentApps()->Count(), 0);
+    EXPECT_EQ(template_->Interface()->LonMarkObjects()->Item("Node")->ComponentApps()->Count(), 0);
+}
+
+TEST_F(Collections, TemplatesByProgramIdAndTheirDevices) {
+    auto templates = system_->TemplateLibrary()->DeviceTemplates();
+    EXPECT_EQ(templates->ItemByProgramId("80c4e15503040430")->Name(), "WSHP template");
+    EXPECT_EQ(templates->Item("wshp TEMPLATE")->AppDevices()->Count(), 1);
+    EXPECT_EQ(device_->DeviceTemplate()->Name(), "WSHP template");
+    EXPECT_EQ(device_->DeviceTemplate()->DefaultValue(), "WSHP template");
+    EXPECT_EQ(errorOf([&] { templates->Remove("WSHP template"); }).number, kErrInvalidValue);
+
+    auto spare = templates->Add("Spare", 1);
+    EXPECT_EQ(spare->ProgramId(), "");
+    EXPECT_EQ(spare->Interface()->NetworkVariables()->Count(), 0);
+    templates->Remove("SPARE");
+    EXPECT_EQ(templates->Count(), 1);
+}
+
+} // namespace
+} // namespace lns_test

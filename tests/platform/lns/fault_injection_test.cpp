@@ -1,0 +1,94 @@
+#include "tests/platform/lns/lns_fixture.h"
+
+namespace lns_test {
+namespace {
+
+using namespace platform::lns;
+
+class FaultInjection : public LnsFixture {
+  protected:
+    void SetUp() override {
+        LnsFixture::SetUp();
+        nv_ = device_->Interface()->NetworkVariables()->Item("nvoSpaceTemp");
+        server_->faults().clear();
+    }
+    std::shared_ptr<NetworkVariable> nv_;
+};
+
+TEST_F(FaultInjection, RaiseOnceFailsTheNextCallOnly) {
+    server_->faults().raise("NetworkVariable.Value", "nvoSpaceTemp", -2147203304, "Not now", Times::Once);
+    auto e = errorOf([&] { nv_->Value(); });
+    EXPECT_EQ(e.number, -2147203304);
+    EXPECT_EQ(e.description, "Not now");
+    EXPECT_EQ(e.source, kLnsSource);
+    EXPECT_EQ(nv_->Value(), "0\t0");
+}
+
+TEST_F(FaultInjection, RaiseAlwaysFailsUntilCleared) {
+    server_->faults().raise("AppDevice.Wink", "", 5, "Wink refused", Times::Always);
+    EXPECT_EQ(errorOf([&] { device_->Wink(); }).number, 5);
+    EXPECT_EQ(errorOf([&] { device_->Wink(); }).number, 5);
+    EXPECT_TRUE(device_->calls().empty());
+    server_->faults().clear();
+    device_->Wink();
+    EXPECT_EQ(device_->calls().size(), 1u);
+}
+
+TEST_F(FaultInjection, RulesMatchTheOperationAndTheObjectName) {
+    server_->faults().raise("NetworkVariable.Value=", "nvoSpaceTemp", 7, "put refused", Times::Always);
+    // A get of the same point and a put on another point are untouched.
+    EXPECT_EQ(nv_->Value(), "0\t0");
+    auto other = device_->Interface()->NetworkVariables()->Item("nviOccManCmd");
+    other->setFormatName("RAW");
+    other->setValue(std::string("1"));
+    EXPECT_EQ(errorOf([&] { nv_->setValue(std::string("1\t1")); }).number, 7);
+    EXPECT_EQ(nv_->rawValue(), (codecs::Bytes{0, 0}));
+}
+
+TEST_F(FaultInjection, ScriptedTextReplacesTheValue) {
+    server_->faults().returnText("NetworkVariable.Value", "nvospacetemp", "72.5");
+    server_->faults().returnText("NetworkVariable.FormatName", "nvoSpaceTemp", "SNVT_temp_p#US", Times::Once);
+    EXPECT_EQ(nv_->Value(), "72.5");
+    EXPECT_EQ(nv_->Value(), "72.5");
+    EXPECT_EQ(nv_->FormatName(), "SNVT_temp_p#US");
+    EXPECT_EQ(nv_->FormatName(), "RAW");
+}
+
+TEST_F(FaultInjection, CallsAreRecordedInOrder) {
+    nv_->Value();
+    nv_->setFormatName("RAW");
+    device_->State();
+    device_->Interface()
+        ->LonMarkObjects()
+        ->Item(2)
+        ->ConfigProperties()
+        ->Item("UCPTlowTempProt")
+        ->FormatName();
+    const auto calls = server_->faults().calls();
+    const std::vector<LnsCall> expected = {
+        {"NetworkVariable.Value", "nvoSpaceTemp"},
+        {"NetworkVariable.FormatName=", "nvoSpaceTemp"},
+        {"AppDevice.State", "WSHP-1"},
+        {"AppDevice.Interface", "WSHP-1"},
+        {"Interface.LonMarkObjects", ""},
+        {"LonMarkObjects.Item", ""},
+        {"LonMarkObject.ConfigProperties", "WSHP"},
+        {"ConfigProperties.Item", ""},
+        {"ConfigProperty.FormatName", "UCPTlowTempProt"},
+    };
+    EXPECT_EQ(calls, expected);
+    server_->faults().clearCalls();
+    EXPECT_TRUE(server_->faults().calls().empty());
+}
+
+TEST_F(FaultInjection, TheCallRecordIsBounded) {
+    FaultInjector faults;
+    for (std::size_t i = 0; i < FaultInjector::kMaxCalls + 10; ++i)
+        faults.enter("X.Y", std::to_string(i));
+    const auto calls = faults.calls();
+    ASSERT_EQ(calls.size(), FaultInjector::kMaxCalls);
+    EXPECT_EQ(calls.front().objectName, "10");
+}
+
+} // namespace
+} // namespace lns_test
