@@ -16,14 +16,8 @@ namespace points::nv {
 namespace {
 
 using platform::runtime::numberToText;
-using platform::runtime::textToByte;
 
 constexpr const char* kUnsupportedDsFormat = ".ReadNV - Unsupported DS format.";
-
-// Raw text is the byte's decimal digits; a variable never read counts as 0.
-std::uint8_t rawByte(const VariantText& text) {
-    return text.isEmpty() ? 0 : textToByte(text.str());
-}
 
 } // namespace
 
@@ -60,10 +54,11 @@ void EnumeratedPoint::ReadNV() {
     if (isFormatted(formatName)) {
         m_Value = table_.codeOf(vIN.str());
     } else if (isRawFormatName(formatName)) {
-        scope.step(0, [&] { m_Value = rawByte(vIN); });
+        // The byte's decimal digits; a variable never read counts as 0.
+        scope.step(0, [&] { m_Value = toByte(vIN); });
     } else if (forceToRaw(scope, m_NV, {table_.className + kUnsupportedDsFormat}, vIN.str(), 0, 0)) {
         scope.step(0, [&] { vIN = m_NV->Value(); });
-        scope.step(0, [&] { m_Value = rawByte(vIN); });
+        scope.step(0, [&] { m_Value = toByte(vIN); });
     }
 }
 
