@@ -32,6 +32,9 @@ namespace {
 constexpr int kNvAttributeCount = 13;
 constexpr int kDescriptorFields = 5;
 constexpr std::uint8_t kCpFlagConst = 0x04;
+// Far above anything a device holds; keeps sizes from absurd files in range.
+constexpr long kMaxBytes = 65535;
+constexpr long kMaxBlocks = 4096;
 
 struct Line {
     int number = 0;
@@ -248,7 +251,10 @@ class Parser {
             if (i == 0)
                 fail(line, "a functional block in the node self-documentation has no profile number: \"" +
                                item + "\"");
-            int key = static_cast<int>(*toInt(item.substr(0, i)));
+            auto key = toInt(item.substr(0, i));
+            if (!key || *key > 65535)
+                fail(line, "a functional block in the node self-documentation has a bad profile number: \"" +
+                               item + "\"");
             int count = 1;
             bool array = false;
             if (i < item.size() && item[i] == '[') {
@@ -257,16 +263,22 @@ class Parser {
                     ++j;
                 if (j == i)
                     fail(line, "a block array in the node self-documentation has no size: \"" + item + "\"");
-                count = static_cast<int>(*toInt(item.substr(i, j - i)));
+                auto size = toInt(item.substr(i, j - i));
+                if (!size || *size < 1 || *size > kMaxBlocks)
+                    fail(line,
+                         "a block array in the node self-documentation has a bad size: \"" + item + "\"");
+                count = static_cast<int>(*size);
                 array = true;
                 i = j;
             }
             std::string name = item.substr(i);
+            if (iface_.lonMarkObjects.size() + count > kMaxBlocks)
+                fail(line, "the node self-documentation declares too many functional blocks");
             for (int k = 0; k < count; ++k) {
                 LonMarkObjectDef def;
                 def.index = static_cast<int>(iface_.lonMarkObjects.size());
                 def.name = array ? name + "[" + std::to_string(k) + "]" : name;
-                def.profileKey = key;
+                def.profileKey = static_cast<int>(*key);
                 iface_.lonMarkObjects.push_back(def);
             }
         }
@@ -338,6 +350,8 @@ class Parser {
                 fail(line.number, "VAR " + name + ": \"" + toks[i] + "\" is not a number");
             head.push_back(*v);
         }
+        if (head[3] < 0 || head[3] > kMaxBlocks)
+            fail(line.number, "VAR " + name + ": bad array size " + std::to_string(head[3]));
         if (head[0] != nextNvIndex_)
             fail(line.number, "VAR " + name + " has index " + std::to_string(head[0]) + ", expected " +
                                   std::to_string(nextNvIndex_));
@@ -364,6 +378,8 @@ class Parser {
             const Line& fieldLine = next(("a field descriptor of " + what).c_str());
             auto d = numbers(fieldLine, kDescriptorFields, what + ": a field descriptor");
             long kind = d[0], a = d[1], b = d[2], elements = std::max(d[4], 1L);
+            if (elements > kMaxBytes || b > kMaxBytes || b < 0)
+                fail(fieldLine.number, what + ": a field descriptor gives too many bytes");
             if (kind == 3) {
                 if (b < 1 || a < 0 || a + b > 8)
                     fail(fieldLine.number, what + ": a bit field must lie inside one byte");
@@ -390,6 +406,8 @@ class Parser {
             default:
                 fail(fieldLine.number, what + ": unknown field kind " + std::to_string(kind));
             }
+            if (size > kMaxBytes)
+                fail(fieldLine.number, what + ": the field descriptors give too many bytes");
         }
         if (size <= 0)
             fail(typeLine.number, what + ": the field descriptors give no bytes");
@@ -545,14 +563,14 @@ class Parser {
             if (tilde != std::string::npos) {
                 auto from = toInt(select.substr(0, tilde));
                 auto to = toInt(select.substr(tilde + 1));
-                if (!from || !to || *from > *to || *from < 0)
+                if (!from || !to || *from > *to || *from < 0 || *to - *from >= kMaxBlocks)
                     bad("bad target range \"" + select + "\"");
                 for (long i = *from; i <= *to; ++i)
                     cp.select.push_back(static_cast<int>(i));
             } else {
                 for (const auto& s : split(select, '.')) {
                     auto v = toInt(s);
-                    if (!v || *v < 0)
+                    if (!v || *v < 0 || *v > kMaxBytes)
                         bad("bad target \"" + s + "\"");
                     cp.select.push_back(static_cast<int>(*v));
                 }
@@ -575,17 +593,17 @@ class Parser {
         }
 
         auto type = toInt(trim(fields[3]));
-        if (!type || *type < 0)
+        if (!type || *type < 0 || *type > kMaxBytes)
             bad("bad type index");
         cp.typeIndex = static_cast<int>(*type);
         if (withSize) {
             auto size = toInt(trim(fields[4]));
-            if (!size || *size <= 0)
+            if (!size || *size <= 0 || *size > kMaxBytes)
                 bad("bad size");
             cp.size = static_cast<int>(*size);
             if (fields.size() > 5 && !trim(fields[5]).empty()) {
                 auto count = toInt(trim(fields[5]));
-                if (!count || *count < 0)
+                if (!count || *count < 0 || *count > kMaxBytes || *count * cp.size > kMaxBytes)
                     bad("bad element count");
                 cp.count = static_cast<int>(*count);
             }
