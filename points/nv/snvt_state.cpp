@@ -78,7 +78,9 @@ void SNVT_state::parseRaw(ErrorScope& scope) {
         writeLog(kResetFormatLine);
         return;
     }
-    const auto [firstText, secondText] = splitAtFirst(text, kTab);
+    const auto parts = splitAtFirst(text, kTab);
+    const std::string& firstText = parts.first;
+    const std::string& secondText = parts.second;
     std::uint8_t first = 0, second = 0;
     scope.step(30, [&] { first = platform::runtime::textToByte(firstText); });
     scope.step(30, [&] { second = platform::runtime::textToByte(secondText); });

@@ -70,7 +70,9 @@ void SNVT_switch::ReadNV() {
     if (isFormatted(name)) {
         const std::string text = vIN.str();
         if (countDelimiters(text, ' ', 5) == 1) {
-            const auto [level, state] = splitAtFirst(text, ' ');
+            const auto parts = splitAtFirst(text, ' ');
+            const std::string& level = parts.first;
+            const std::string& state = parts.second;
             scope.step(44, [&] { m_Value = leadingNumber(level); });
             scope.step(52, [&] { m_State = roundToInt16(leadingNumber(state)); });
         } else {
@@ -93,7 +95,9 @@ void SNVT_switch::parseRaw(ErrorScope& scope) {
         writeLog(kResetFormatLine);
         return;
     }
-    const auto [level, state] = splitAtFirst(text, kTab);
+    const auto parts = splitAtFirst(text, kTab);
+    const std::string& level = parts.first;
+    const std::string& state = parts.second;
     scope.step(930, [&] { m_Value = leadingNumber(level) / 2; });
     scope.step(930, [&] { m_State = roundToInt16(leadingNumber(state)); });
 }

@@ -104,7 +104,9 @@ void SNVT_temp_p_US_diff::parseRaw(ErrorScope& scope, int label) {
         writeLog(kResetFormatLine);
         return;
     }
-    const auto [highText, lowText] = splitAtFirst(vIN.str(), kTab);
+    const auto parts = splitAtFirst(vIN.str(), kTab);
+    const std::string& highText = parts.first;
+    const std::string& lowText = parts.second;
     std::uint8_t high = 0, low = 0;
     scope.step(label, [&] { high = platform::runtime::textToByte(highText); });
     scope.step(label, [&] { low = platform::runtime::textToByte(lowText); });

@@ -68,7 +68,9 @@ void SNVT_time_min::parseRaw(ErrorScope& scope) {
         writeLog(kResetFormatLine);
         return;
     }
-    const auto [highText, lowText] = splitAtFirst(vIN.str(), kTab);
+    const auto parts = splitAtFirst(vIN.str(), kTab);
+    const std::string& highText = parts.first;
+    const std::string& lowText = parts.second;
     std::uint8_t high = 0, low = 0;
     scope.step(30, [&] { high = platform::runtime::textToByte(highText); });
     scope.step(30, [&] { low = platform::runtime::textToByte(lowText); });
