@@ -1,0 +1,17 @@
+#pragma once
+// Who the plug-in is: the names a director, the registry and the windows
+// know it by.
+
+namespace shell {
+
+// The value of LNSPlugInAPI.Name, the source of every error raised to a
+// director, the last part of the plug-in's registry key, and the caption of
+// the progress and register windows.
+inline constexpr const char* kPlugInName = "Orvane VANTORX_WSHP TQ5M Plug-In";
+inline constexpr const char* kProgId = "VANTORX_WSHP_TQ5M.LNSPlugInAPI";
+// The title of every message box that gives none of its own.
+inline constexpr const char* kAppTitle = "LNS Plug-In for VANTORX WSHP-TQ5M";
+// The program file's base name.
+inline constexpr const char* kProgramName = "VANTORX_WSHP_TQ5M";
+
+} // namespace shell
