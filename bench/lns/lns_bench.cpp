@@ -1,0 +1,222 @@
+// Object server costs the plug-in feels: a full read of the device's 77
+// points, opening a network up to the first value, and finding one device
+// by name among 10,000.
+
+#include "demo/demo_points.h"
+#include "platform/lns/lns.h"
+#include "tests/support/temp_root.h"
+
+#include <benchmark/benchmark.h>
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace {
+
+using namespace platform::lns;
+
+constexpr const char* kNetwork = "Bench Net";
+constexpr const char* kBigNetwork = "Big Net";
+constexpr int kBigDeviceCount = 10000;
+
+// The demo device's interface, built straight from its point table (no
+// converter run needed here).
+xfb::DeviceInterface demoInterface() {
+    xfb::DeviceInterface iface;
+    iface.programId = "80C4E15503040430";
+    iface.lonMarkObjects = {{0, "Virtual", 0}, {1, "Node", 0}, {2, "WSHP", 20001}};
+    int index = 0;
+    for (const auto& point : demo::demoPoints()) {
+        if (point.kind == demo::DemoPoint::Kind::NetworkVariable) {
+            const bool output = point.deviceName.rfind("nvo", 0) == 0;
+            iface.networkVariables.push_back({point.deviceName, index++,
+                                              output ? xfb::Direction::Output : xfb::Direction::Input,
+                                              point.typeName, point.size, ""});
+        }
+    }
+    for (const auto& point : demo::demoPoints()) {
+        if (point.kind == demo::DemoPoint::Kind::ConfigProperty) {
+            xfb::ConfigPropertyDef cp;
+            cp.typeName = point.deviceName;
+            cp.lonMarkType = point.typeName;
+            cp.size = point.size;
+            if (point.ownerVariable.empty())
+                cp.owner = {xfb::CpOwner::Kind::LonMarkObject, point.objectIndex, ""};
+            else
+                cp.owner = {xfb::CpOwner::Kind::NetworkVariable, 0, point.ownerVariable};
+            cp.defaultValue = point.value;
+            iface.configProperties.push_back(std::move(cp));
+        }
+    }
+    return iface;
+}
+
+// One network with the 77-point device online, all points raw, and one with
+// 10,000 small devices, in a temporary $LNS_ROOT kept for the whole run.
+struct World {
+    test_support::TempRoot root;
+    std::shared_ptr<LcaObjectServer> server = LcaObjectServer::create();
+
+    World() {
+        server->Open();
+        auto network = server->createNetwork(kNetwork);
+        network->Open();
+        auto system = network->Systems()->Item(1);
+        auto tpl = system->TemplateLibrary()->DeviceTemplates()->Add("WSHP", 1);
+        tpl->importInterface(demoInterface());
+        std::map<std::string, std::string> raw;
+        for (const auto& point : demo::demoPoints())
+            raw[point.deviceName] = "RAW";
+        auto device = system->Subsystems()->Add("Subsystem 1")->AppDevices()->Add("WSHP-1", tpl, raw);
+        device->setCommissioned(true);
+        device->setState(kStateOnline);
+        auto nvs = device->Interface()->NetworkVariables();
+        for (const auto& point : demo::demoPoints())
+            if (point.kind == demo::DemoPoint::Kind::NetworkVariable)
+                nvs->Item(point.deviceName)->setRawValue(point.value);
+
+        auto big = server->createNetwork(kBigNetwork);
+        big->Open();
+        auto bigSystem = big->Systems()->Item(1);
+        auto small = bigSystem->TemplateLibrary()->DeviceTemplates()->Add("Small", 1);
+        auto iface = demoInterface();
+        iface.networkVariables.resize(3);
+        iface.configProperties.clear();
+        small->importInterface(iface);
+        auto devices = bigSystem->Subsystems()->Add("All")->AppDevices();
+        for (int i = 1; i <= kBigDeviceCount; ++i)
+            devices->Add("Device " + std::to_string(i), small);
+    }
+
+    std::shared_ptr<AppDevice> device(LcaObjectServer& on, const char* network, const char* subsystem,
+                                      const std::string& name) {
+        return on.Networks()
+            ->Item(network)
+            ->Systems()
+            ->Item(1)
+            ->Subsystems()
+            ->Item(subsystem)
+            ->AppDevices()
+            ->Item(name);
+    }
+};
+
+World& world() {
+    static World instance;
+    return instance;
+}
+
+// The device model's way: every point bound once, then each read is one
+// Value get.
+void BM_ReadAll77PointsRawBound(benchmark::State& state) {
+    auto device = world().device(*world().server, kNetwork, "Subsystem 1", "WSHP-1");
+    auto iface = device->Interface();
+    std::vector<std::shared_ptr<NetworkVariable>> nvs;
+    std::vector<std::shared_ptr<ConfigProperty>> cps;
+    for (const auto& point : demo::demoPoints()) {
+        if (point.kind == demo::DemoPoint::Kind::NetworkVariable)
+            nvs.push_back(iface->NetworkVariables()->Item(point.deviceName));
+        else if (point.ownerVariable.empty())
+            cps.push_back(
+                iface->LonMarkObjects()->Item(point.objectIndex)->ConfigProperties()->Item(point.deviceName));
+        else
+            cps.push_back(iface->NetworkVariables()
+                              ->Item(point.ownerVariable)
+                              ->ConfigProperties()
+                              ->Item(point.deviceName));
+    }
+    for (auto _ : state) {
+        for (const auto& nv : nvs)
+            benchmark::DoNotOptimize(nv->Value());
+        for (const auto& cp : cps)
+            benchmark::DoNotOptimize(cp->Value());
+    }
+    state.counters["points"] = static_cast<double>(nvs.size() + cps.size());
+    world().server->faults().clear();
+}
+BENCHMARK(BM_ReadAll77PointsRawBound)->Unit(benchmark::kMicrosecond);
+
+// Binding and reading every point anew, as a first full read does.
+void BM_BindAndReadAll77PointsRaw(benchmark::State& state) {
+    auto device = world().device(*world().server, kNetwork, "Subsystem 1", "WSHP-1");
+    for (auto _ : state) {
+        auto iface = device->Interface();
+        for (const auto& point : demo::demoPoints()) {
+            if (point.kind == demo::DemoPoint::Kind::NetworkVariable)
+                benchmark::DoNotOptimize(iface->NetworkVariables()->Item(point.deviceName)->Value());
+            else if (point.ownerVariable.empty())
+                benchmark::DoNotOptimize(iface->LonMarkObjects()
+                                             ->Item(point.objectIndex)
+                                             ->ConfigProperties()
+                                             ->Item(point.deviceName)
+                                             ->Value());
+            else
+                benchmark::DoNotOptimize(iface->NetworkVariables()
+                                             ->Item(point.ownerVariable)
+                                             ->ConfigProperties()
+                                             ->Item(point.deviceName)
+                                             ->Value());
+        }
+    }
+    world().server->faults().clear();
+}
+BENCHMARK(BM_BindAndReadAll77PointsRaw)->Unit(benchmark::kMicrosecond);
+
+// A new object server: open it, the network and its first system, resolve
+// the device and read one value.
+void BM_OpenToFirstRead(benchmark::State& state) {
+    world();
+    for (auto _ : state) {
+        auto server = LcaObjectServer::create();
+        server->Open();
+        auto network = server->Networks()->Item(kNetwork);
+        network->Open();
+        auto system = network->Systems()->Item(1);
+        system->Open();
+        auto device = system->Subsystems()->Item("Subsystem 1")->AppDevices()->Item("WSHP-1");
+        benchmark::DoNotOptimize(device->Interface()->NetworkVariables()->Item("nvoSpaceTemp")->Value());
+        system->Close();
+        network->Close();
+        server->Close();
+    }
+}
+BENCHMARK(BM_OpenToFirstRead)->Unit(benchmark::kMicrosecond);
+
+// AppDevices.Item by name among 10,000 devices of one subsystem.
+void BM_ItemLookupAmong10000Devices(benchmark::State& state) {
+    auto devices = world()
+                       .server->Networks()
+                       ->Item(kBigNetwork)
+                       ->Systems()
+                       ->Item(1)
+                       ->Subsystems()
+                       ->Item("All")
+                       ->AppDevices();
+    int i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(devices->Item("device " + std::to_string(1 + (i * 7919) % kBigDeviceCount)));
+        ++i;
+    }
+    state.counters["devices"] = devices->Count();
+    world().server->faults().clear();
+}
+BENCHMARK(BM_ItemLookupAmong10000Devices)->Unit(benchmark::kMicrosecond);
+
+// AppDevices.Item by position, near the end of the 10,000.
+void BM_ItemByPositionAmong10000Devices(benchmark::State& state) {
+    auto devices = world()
+                       .server->Networks()
+                       ->Item(kBigNetwork)
+                       ->Systems()
+                       ->Item(1)
+                       ->Subsystems()
+                       ->Item("All")
+                       ->AppDevices();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(devices->Item(kBigDeviceCount - 1));
+    world().server->faults().clear();
+}
+BENCHMARK(BM_ItemByPositionAmong10000Devices)->Unit(benchmark::kMicrosecond);
+
+} // namespace
