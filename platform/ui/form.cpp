@@ -395,20 +395,25 @@ void Form::keyUp(int keyCode, int shift) {
         events_.KeyUp(code, shift);
 }
 
-void Form::keyPress(int keyAscii) {
+int Form::raiseKeyPress(int keyAscii) {
     int a = keyAscii;
     if (keyPreview_ && events_.KeyPress) {
         events_.KeyPress(a);
         if (a == 0)
-            return;
+            return 0;
     }
     if (!activeControl_) {
         if (!keyPreview_ && events_.KeyPress)
             events_.KeyPress(a);
-        return;
+        return a;
     }
     activeControl_->raiseKeyPress(a);
-    if (a == 0 || !(a >= 32 || a == 8) || a > 255)
+    return a;
+}
+
+void Form::keyPress(int keyAscii) {
+    int a = raiseKeyPress(keyAscii);
+    if (!activeControl_ || a == 0 || !(a >= 32 || a == 8) || a > 255)
         return;
     if (activeControl_->kind() == ControlKind::TextBox)
         static_cast<TextBox*>(activeControl_)->typeChar(static_cast<char>(a));

@@ -172,6 +172,10 @@ class Form {
     // The character of a key (after keyDown); a text box with the focus takes
     // it unless a handler zeroed it.
     void keyPress(int keyAscii);
+    // Only the KeyPress handlers (form first with key preview, then the
+    // control); returns the character they leave, 0 when they ate it. For a
+    // front end whose widget inserts the character itself.
+    int raiseKeyPress(int keyAscii);
     // A keystroke the program sends to its own window: queued and delivered
     // from the event loop. Takes "{TAB}", "{ENTER}", "~", "{ESC}" and plain
     // characters.

@@ -1,0 +1,146 @@
+#include "platform/ui/qt/qt_front_end.h"
+
+#include "platform/ui/event_loop.h"
+#include "platform/ui/qt/control_widgets.h"
+#include "platform/ui/qt/form_window.h"
+#include "platform/ui/qt/qt_dialogs.h"
+#include "platform/ui/text_metrics.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QScreen>
+#include <algorithm>
+
+namespace platform::ui::qt {
+
+namespace {
+// Longest pause between two dispatches of our loop while Qt's loop is idle.
+constexpr int kMaxPumpGapMs = 50;
+
+struct Previous {
+    std::shared_ptr<MessageBoxService> boxes;
+    std::shared_ptr<FileDialogService> files;
+    TextMeasure measure;
+};
+
+TextSize qtMeasure(const std::string& text, const Font& font) {
+    QFontMetrics fm(toQFont(font));
+    int lines = 1, widest = 0;
+    for (const QString& line : QString::fromStdString(text).split('\n')) {
+        widest = std::max(widest, fm.horizontalAdvance(line));
+        ++lines;
+    }
+    --lines;
+    return {static_cast<float>(widest * kTwipsPerPixel),
+            static_cast<float>(fm.height() * lines * kTwipsPerPixel)};
+}
+} // namespace
+
+QApplication& QtFrontEnd::ensureApplication() {
+    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return *app;
+    static int argc = 1;
+    static char name[] = "wshp";
+    static char* argv[] = {name, nullptr};
+    static auto* app = new QApplication(argc, argv);
+    return *app;
+}
+
+QtFrontEnd::QtFrontEnd() {
+    ensureApplication();
+    auto* prev = new Previous;
+    prev->boxes = setMessageBoxService(std::make_shared<QtMessageBoxService>());
+    prev->files = setFileDialogService(std::make_shared<QtFileDialogService>());
+    prev->measure = setTextMeasure(qtMeasure);
+    previousBoxes_ = std::shared_ptr<void>(prev, [](void* p) {
+        auto* q = static_cast<Previous*>(p);
+        setMessageBoxService(std::move(q->boxes));
+        setFileDialogService(std::move(q->files));
+        setTextMeasure(std::move(q->measure));
+        delete q;
+    });
+
+    if (QScreen* s = QGuiApplication::primaryScreen())
+        screen().setSize(static_cast<float>(s->geometry().width() * kTwipsPerPixel),
+                         static_cast<float>(s->geometry().height() * kTwipsPerPixel));
+
+    eventLoop().setNativePump(NativePump{[] { QCoreApplication::processEvents(QEventLoop::AllEvents); },
+                                         [](std::int64_t ms) {
+                                             QEventLoop wait;
+                                             QTimer::singleShot(static_cast<int>(ms), &wait,
+                                                                &QEventLoop::quit);
+                                             wait.exec();
+                                         }});
+
+    pump_.setSingleShot(true);
+    QObject::connect(&pump_, &QTimer::timeout, [this] { pumpOurLoop(); });
+    pump_.start(0);
+
+    screen().addObserver(this);
+    for (Form* f : screen().loadedForms())
+        formLoaded(*f);
+}
+
+QtFrontEnd::~QtFrontEnd() {
+    screen().removeObserver(this);
+    eventLoop().setNativePump({});
+    pump_.stop();
+    windows_.clear();
+    if (overrideCursor_)
+        QGuiApplication::restoreOverrideCursor();
+}
+
+void QtFrontEnd::pumpOurLoop() {
+    // Inside one of our waits the wait itself dispatches; only Qt's own idle
+    // loop needs this.
+    if (eventLoop().depth() == 0)
+        eventLoop().DoEvents();
+    int gap = kMaxPumpGapMs;
+    if (eventLoop().pendingEvents() > 0)
+        gap = 0;
+    else if (auto due = eventLoop().nextTimerDue())
+        gap = static_cast<int>(std::clamp<std::int64_t>(*due - eventLoop().nowMs(), 0, kMaxPumpGapMs));
+    pump_.start(gap);
+}
+
+QWidget* QtFrontEnd::windowOf(const Form& form) const {
+    auto it = windows_.find(&form);
+    return it == windows_.end() ? nullptr : it->second->window();
+}
+
+QWidget* QtFrontEnd::widgetOf(const Control& control) const {
+    auto it = windows_.find(&control.form());
+    return it == windows_.end() ? nullptr : it->second->widgetOf(control);
+}
+
+void QtFrontEnd::formLoaded(Form& f) {
+    if (!windows_.count(&f))
+        windows_[&f] = std::make_unique<FormWindow>(f);
+}
+
+void QtFrontEnd::formUnloaded(Form& f) {
+    windows_.erase(&f);
+}
+
+void QtFrontEnd::formChanged(Form& f, FormProperty p) {
+    if (auto it = windows_.find(&f); it != windows_.end())
+        it->second->syncForm(p);
+}
+
+void QtFrontEnd::controlChanged(Control& c, Property p) {
+    if (auto it = windows_.find(&c.form()); it != windows_.end())
+        it->second->syncControl(c, p);
+}
+
+void QtFrontEnd::mousePointerChanged(MousePointer p) {
+    bool wait = p == MousePointer::Hourglass;
+    if (wait && !overrideCursor_)
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    else if (!wait && overrideCursor_)
+        QGuiApplication::restoreOverrideCursor();
+    overrideCursor_ = wait;
+}
+
+} // namespace platform::ui::qt
