@@ -290,6 +290,8 @@ class Parser {
             if (line.text.empty())
                 continue;
             auto toks = tokens(line.text);
+            if (toks.empty())
+                fail(line.number, "unexpected blank characters where a record belongs");
             const std::string& keyword = toks.front();
             if (keyword == "TAG")
                 readTag(line);

@@ -223,6 +223,8 @@ std::vector<BrokenCase> brokenCases() {
         {"absurd block array", replaced(demo, "20001WSHP", "20001[999999999WSHP"), 12, "bad size"},
         {"profile number beyond range", replaced(demo, "20001WSHP", "200019999999999999999WSHP"), 12,
          "bad profile number"},
+        {"form feed between records", replaced(demo, "VAR nvoEWT 3 0 0 0", "\f\r\nVAR nvoEWT 3 0 0 0"), 30,
+         "unexpected blank"},
         {"index out of order", replaced(demo, "VAR nvoEWT 3 0 0 0", "VAR nvoEWT 4 0 0 0"), 30, "expected 3"},
         {"user type not named", replaced(demo, "UCPT 4 6 UCPTlowTempProt UCPTtemp_p\r\n", ""), 0, "TYPES"},
         {"value file too short", replaced(demo, "\t\\x00 \\x00 \\x00\r\n", ""), 0, "value file holds"},
