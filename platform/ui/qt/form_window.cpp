@@ -10,6 +10,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -475,8 +476,10 @@ void FormWindow::syncForm(FormProperty p) {
     case FormProperty::Visible:
         if (form_.Visible()) {
             top_->show();
-            top_->raise();
-            top_->activateWindow();
+            if (QGuiApplication::platformName() != "offscreen") {
+                top_->raise();
+                top_->activateWindow();
+            }
         } else {
             top_->hide();
         }
