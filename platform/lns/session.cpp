@@ -4,25 +4,48 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
+#include <thread>
 
 namespace platform::lns::detail {
 
 namespace {
 constexpr const char* kCatalogFile = "networks.sqlite";
-}
+constexpr int kCreateRetries = 10;
+} // namespace
 
 std::filesystem::path ServerState::lonWorksFolder() const {
     return folderOverride.empty() ? runtime::lonWorksFolder() : folderOverride;
 }
 
 Store& ServerState::catalogStore() {
-    if (!catalog) {
-        const auto file = dbFolder() / kCatalogFile;
-        std::error_code ec;
-        catalog = std::filesystem::exists(file, ec) ? Store::openExisting(file, Store::Kind::Catalog)
-                                                    : Store::createNew(file, Store::Kind::Catalog);
+    if (catalog)
+        return *catalog;
+    const auto file = dbFolder() / kCatalogFile;
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) {
+        try {
+            catalog = Store::createNew(file, Store::Kind::Catalog);
+            return *catalog;
+        } catch (const runtime::PlatformError&) {
+            // Another program (a director beside the plug-in) may have
+            // created it a moment ago; then it is opened below.
+            if (!std::filesystem::exists(file, ec))
+                throw;
+        }
     }
-    return *catalog;
+    for (int attempt = 0;; ++attempt) {
+        try {
+            catalog = Store::openExisting(file, Store::Kind::Catalog);
+            return *catalog;
+        } catch (const runtime::PlatformError&) {
+            // A list still being created by another program has no format
+            // mark for a moment; a damaged one keeps failing.
+            if (attempt >= kCreateRetries)
+                throw;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
 }
 
 Store& Session::db() const {

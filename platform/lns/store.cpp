@@ -292,12 +292,8 @@ Query Store::query(const char* sql) {
 }
 
 void Store::exec(const char* sql) {
-    char* message = nullptr;
-    if (sqlite3_exec(db_, sql, nullptr, nullptr, &message) != SQLITE_OK) {
-        std::string text = message ? message : "";
-        sqlite3_free(message);
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
         fail("statement failed");
-    }
 }
 
 void Store::begin() {

@@ -48,6 +48,22 @@ TEST_F(DatabaseFile, ADamagedOrForeignFileGivesAnErrorNamingItAndStaysAsItWas) {
     }
 }
 
+TEST_F(DatabaseFile, ADamagedListOfNetworksGivesAnErrorNamingIt) {
+    const auto file = server_->lonWorksFolder() / "db" / "networks.sqlite";
+    server_->Close();
+    server_.reset();
+    for (std::filesystem::path extra : {"-wal", "-shm"})
+        std::filesystem::remove(file.string() + extra.string());
+    const std::string bytes(2048, '\x7f');
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+    auto server = LcaObjectServer::create();
+    auto e = errorOf([&] { server->Open(); });
+    EXPECT_EQ(e.number, kErrDatabase);
+    EXPECT_NE(e.description.find(file.string()), std::string::npos) << e.description;
+    EXPECT_FALSE(server->IsOpen());
+    EXPECT_EQ(fileBytes(file), bytes);
+}
+
 TEST_F(DatabaseFile, ImportReadsTheXfbBesideTheXifFile) {
     const auto folder = server_->lonWorksFolder() / "import";
     std::filesystem::create_directories(folder);

@@ -59,6 +59,26 @@ TEST_F(Values, FormatNamePutShowsInTheNextGetAndUnknownNamesKeepTheOld) {
     EXPECT_EQ(nv->FormatName(), "SNVT_str_asc");
 }
 
+TEST_F(Values, FormattedValuesGoThroughTheTypesCodec) {
+    auto nv = device_->Interface()->NetworkVariables()->Item("nviOccManCmd");
+    nv->setFormatName("SNVT_occupancy");
+    nv->setValue(std::string("OC_BYPASS"));
+    EXPECT_EQ(nv->Value(), "OC_BYPASS");
+    EXPECT_EQ(nv->rawValue(), (codecs::Bytes{2}));
+    nv->setFormatName("RAW");
+    EXPECT_EQ(nv->Value(), "2");
+}
+
+TEST_F(Values, ATextTheCodecCannotReadNamesThePointAndTheTextAndWritesNothing) {
+    auto nv = device_->Interface()->NetworkVariables()->Item("nviOccManCmd");
+    nv->setFormatName("SNVT_occupancy");
+    nv->setValue(std::string("OC_STANDBY"));
+    auto e = errorOf([&] { nv->setValue(std::string("OC_SOMETIMES")); });
+    EXPECT_NE(e.description.find("nviOccManCmd"), std::string::npos) << e.description;
+    EXPECT_NE(e.description.find("OC_SOMETIMES"), std::string::npos) << e.description;
+    EXPECT_EQ(nv->Value(), "OC_STANDBY");
+}
+
 TEST_F(Values, ConfigPropertyValuesAndDefaults) {
     auto cp = device_->Interface()->LonMarkObjects()->Item(2)->ConfigProperties()->Item("UCPTlowTempProt");
     EXPECT_EQ(cp->rawValue(), (codecs::Bytes{0x00, 0x23}));
