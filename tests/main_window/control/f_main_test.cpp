@@ -1,0 +1,121 @@
+#include "main_window/control/f_main.h"
+#include "platform/runtime/log_sink.h"
+#include "platform/runtime/platform_error.h"
+#include "platform/ui/event_loop.h"
+#include "platform/ui/screen.h"
+#include "platform/ui/scripted_message_boxes.h"
+#include "platform/ui/ui_errors.h"
+#include "shell/f_main_access.h"
+#include "shell/f_progress.h"
+#include "shell/mod_public.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::ui::screen;
+
+class FMainTest : public ::testing::Test {
+  protected:
+    FMainTest() {
+        screen().reset();
+        main_window::registerMainWindow();
+        previousEnd_ = main_window::FMain::setEndProcess([this] { ++processEnds; });
+    }
+    ~FMainTest() override {
+        shell::fProgress().drop();
+        shell::dropMainWindow();
+        shell::setMainWindowFactory(nullptr);
+        shell::setAboutOpener(nullptr);
+        main_window::FMain::setEndProcess(std::move(previousEnd_));
+        screen().reset();
+    }
+    platform::ui::VirtualClockScope time;
+    platform::ui::ScriptedMessageBoxScope boxes;
+    int processEnds = 0;
+
+  private:
+    main_window::FMain::EndProcess previousEnd_;
+};
+
+TEST_F(FMainTest, FirstReferenceLoadsHiddenWithTheDesignThatTheShellReliesOn) {
+    auto& window = shell::fMain();
+    EXPECT_TRUE(window.form().Loaded());
+    EXPECT_FALSE(window.Visible());
+    EXPECT_EQ(window.BorderStyle(), 1);
+    EXPECT_EQ(window.WindowState(), 0);
+    EXPECT_EQ(window.tmrShort().Interval(), 1000);
+    EXPECT_FALSE(window.tmrShort().Enabled());
+    EXPECT_EQ(window.lstLog().ListCount(), 0);
+    EXPECT_EQ(window.Left(), (screen().Width() - window.Width()) / 2);
+}
+
+TEST_F(FMainTest, VisibleShowsWithoutBlockingAndHides) {
+    auto& window = shell::fMain();
+    window.setVisible(true);
+    EXPECT_TRUE(window.Visible());
+    EXPECT_FALSE(window.form().isModal());
+    EXPECT_TRUE(window.form().isActive());
+    window.setVisible(false);
+    EXPECT_FALSE(window.form().isActive());
+}
+
+TEST_F(FMainTest, PositionAndSizeInTwipsAndNoMoveWhileMinimized) {
+    auto& window = shell::fMain();
+    window.setLeft(300);
+    window.setTop(450);
+    window.setWidth(9000);
+    window.setHeight(6000);
+    EXPECT_EQ(window.Left(), 300);
+    EXPECT_EQ(window.Height(), 6000);
+    window.setWindowState(1);
+    EXPECT_EQ(window.WindowState(), 1);
+    try {
+        window.setTop(0);
+        FAIL();
+    } catch (const platform::runtime::PlatformError& e) {
+        EXPECT_EQ(e.number, platform::ui::kErrCantMoveMinimized);
+    }
+    EXPECT_THROW(window.setWindowState(3), platform::runtime::PlatformError);
+}
+
+TEST_F(FMainTest, EndPlugInHidesUnloadsEveryWindowAndEndsTheProcess) {
+    std::vector<std::string> earlier;
+    auto previous = platform::runtime::setLogSink([&](const std::string& l) { earlier.push_back(l); });
+    bool released = false;
+    main_window::FMain::hooks().releaseAll = [&](main_window::FMain&) {
+        released = true;
+        throw std::runtime_error("network already closed"); // ignored
+    };
+    auto& window = shell::fMain();
+    window.setVisible(true);
+    shell::fProgress()->DisplayStatus("working");
+    window.EndPlugIn();
+    EXPECT_TRUE(released);
+    EXPECT_EQ(processEnds, 1);
+    EXPECT_FALSE(shell::fMainLoaded());
+    EXPECT_FALSE(shell::fProgress().loaded());
+    EXPECT_TRUE(screen().loadedForms().empty());
+    platform::runtime::writeLog("after the end");
+    EXPECT_EQ(earlier, (std::vector<std::string>{"after the end"}));
+    main_window::FMain::hooks().releaseAll = nullptr;
+    platform::runtime::setLogSink(std::move(previous));
+}
+
+TEST_F(FMainTest, AboutButtonAndMenuOpenTheAboutWindow) {
+    int opened = 0;
+    shell::setAboutOpener([&] { ++opened; });
+    shell::fMain().cmdAbout().raiseClick();
+    shell::fMain().mnuAbout().raiseClick();
+    EXPECT_EQ(opened, 2);
+}
+
+TEST_F(FMainTest, ShellCommandsReachTheHooks) {
+    int initialised = 0;
+    main_window::FMain::hooks().initDevice = [&](main_window::FMain&) { ++initialised; };
+    shell::fMain().InitDevice();
+    EXPECT_EQ(initialised, 1);
+    main_window::FMain::hooks().initDevice = nullptr;
+}
+
+} // namespace
