@@ -49,10 +49,12 @@ Store& ServerState::catalogStore() {
 }
 
 Store& Session::db() const {
-    if (!store)
-        raise(kErrNotOpen, "The network " +
-                               (networkName.empty() ? std::string() : "\"" + networkName + "\" ") +
-                               "is not open");
+    if (!store) {
+        // The server's own session has no network name.
+        if (networkName.empty())
+            raise(kErrNotOpen, "The object server is not open");
+        raise(kErrNotOpen, "The network \"" + networkName + "\" is not open");
+    }
     return *store;
 }
 

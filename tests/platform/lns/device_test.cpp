@@ -69,6 +69,7 @@ TEST_F(Device, ServerSwitchesAndNetworkInterfaces) {
     EXPECT_EQ(errorOf([&] { server_->setRemote(true); }).number, kErrInvalidValue);
     server_->Close();
     EXPECT_FALSE(server_->IsOpen());
+    EXPECT_EQ(errorOf([&] { server_->Networks(); }).description, "The object server is not open");
     server_->setRemote(true);
     server_->setRemoteFlags((server_->RemoteFlags() & ~0x30) | 0x20);
     server_->setPreOpenSwitch(false);
