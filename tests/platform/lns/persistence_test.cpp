@@ -1,5 +1,8 @@
 #include "tests/platform/lns/lns_fixture.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace lns_test {
 namespace {
 
@@ -59,6 +62,34 @@ TEST_F(Persistence, TwoHandlesOnOneNetworkSeeEachOthersWrites) {
 
     otherSystem->Subsystems()->Add("Added by the director");
     EXPECT_EQ(system_->Subsystems()->Count(), 2);
+}
+
+TEST_F(Persistence, TwoProcessesWritingAtOnceLoseNothing) {
+    constexpr int kWrites = 150;
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        int status = 0;
+        try {
+            auto server = openServer();
+            auto nv = deviceOf(*server)->Interface()->NetworkVariables()->Item("nviOccManCmd");
+            for (int i = 1; i <= kWrites; ++i)
+                nv->setRawValue({static_cast<std::uint8_t>(i)});
+        } catch (...) {
+            status = 1;
+        }
+        _exit(status);
+    }
+    auto mine = device_->Interface()->NetworkVariables()->Item("nvoSpaceTemp");
+    for (int i = 1; i <= kWrites; ++i)
+        mine->setRawValue({0, static_cast<std::uint8_t>(i)});
+    int status = -1;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(mine->rawValue(), (codecs::Bytes{0, kWrites}));
+    EXPECT_EQ(device_->Interface()->NetworkVariables()->Item("nviOccManCmd")->rawValue(),
+              (codecs::Bytes{kWrites}));
 }
 
 TEST_F(Persistence, ObjectsOfAClosedNetworkRaiseInsteadOfCrashing) {
