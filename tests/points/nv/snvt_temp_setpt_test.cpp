@@ -347,6 +347,17 @@ TEST_F(SetptTest, NameTheDeviceLacksIsLoggedAndReadsReportEachAccess) {
                             "SNVT_temp_setpt.ReadNV - Unsupported format. Reset format in browser.."));
     expectSix(point, {1, 2, 3, 4, 5, 6});
     EXPECT_THROW(point.SI(), platform::runtime::PlatformError);
+
+    // A write there takes the raw path with its twelve lines and reports the put.
+    log.lines.clear();
+    point.setoccupied_cool(32);
+    point.WriteNV();
+    const std::string failed =
+        "Error-Object variable or With block variable not set Line 10 SNVT_temp_setpt.WriteNV";
+    ASSERT_EQ(log.lines.size(), 14u);
+    EXPECT_EQ(log.lines.front(), failed);
+    EXPECT_EQ(log.lines.back(), failed);
+    EXPECT_FALSE(point.Changed());
 }
 
 TEST_F(SetptTest, ValueNotAvailableIsNotLoggedAndTheLastTextParsesAgain) {
