@@ -1,0 +1,65 @@
+#include "program/plugin_process.h"
+
+#include "main_window/control/f_main.h"
+#include "platform/lns/lns.h"
+#include "platform/ui/event_loop.h"
+#include "platform/ui/message_box.h"
+#include "shell/f_main_access.h"
+#include "shell/lns_plugin_api.h"
+#include "shell/plugin_identity.h"
+
+#include <cstdlib>
+#include <memory>
+
+#ifdef WSHP_WITH_QT
+#include "platform/ui/qt/qt_front_end.h"
+
+#include <QApplication>
+#endif
+
+namespace program {
+
+void preparePlugInProcess() {
+    platform::ui::setApplicationTitle(shell::kAppTitle);
+    shell::RegisterAutomationClasses();
+    // The main window carries the object server control the shell opens.
+    shell::setMainWindowFactory([] {
+        auto window = std::make_unique<main_window::FMain>();
+        window->setLcaOS(platform::lns::LcaObjectServer::create());
+        return window;
+    });
+}
+
+bool hasDisplay() {
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* value = std::getenv(name);
+        if (value && *value)
+            return true;
+    }
+    return false;
+}
+
+bool startFrontEnd() {
+#ifdef WSHP_WITH_QT
+    static std::unique_ptr<platform::ui::qt::QtFrontEnd> frontEnd;
+    if (!frontEnd) {
+        platform::ui::qt::QtFrontEnd::ensureApplication();
+        frontEnd = std::make_unique<platform::ui::qt::QtFrontEnd>();
+    }
+    return true;
+#else
+    return false;
+#endif
+}
+
+int runEventLoop() {
+#ifdef WSHP_WITH_QT
+    if (QCoreApplication::instance())
+        return QApplication::exec();
+#endif
+    // Without a front end only timers and posted events can move anything.
+    for (;;)
+        platform::ui::EventLoop::instance().waitWhile([] { return true; });
+}
+
+} // namespace program

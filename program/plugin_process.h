@@ -1,0 +1,20 @@
+#pragma once
+// What a process needs to host the plug-in: the automation class in the
+// class factory, the main window with its object server control, the
+// application title, and (when there is a display) the Qt front end.
+
+namespace program {
+
+void preparePlugInProcess();
+
+// A display to show windows on: a Qt platform named in QT_QPA_PLATFORM, or an
+// X or Wayland display.
+bool hasDisplay();
+
+// Starts the Qt front end once; false when this build has none.
+bool startFrontEnd();
+
+// Runs the event loop until the process ends (through EndPlugIn).
+int runEventLoop();
+
+} // namespace program
