@@ -1,0 +1,236 @@
+#include "platform/catalog/catalog_status.h"
+#include "platform/catalog/functional_profile_reader.h"
+#include "platform/catalog/resource_catalog.h"
+#include "platform/catalog/resource_file.h"
+#include "platform/catalog/resource_text.h"
+#include "platform/runtime/native_path.h"
+#include "platform/runtime/platform_root.h"
+#include "tests/support/temp_root.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace platform::catalog;
+
+constexpr const char* kDeviceId = "80C4E15503040430";
+
+class CatalogTest : public ::testing::Test {
+  protected:
+    CatalogTest() {
+        platform::runtime::ensurePlatformFolders();
+        lonWorks = platform::runtime::toWindowsPath(platform::runtime::lonWorksFolder());
+        root = lonWorks + "\\Types";
+        fs::create_directories(platform::runtime::lonWorksFolder() / "types" / "User" / "Korrin");
+        folder = lonWorks + "\\types\\User\\Korrin";
+    }
+
+    void writeResource(const std::string& name, const ResourceText& text) {
+        std::ofstream(platform::runtime::toNativePath(folder) / name) << formatResourceText(text);
+    }
+
+    static ResourceText wshpSet() {
+        ResourceText text;
+        text.programId = "80C4E15503000000";
+        text.scope = 4;
+        text.version = 3;
+        text.profiles = {{20001, "WSHP"}, {20002, "Fan"}};
+        return text;
+    }
+
+    std::int32_t open(ResourceCatalog& catalog, std::int16_t mode) {
+        std::int32_t handle = 0, status = -1;
+        catalog.Open(root, mode, handle, status);
+        EXPECT_EQ(status, kStatusSuccess);
+        return handle;
+    }
+
+    test_support::TempRoot tempRoot;
+    std::string lonWorks, root, folder;
+};
+
+struct Found {
+    std::int32_t status = -1;
+    std::string fileName;
+    std::int32_t first = 0, second = 0;
+};
+
+Found find(ResourceCatalog& catalog, std::int32_t handle, const std::string& programId, std::int16_t scope,
+           std::int32_t kind) {
+    Found f;
+    catalog.Find(handle, programId, scope, kind, 0, f.fileName, f.first, f.second, f.status);
+    return f;
+}
+
+TEST_F(CatalogTest, AFolderIsFoundOnlyAfterItWasAddedAndRefreshed) {
+    writeResource("KorrinVTU_WSHP.FPT", wshpSet());
+    ResourceCatalog catalog;
+    auto handle = open(catalog, kOpenForUpdate);
+    EXPECT_EQ(find(catalog, handle, "80C4E15503000000", 4, kFindResourceSet).status, kStatusNotFound);
+
+    std::int32_t status = -1;
+    catalog.AddDirectory(handle, folder, status);
+    EXPECT_EQ(status, kStatusSuccess);
+    EXPECT_EQ(find(catalog, handle, "80C4E15503000000", 4, kFindResourceSet).status, kStatusNotFound);
+    catalog.Refresh(handle, status);
+    EXPECT_EQ(status, kStatusSuccess);
+
+    auto set = find(catalog, handle, "80C4E15503000000", 4, kFindResourceSet);
+    EXPECT_EQ(set.status, kStatusSuccess);
+    EXPECT_EQ(set.fileName, folder + "\\KorrinVTU_WSHP");
+    EXPECT_EQ(set.first, 3);
+    catalog.Close(handle, status);
+    EXPECT_EQ(status, kStatusSuccess);
+
+    // Kept on disk: a new catalog object finds it in look-up mode.
+    ResourceCatalog again;
+    auto lookup = open(again, kOpenForLookup);
+    auto file = find(again, lookup, kDeviceId, 4, kFindProfileFile);
+    EXPECT_EQ(file.status, kStatusSuccess);
+    EXPECT_EQ(file.fileName, folder + "\\KorrinVTU_WSHP.FPT");
+    EXPECT_EQ(file.second, 4);
+}
+
+TEST_F(CatalogTest, FindComparesTheDigitsOfTheScopeOnly) {
+    writeResource("KorrinVTU_WSHP.FPT", wshpSet());
+    ResourceCatalog catalog;
+    auto handle = open(catalog, kOpenForUpdate);
+    std::int32_t status = -1;
+    catalog.AddDirectory(handle, folder, status);
+    catalog.Refresh(handle, status);
+
+    struct Case {
+        const char* programId;
+        std::int16_t scope;
+        std::int32_t status;
+    };
+    const Case cases[] = {
+        {"80C4E15503040430", 4, kStatusSuccess}, // same class, any usage and model
+        {"80C4E155030404FF", 4, kStatusSuccess},
+        {"80C4E15504040430", 4, kStatusNotFound}, // another device class
+        {"80C4E15503040430", 6, kStatusNotFound}, // no file of that scope
+        {"80C4E15503040430", 5, kStatusNotFound},
+        {"80C4E15503040430", 3, kStatusNotFound},
+        {"80c4e15503040430", 4, kStatusSuccess}, // digits without case
+        {"80C4E155030404", 4, kStatusBadArgument},
+        {"80C4E1550304043G", 4, kStatusBadArgument},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(find(catalog, handle, c.programId, c.scope, kFindProfileFile).status, c.status)
+            << c.programId << " scope " << c.scope;
+    EXPECT_EQ(find(catalog, handle, kDeviceId, 4, 9).status, kStatusBadArgument);
+}
+
+TEST_F(CatalogTest, ChangesAreRefusedOrReportedNotSilentlyDropped) {
+    ResourceCatalog catalog;
+    std::int32_t handle = 0, status = -1;
+    catalog.Open(lonWorks + "\\NoSuchFolder", kOpenForUpdate, handle, status);
+    EXPECT_EQ(status, kStatusNoSuchFolder);
+    catalog.Open(root, 2, handle, status);
+    EXPECT_EQ(status, kStatusBadArgument);
+
+    handle = open(catalog, kOpenForUpdate);
+    catalog.AddDirectory(handle, lonWorks + "\\types\\User\\Nobody", status);
+    EXPECT_EQ(status, kStatusNoSuchFolder);
+    catalog.AddDirectory(handle + 1000, folder, status);
+    EXPECT_EQ(status, kStatusBadHandle);
+
+    auto lookup = open(catalog, kOpenForLookup);
+    catalog.AddDirectory(lookup, folder, status);
+    EXPECT_EQ(status, kStatusReadOnly);
+    catalog.Refresh(lookup, status);
+    EXPECT_EQ(status, kStatusReadOnly);
+
+    catalog.Close(handle, status);
+    EXPECT_EQ(status, kStatusSuccess);
+    catalog.Close(handle, status);
+    EXPECT_EQ(status, kStatusBadHandle);
+    std::string name;
+    std::int32_t first = 0, second = 0;
+    catalog.Find(handle, kDeviceId, 4, kFindProfileFile, 0, name, first, second, status);
+    EXPECT_EQ(status, kStatusBadHandle);
+}
+
+TEST_F(CatalogTest, AFolderIsListedOnceAndRefreshSeesNewAndRemovedFiles) {
+    ResourceCatalog catalog;
+    auto handle = open(catalog, kOpenForUpdate);
+    std::int32_t status = -1;
+    catalog.AddDirectory(handle, folder, status);
+    catalog.AddDirectory(handle, folder + "\\", status);
+    EXPECT_EQ(status, kStatusSuccess);
+    // Foreign and broken files in the folder are not indexed.
+    std::ofstream(platform::runtime::toNativePath(folder) / "notes.FPT") << "some other format\n";
+    std::ofstream(platform::runtime::toNativePath(folder) / "readme.txt") << "LNS resource file 1\n";
+    catalog.Refresh(handle, status);
+    EXPECT_EQ(find(catalog, handle, kDeviceId, 4, kFindProfileFile).status, kStatusNotFound);
+
+    writeResource("KorrinVTU_WSHP.fpt", wshpSet());
+    catalog.Refresh(handle, status);
+    EXPECT_EQ(find(catalog, handle, kDeviceId, 4, kFindProfileFile).status, kStatusSuccess);
+
+    fs::remove(platform::runtime::toNativePath(folder) / "KorrinVTU_WSHP.fpt");
+    catalog.Refresh(handle, status);
+    EXPECT_EQ(find(catalog, handle, kDeviceId, 4, kFindProfileFile).status, kStatusNotFound);
+
+    std::ifstream in(platform::runtime::toNativePath(root) / kCatalogFileName);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, "folder\t" + folder + "\n");
+}
+
+TEST_F(CatalogTest, AProfileIsReadFromTheFileTheCatalogFound) {
+    writeResource("KorrinVTU_WSHP.FPT", wshpSet());
+    ResourceCatalog catalog;
+    auto handle = open(catalog, kOpenForUpdate);
+    std::int32_t status = -1;
+    catalog.AddDirectory(handle, folder, status);
+    catalog.Refresh(handle, status);
+    auto found = find(catalog, handle, kDeviceId, 4, kFindProfileFile);
+
+    ResourceFile file;
+    std::int32_t fileHandle = 0;
+    file.Open(found.fileName, 4, found.first, 0, fileHandle, status);
+    ASSERT_EQ(status, kStatusSuccess);
+    FunctionalProfileReader reader;
+    FunctionalProfile profile;
+    reader.ReadProfile(fileHandle, 20002, profile, status);
+    EXPECT_EQ(status, kStatusSuccess);
+    EXPECT_EQ(profile.Name, "Fan");
+    EXPECT_EQ(profile.Scope, 4);
+    reader.ReadProfile(fileHandle, 20003, profile, status);
+    EXPECT_EQ(status, kStatusNotFound);
+    file.Close(fileHandle, status);
+    EXPECT_EQ(status, kStatusSuccess);
+    reader.ReadProfile(fileHandle, 20001, profile, status);
+    EXPECT_EQ(status, kStatusBadHandle);
+
+    file.Open(folder + "\\missing.FPT", 4, 0, 0, fileHandle, status);
+    EXPECT_EQ(status, kStatusIoError);
+}
+
+TEST(ResourceTextTest, RoundTripsAndRefusesWhatIsNotOurs) {
+    ResourceText text;
+    text.programId = "80C4E15503000000";
+    text.scope = 4;
+    text.version = 1;
+    text.profiles = {{20001, "WSHP unit control"}};
+    auto parsed = parseResourceText(formatResourceText(text));
+    ASSERT_TRUE(parsed);
+    EXPECT_EQ(parsed->programId, text.programId);
+    ASSERT_EQ(parsed->profiles.size(), 1u);
+    EXPECT_EQ(parsed->profiles[0].name, "WSHP unit control");
+
+    const char* bad[] = {
+        "",
+        "LNS resource file 2\nprogramId 80C4E15503000000\nscope 4\n",
+        "LNS resource file 1\nprogramId 80C4E155030000\nscope 4\n",
+        "LNS resource file 1\nprogramId 80C4E15503000000\nscope 9\n",
+        "LNS resource file 1\nprogramId 80C4E15503000000\n",
+        "LNS resource file 1\nprogramId 80C4E15503000000\nscope 4\nprofile x WSHP\n",
+    };
+    for (const char* t : bad)
+        EXPECT_FALSE(parseResourceText(t)) << t;
+}
+
+} // namespace
