@@ -53,6 +53,19 @@ void expectUnchanged(bool changed, const char* what) {
 
 namespace {
 
+// POINTS_FUZZ_CASES="SNVT_temp_p,SNVT_switch" narrows the run to those classes.
+std::vector<points_fuzz::PointCase> selectedCases() {
+    const char* only = std::getenv("POINTS_FUZZ_CASES");
+    if (!only || !*only)
+        return points_fuzz::cases();
+    const std::string wanted = std::string(",") + only + ",";
+    std::vector<points_fuzz::PointCase> selected;
+    for (const auto& c : points_fuzz::cases())
+        if (wanted.find(std::string(",") + c.name + ",") != std::string::npos)
+            selected.push_back(c);
+    return selected;
+}
+
 // Splits data at 0xFF bytes into up to four texts.
 points_fuzz::FuzzInput decode(const std::uint8_t* data, std::size_t size) {
     points_fuzz::FuzzInput input;
@@ -88,7 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return true;
     }();
     (void)quiet;
-    auto& list = points_fuzz::cases();
+    static const std::vector<points_fuzz::PointCase> list = selectedCases();
     if (size < 1 || list.empty())
         return 0;
     const auto& point = list[data[0] % list.size()];

@@ -11,6 +11,9 @@
 // the point's read, assignment and write. ReadNV/WriteNV (ReadCP/WriteCP) must
 // never throw, and must leave Changed false; a case calls expectUnchanged()
 // to check the latter. Value lets may raise: a case catches those itself.
+//
+// POINTS_FUZZ_CASES="SNVT_temp_p,SNVT_switch" in the environment runs only
+// the named cases.
 
 #include <cstdint>
 #include <functional>
