@@ -1,0 +1,88 @@
+// director send [--batch] [--answer BUTTON]... NETWORK COMMAND OBJECT-TYPE PATH:
+// creates the plug-in's LNSPlugInAPI by its ProgID in this process, names the
+// network and sends the command, as a director does. Message boxes are Qt
+// dialogs when there is a display; with --batch or without one they are
+// printed and answered from the --answer options, else by their default.
+
+#include "main_window/control/f_main.h"
+#include "platform/automation/class_factory.h"
+#include "platform/process/process_end.h"
+#include "platform/runtime/conversions.h"
+#include "platform/runtime/platform_error.h"
+#include "platform/ui/message_box.h"
+#include "program/plugin_process.h"
+#include "shell/lns_plugin_api.h"
+#include "shell/plugin_identity.h"
+#include "tools/director/command_registry.h"
+#include "tools/director/console_message_boxes.h"
+#include "tools/director/context.h"
+
+#include <deque>
+#include <memory>
+#include <ostream>
+
+namespace director {
+namespace {
+
+std::int32_t number(const std::string& text, const char* what) {
+    try {
+        return platform::runtime::textToInt32(text);
+    } catch (const platform::runtime::PlatformError&) {
+        throw DirectorError(std::string(what) + " must be a whole number, not \"" + text + "\".");
+    }
+}
+
+int send(Context& context, const Args& args) {
+    bool batch = false;
+    std::deque<std::string> answers;
+    std::vector<std::string> words;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--batch") {
+            batch = true;
+        } else if (args[i] == "--answer") {
+            if (i + 1 >= args.size())
+                throw DirectorError("--answer needs a button name.");
+            answers.push_back(args[++i]);
+        } else {
+            words.push_back(args[i]);
+        }
+    }
+    if (words.size() != 4)
+        throw DirectorError("send takes NETWORK COMMAND OBJECT-TYPE PATH.");
+    const std::int32_t commandId = number(words[1], "COMMAND");
+    const std::int32_t objectType = number(words[2], "OBJECT-TYPE");
+    if (objectType < INT16_MIN || objectType > INT16_MAX)
+        throw DirectorError("OBJECT-TYPE must fit in 16 bits.");
+
+    program::preparePlugInProcess();
+    if (batch || !program::hasDisplay() || !program::startFrontEnd())
+        platform::ui::setMessageBoxService(
+            std::make_shared<ConsoleMessageBoxes>(context.out(), std::move(answers)));
+    // The plug-in ends its process when its last instance goes; here the
+    // director decides when it ends, with its own status.
+    main_window::FMain::setEndProcess([] {});
+    platform::process::setExitHook([](int) {});
+
+    int status = 0;
+    auto ref = platform::automation::CreateObject(shell::kProgId);
+    auto* api = ref.as<shell::LNSPlugInAPI>();
+    try {
+        api->setNetworkName(words[0]);
+        api->SendCommand(commandId, static_cast<std::int16_t>(objectType), words[3]);
+        context.out() << "command " << commandId << " on " << words[3] << " done\n";
+    } catch (const platform::runtime::PlatformError& e) {
+        context.err() << "error " << e.number << '\n'
+                      << "source: " << e.source << '\n'
+                      << "description: " << e.description << '\n';
+        status = 1;
+    }
+    ref.Release();
+    return status;
+}
+
+const DirectorCommand kCommand{"send", "[--batch] [--answer BUTTON]... NETWORK COMMAND OBJECT-TYPE PATH",
+                               "create the plug-in's LNSPlugInAPI, open the network and send the command",
+                               send};
+
+} // namespace
+} // namespace director
