@@ -15,6 +15,11 @@ namespace {
 constexpr const char* kNvName = "UNVT_Byte.NvName";
 constexpr const char* kReadNV = "UNVT_Byte.ReadNV";
 constexpr const char* kWriteNV = "UNVT_Byte.WriteNV";
+// "Error - (" name ")" description " Line " label
+constexpr const char* kBindBoxOpen = "Error - (";
+constexpr const char* kBindBoxClose = ")";
+constexpr const char* kBindBoxLine = " Line ";
+constexpr int kBindLabel = 0;
 
 bool isFormatted(const std::string& name) {
     return name == "UNVT_Byte" || name == "UNVTkrnHPUnitStat" || name == "UNVTheatCoolAuto";
@@ -31,7 +36,8 @@ void UNVT_Byte::setNvName(std::string name) {
     } catch (...) {
         const auto e = platform::runtime::toPlatformError(std::current_exception());
         platform::runtime::Err().set(e);
-        showErrorBox(kNvName, "Error - (" + m_NvName + ")" + e.description + " Line 0");
+        showErrorBox(kNvName, kBindBoxOpen + m_NvName + kBindBoxClose + e.description + kBindBoxLine +
+                                  std::to_string(kBindLabel));
     }
 }
 
