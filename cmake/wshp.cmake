@@ -28,8 +28,10 @@ function(wshp_test target)
     endif()
     add_executable(${target} ${sources})
     target_link_libraries(${target} PRIVATE ${ARG_DEPS} wshp_test_support GTest::gmock GTest::gtest_main)
-    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
-        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;WSHP_BUILD_DIR=${PROJECT_BINARY_DIR}")
+    # Discovered tests take one ENVIRONMENT entry only (a list splits into
+    # property pairs), so the build folder travels as a compile definition.
+    target_compile_definitions(${target} PRIVATE WSHP_BUILD_DIR="${PROJECT_BINARY_DIR}")
+    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
 
 # wshp_bench(<target> DEPS <targets...>): one Google Benchmark program from the
