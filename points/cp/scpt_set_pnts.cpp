@@ -120,12 +120,13 @@ void SCPTsetPnts::readRaw(ErrorScope& scope) {
     bool allConverted = true;
     std::string rest = text;
     for (std::size_t i = 0; i < 2 * kSetpoints; ++i) {
-        auto [field, after] = splitAtFirst(rest, kTab);
+        const auto split = splitAtFirst(rest, kTab);
+        const std::string& field = split.first;
         std::uint8_t byte = 0;
         if (!scope.step(kLabelFormatted, [&] { byte = platform::runtime::textToByte(field); }))
             allConverted = false;
         bytes.push_back(byte);
-        rest = after;
+        rest = split.second;
     }
     std::size_t i = 0;
     for (double* field : fields()) {
@@ -151,13 +152,15 @@ void SCPTsetPnts::WriteCP() {
     ErrorScope scope(errorLineReporter(kWriteWhere));
     scope.step(kLabelWrite, [&] { m_FormatName = m_CP->FormatName(); });
     if (isOneOf(kWriteNames, m_FormatName)) {
-        std::string vOut;
-        for (double* field : fields()) {
-            if (!vOut.empty())
-                vOut.push_back(',');
-            vOut += platform::runtime::numberToText(*field);
-        }
-        scope.step(kLabelWrite, [&] { m_CP->setValue(vOut); });
+        scope.step(kLabelWrite, [&] {
+            std::string vOut;
+            for (double* field : fields()) {
+                if (!vOut.empty())
+                    vOut.push_back(',');
+                vOut += platform::runtime::numberToText(*field);
+            }
+            m_CP->setValue(vOut);
+        });
     } else if (isRawFormatName(m_FormatName)) {
         writeRaw(scope);
     } else {

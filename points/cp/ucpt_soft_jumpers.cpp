@@ -86,10 +86,10 @@ void UCPTsoftJumpers::readRaw(ErrorScope& scope) {
         scope.step(kLabelParse, [&] { writeLog(std::string(kReadWhere) + kUnsupportedFormatTail); });
         return;
     }
-    const auto [firstText, secondText] = splitAtFirst(vIN.str(), kTab);
+    const auto texts = splitAtFirst(vIN.str(), kTab);
     std::array<std::uint8_t, 2> bytes{};
-    scope.step(kLabelParse, [&] { bytes[0] = platform::runtime::textToByte(firstText); });
-    scope.step(kLabelParse, [&] { bytes[1] = platform::runtime::textToByte(secondText); });
+    scope.step(kLabelParse, [&] { bytes[0] = platform::runtime::textToByte(texts.first); });
+    scope.step(kLabelParse, [&] { bytes[1] = platform::runtime::textToByte(texts.second); });
     for (int k = 0; k < kBits; ++k)
         m_Bit[k] = (bytes[k / 8] & weightOf(k)) != 0;
 }

@@ -113,11 +113,11 @@ void UCPTtemp_Dif_p::readRaw(ErrorScope& scope) {
     std::size_t tabs = 0;
     scope.step(kLabelTabs, [&] { tabs = countDelimiters(vIN.str(), kTab, 12); });
     if (tabs == 1) {
-        const auto [highText, lowText] = splitAtFirst(vIN.str(), kTab);
+        const auto texts = splitAtFirst(vIN.str(), kTab);
         std::uint8_t high = 0;
         std::uint8_t low = 0;
-        scope.step(kLabelHigh, [&] { high = platform::runtime::textToByte(highText); });
-        scope.step(kLabelLow, [&] { low = platform::runtime::textToByte(lowText); });
+        scope.step(kLabelHigh, [&] { high = platform::runtime::textToByte(texts.first); });
+        scope.step(kLabelLow, [&] { low = platform::runtime::textToByte(texts.second); });
         scope.step(kLabelRawValue, [&] {
             m_Value = signedWord(high, low) / kRawPerDegree * 1.8;
             m_ValueInSI = false;

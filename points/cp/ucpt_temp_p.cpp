@@ -101,11 +101,11 @@ void UCPTtemp_p::readRaw(ErrorScope& scope) {
         });
         return;
     }
-    const auto [highText, lowText] = splitAtFirst(vIN.str(), kTab);
+    const auto texts = splitAtFirst(vIN.str(), kTab);
     std::uint8_t high = 0;
     std::uint8_t low = 0;
-    scope.step(kLabelHigh, [&] { high = platform::runtime::textToByte(highText); });
-    scope.step(kLabelLow, [&] { low = platform::runtime::textToByte(lowText); });
+    scope.step(kLabelHigh, [&] { high = platform::runtime::textToByte(texts.first); });
+    scope.step(kLabelLow, [&] { low = platform::runtime::textToByte(texts.second); });
     scope.step(kLabelRawValue, [&] {
         m_Value = signedWord(high, low) / kRawPerDegree * 1.8 + 32;
         m_ValueInSI = false;

@@ -87,11 +87,11 @@ void UCPTulong::readRaw(ErrorScope& scope) {
         scope.step(kLabelRawValue, [&] { writeLog(std::string(kReadWhere) + kUnsupportedFormatTail); });
         return;
     }
-    const auto [highText, lowText] = splitAtFirst(vIN.str(), kTab);
+    const auto texts = splitAtFirst(vIN.str(), kTab);
     std::uint8_t high = 0;
     std::uint8_t low = 0;
-    scope.step(kLabelHigh, [&] { high = platform::runtime::textToByte(highText); });
-    scope.step(kLabelLow, [&] { low = platform::runtime::textToByte(lowText); });
+    scope.step(kLabelHigh, [&] { high = platform::runtime::textToByte(texts.first); });
+    scope.step(kLabelLow, [&] { low = platform::runtime::textToByte(texts.second); });
     scope.step(kLabelRawValue, [&] { m_Value = high * 256.0 + low; });
 }
 

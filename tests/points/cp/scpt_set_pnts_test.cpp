@@ -5,6 +5,8 @@
 #include "points/cp/scpt_set_pnts.h"
 #include "tests/points/cp/cp_fixture.h"
 
+#include <limits>
+
 using platform::lns::codecs::Bytes;
 using points::cp::SCPTsetPnts;
 
@@ -245,6 +247,20 @@ TEST_F(SCPTsetPntsTest, WriteThenReadGivesTheSixBack) {
         EXPECT_NEAR(other.standby_heat(), six.standby_heat, 1e-9) << format;
         EXPECT_NEAR(other.unoccupied_heat(), six.unoccupied_heat, 1e-9) << format;
     }
+}
+
+} // namespace
+} // namespace test_support
+
+namespace test_support {
+namespace {
+
+TEST_F(SCPTsetPntsTest, ASetpointWithNoNumberTextIsLoggedAndNothingIsPut) {
+    point.setstandby_heat(std::numeric_limits<double>::infinity());
+    point.WriteCP();
+    EXPECT_EQ(putsTo(kName), 0);
+    EXPECT_EQ(log.lines, std::vector<std::string>{"Error-Overflow Line 10 SCPTsetPnts.WriteNV"});
+    EXPECT_FALSE(point.Changed());
 }
 
 } // namespace
