@@ -101,6 +101,23 @@ const bool registered = [] {
     return true;
 }();
 
+// What the scripted server itself costs per read: two format-name gets and a
+// value get, as SNVT_temp_p.ReadNV makes them. Subtract it from the reads above.
+void BM_scripted_server_calls(benchmark::State& state) {
+    auto& faults = bench().device.faults();
+    faults.clear();
+    faults.returnText("NetworkVariable.FormatName", NvTestDevice::kTemp, "SNVT_temp_p#US");
+    faults.returnText("NetworkVariable.Value", NvTestDevice::kTemp, "72.50");
+    auto nv = bench().device.nv(NvTestDevice::kTemp);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(nv->FormatName());
+        benchmark::DoNotOptimize(nv->FormatName());
+        benchmark::DoNotOptimize(nv->Value());
+    }
+    faults.clear();
+}
+BENCHMARK(BM_scripted_server_calls);
+
 void BM_SNVT_temp_p_write_raw(benchmark::State& state) {
     writeThroughServer<points::nv::SNVT_temp_p>(state, NvTestDevice::kTemp, "RAW",
                                                 [](auto& p) { p.setValue(77); });
