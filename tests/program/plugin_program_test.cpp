@@ -1,0 +1,125 @@
+// The built program and the director together, each run by argument vector
+// against the test's own platform folder.
+
+#include "platform/automation/server_registration.h"
+#include "shell/c_registry.h"
+#include "tests/support/program_run.h"
+#include "tests/support/temp_root.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <gtest/gtest.h>
+#include <optional>
+#include <thread>
+
+namespace {
+
+constexpr const char* kKey = "SOFTWARE\\LonWorks\\LCA\\Plug-Ins\\Orvane VANTORX_WSHP TQ5M Plug-In";
+constexpr const char* kProgId = "VANTORX_WSHP_TQ5M.LNSPlugInAPI";
+constexpr const char* kName = "Orvane VANTORX_WSHP TQ5M Plug-In";
+
+// The programs run without a display, so no dialog waits for a person.
+class NoDisplay {
+  public:
+    NoDisplay() {
+        for (const char* name : kNames) {
+            const char* value = std::getenv(name);
+            saved_.push_back(value ? std::optional<std::string>(value) : std::nullopt);
+            unsetenv(name);
+        }
+    }
+    ~NoDisplay() {
+        for (std::size_t i = 0; i < saved_.size(); ++i)
+            if (saved_[i])
+                setenv(kNames[i], saved_[i]->c_str(), 1);
+    }
+
+  private:
+    static constexpr const char* kNames[] = {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"};
+    std::vector<std::optional<std::string>> saved_;
+};
+
+// The server (un)registration runs in a copy of the program that nobody
+// waits for; give it a while.
+bool eventually(const std::function<bool()>& condition) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (condition())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return condition();
+}
+
+class PlugInProgramTest : public ::testing::Test {
+  protected:
+    test_support::TempRoot root;
+    NoDisplay noDisplay;
+    std::string program = test_support::builtProgram("program/VANTORX_WSHP_TQ5M").string();
+    std::string director = test_support::builtProgram("tools/director/director").string();
+};
+
+TEST_F(PlugInProgramTest, RegpluginRegistersDirectorListsDeregpluginRemoves) {
+    auto run = test_support::runProgram({program, "/regplugin"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(shell::CRegistry().MachineSetting(kKey, ""), kProgId);
+    EXPECT_TRUE(eventually([&] { return platform::automation::registeredServer(kProgId) == program; }));
+
+    auto list = test_support::runProgram({director, "plugins"});
+    ASSERT_EQ(list.exitCode, 0) << list.err;
+    EXPECT_NE(list.out.find(std::string(kName) + "\n  ProgID: " + kProgId + "\n"), std::string::npos)
+        << list.out;
+    EXPECT_NE(list.out.find("  Version: 1.1\n"), std::string::npos) << list.out;
+    EXPECT_NE(list.out.find("  class: registered, server " + program + "\n"), std::string::npos) << list.out;
+
+    run = test_support::runProgram({program, "/deregplugin"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(shell::CRegistry().MachineSetting(kKey, ""), "");
+    EXPECT_TRUE(eventually([&] { return platform::automation::registeredServer(kProgId).empty(); }));
+    list = test_support::runProgram({director, "plugins"});
+    EXPECT_EQ(list.out, "no plug-ins registered\n");
+}
+
+TEST_F(PlugInProgramTest, WithoutADisplayTheDialogCannotOpen) {
+    auto run = test_support::runProgram({program});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.err.find("/regplugin"), std::string::npos);
+}
+
+TEST_F(PlugInProgramTest, DirectorSendsCommandsToThePlugIn) {
+    ASSERT_EQ(test_support::runProgram({director, "seed-demo"}).exitCode, 0);
+    struct Case {
+        std::vector<std::string> args;
+        int exitCode;
+        std::string out; // expected within stdout
+        std::string err; // expected within stderr
+    } cases[] = {
+        {{"WSHP Demo", "13", "7", "Subsystem 1/WSHP-1"}, 0, "command 13 on Subsystem 1/WSHP-1 done", ""},
+        {{"WSHP Demo", "13", "7", "Subsystem 1/Nowhere"},
+         1,
+         "",
+         "error 20005\nsource: Orvane VANTORX_WSHP TQ5M Plug-In\ndescription: Object not found\n"},
+        {{"--batch", "WSHP Demo", "14", "7", "x"}, 1, "", "error 20003\n"},
+        {{"WSHP Demo", "13", "28", "x"}, 1, "", "description: Object type not supported for this command\n"},
+        {{"No Such Net", "13", "7", "Subsystem 1/WSHP-1"},
+         1,
+         "",
+         "error 20006\nsource: Orvane VANTORX_WSHP TQ5M Plug-In\ndescription: Cannot open the network No "
+         "Such Net\n"},
+        {{"WSHP Demo", "50", "0", ""}, 1, "", "error 20000\n"},
+        {{"WSHP Demo", "thirteen", "7", "x"}, 1, "", "COMMAND must be a whole number"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> argv{director, "send"};
+        argv.insert(argv.end(), c.args.begin(), c.args.end());
+        auto run = test_support::runProgram(argv);
+        const std::string what = ::testing::PrintToString(c.args);
+        EXPECT_EQ(run.exitCode, c.exitCode) << what << run.err;
+        EXPECT_NE(run.out.find(c.out), std::string::npos) << what << run.out;
+        EXPECT_NE(run.err.find(c.err), std::string::npos) << what << run.err;
+    }
+}
+
+} // namespace
