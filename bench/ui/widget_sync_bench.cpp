@@ -124,3 +124,23 @@ static void BM_MirrorForm300(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MirrorForm300);
+
+// One log line into a full 500-line list that the front end mirrors.
+static void BM_LogLineIntoMirroredList(benchmark::State& state) {
+    qt::QtFrontEnd::ensureApplication();
+    qt::QtFrontEnd frontEnd;
+    Form form("frmLog");
+    auto& lst = form.add<ListBox>("lstLog");
+    lst.Move(0, 0, 9000, 6000);
+    form.Show();
+    long n = 0;
+    for (auto _ : state) {
+        lst.AddItem("SNVT_temp_p.ReadNV >nvoSpaceTemp< " + std::to_string(++n));
+        while (lst.ListCount() > 500)
+            lst.RemoveItem(0);
+        lst.setListIndex(lst.ListCount() - 1);
+    }
+    form.Unload();
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
+}
+BENCHMARK(BM_LogLineIntoMirroredList);

@@ -210,6 +210,8 @@ QWidget* FormWindow::makeWidget(Control& c, QWidget* parent) {
     }
     case ControlKind::ListBox: {
         auto* lw = new QListWidget(parent);
+        // One line per row: lets the view lay out a long log list quickly.
+        lw->setUniformItemSizes(true);
         auto& model = static_cast<ListBox&>(c);
         lw->viewport()->installEventFilter(this);
         lw->viewport()->setMouseTracking(true);
@@ -372,11 +374,23 @@ void FormWindow::applyList(Control& c) {
     if (c.kind() == ControlKind::ListBox) {
         auto& m = static_cast<ListBox&>(c);
         auto* lw = static_cast<QListWidget*>(w);
-        if (lw->count() != m.ListCount() || (m.ListCount() > 0 && lw->item(0)->text() != plain(m.List(0))) ||
-            (m.ListCount() > 0 && lw->item(m.ListCount() - 1)->text() != plain(m.List(m.ListCount() - 1)))) {
+        // The log list grows by one line at the end and drops its first: keep
+        // those cheap instead of refilling 500 rows per line.
+        const int wn = lw->count(), mn = m.ListCount();
+        auto matches = [&](int widgetFrom, int modelFrom, int n) {
+            for (int i = 0; i < n; ++i)
+                if (lw->item(widgetFrom + i)->text() != plain(m.List(modelFrom + i)))
+                    return false;
+            return true;
+        };
+        if (wn + 1 == mn && matches(0, 0, wn)) {
+            lw->addItem(plain(m.List(mn - 1)));
+        } else if (wn == mn + 1 && matches(1, 0, mn)) {
+            delete lw->takeItem(0);
+        } else if (wn != mn || !matches(0, 0, mn)) {
             lw->clear();
             QStringList items;
-            items.reserve(m.ListCount());
+            items.reserve(mn);
             for (const auto& s : m.items())
                 items << plain(s);
             lw->addItems(items);

@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <cstdlib>
@@ -181,6 +182,29 @@ TEST_F(FrontEndTest, WidgetsStandAtTheModelPositionAndFollowIt) {
     EXPECT_EQ(w->geometry(), QRect(100, 100, 200, 30));
     form.txt->setVisible(false);
     EXPECT_FALSE(w->isVisibleTo(frontEnd->windowOf(form)));
+}
+
+TEST_F(FrontEndTest, ListWidgetFollowsAppendsTrimsAndRefills) {
+    form.Show();
+    auto* list = static_cast<QListWidget*>(frontEnd->widgetOf(*form.lst));
+    form.lst->Clear();
+    for (int i = 1; i <= 12; ++i) {
+        form.lst->AddItem("line " + std::to_string(i));
+        while (form.lst->ListCount() > 10)
+            form.lst->RemoveItem(0);
+        form.lst->setListIndex(form.lst->ListCount() - 1);
+    }
+    ASSERT_EQ(list->count(), 10);
+    EXPECT_EQ(list->item(0)->text(), "line 3");
+    EXPECT_EQ(list->item(9)->text(), "line 12");
+    EXPECT_EQ(list->currentRow(), 9);
+    form.lst->AddItem("inserted", 4);
+    ASSERT_EQ(list->count(), 11);
+    EXPECT_EQ(list->item(4)->text(), "inserted");
+    EXPECT_EQ(list->item(5)->text(), "line 7");
+    // A pick in the widget is a pick in the model.
+    list->setCurrentRow(2);
+    EXPECT_EQ(form.lst->ListIndex(), 2);
 }
 
 TEST_F(FrontEndTest, TextsAreShownAsPlainTextNeverMarkup) {
