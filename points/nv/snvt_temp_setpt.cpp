@@ -226,13 +226,17 @@ void SNVT_temp_setpt::WriteNV() {
         // The shift goes back through the absolute presentation it was read
         // from, so a value written back unchanged arrives unchanged.
         const bool shift = absoluteFahrenheit && WritesShiftVariable();
-        std::string vOut;
-        for (double* field : StructureFields()) {
-            if (!vOut.empty())
-                vOut += ',';
-            vOut += numberToText(shift ? *field + kFahrenheitZero : *field);
-        }
-        scope.step(kWriteLabel, [&] { m_NV->setValue(vOut); });
+        // A field that has no number text (out of range) fails the write
+        // here, before anything is sent.
+        scope.step(kWriteLabel, [&] {
+            std::string vOut;
+            for (double* field : StructureFields()) {
+                if (!vOut.empty())
+                    vOut += ',';
+                vOut += numberToText(shift ? *field + kFahrenheitZero : *field);
+            }
+            m_NV->setValue(vOut);
+        });
     } else if (isRawFormatName(m_FormatName)) {
         WriteRaw(scope);
     } else if (forceToRaw(scope, m_NV, {strToNvLine(kStrToNvPrefix, m_FormatName, vIN.str())}, vIN.str(),

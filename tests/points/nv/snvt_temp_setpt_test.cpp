@@ -9,6 +9,7 @@
 #include <array>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <limits>
 #include <string>
 
 namespace {
@@ -245,6 +246,19 @@ TEST_F(SetptTest, RawWriteSendsTwelveBytesAndLogsEachStep) {
     EXPECT_EQ(log.lines[0], "SNVT_temp_setpt.WriteNV - vOut>255\t<");
     EXPECT_EQ(log.lines[1], "SNVT_temp_setpt.WriteNV - vOut>255\t56\t<");
     EXPECT_EQ(log.lines[11], "SNVT_temp_setpt.WriteNV - vOut>255\t56\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0<");
+}
+
+TEST_F(SetptTest, FieldWithoutANumberTextIsReportedAndNothingIsSent) {
+    dev.setFormat(kCopy, "SNVT_temp_setpt#SI");
+    bind(kCopy);
+    const std::string before = dev.rawText(kCopy);
+    setSix(point, {1, 2, 3, 4, 5, 6});
+    point.setstandby_heat(std::numeric_limits<double>::infinity());
+    EXPECT_NO_THROW(point.WriteNV());
+    EXPECT_EQ(dev.rawText(kCopy), before);
+    EXPECT_FALSE(wasPut());
+    EXPECT_FALSE(point.Changed());
+    EXPECT_EQ(log.lines.size(), 1u);
 }
 
 TEST_F(SetptTest, WriteWithoutChangeSendsNothing) {
