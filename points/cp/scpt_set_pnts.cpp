@@ -100,9 +100,9 @@ void SCPTsetPnts::readFormatted(ErrorScope& scope) {
     std::size_t from = 0;
     for (double* field : fields()) {
         const auto comma = text.find(',', from);
-        const std::string piece =
+        const std::string fieldText =
             text.substr(from, comma == std::string::npos ? std::string::npos : comma - from);
-        scope.step(kLabelFormatted, [&] { *field = platform::runtime::leadingNumber(piece); });
+        scope.step(kLabelFormatted, [&] { *field = platform::runtime::leadingNumber(fieldText); });
         from = comma == std::string::npos ? text.size() : comma + 1;
     }
     m_ValueInSI = m_SI;
