@@ -73,18 +73,21 @@ void guarded(const std::string& label, const std::function<void()>& f) {
 
 // TopLevel ------------------------------------------------------------------
 
-TopLevel::TopLevel(FormWindow& owner) : QWidget(nullptr), owner_(owner) {}
+TopLevel::TopLevel(FormWindow& owner) : QWidget(nullptr), owner_(&owner) {}
 
 void TopLevel::closeEvent(QCloseEvent* e) {
-    // The model decides: its QueryUnload and Unload may cancel.
+    // The model decides: its QueryUnload and Unload may cancel. An unload
+    // detaches this window and hides it; Qt deletes it later.
     e->ignore();
-    Form& f = owner_.form();
-    QTimer::singleShot(0, [&f] { guarded(f.Name() + ".Unload", [&f] { f.Unload(1); }); });
+    if (!owner_)
+        return;
+    Form& f = owner_->form();
+    guarded(f.Name() + ".Unload", [&f] { f.Unload(1); });
 }
 
 void TopLevel::changeEvent(QEvent* e) {
-    if (e->type() == QEvent::ActivationChange) {
-        Form& f = owner_.form();
+    if (owner_ && e->type() == QEvent::ActivationChange) {
+        Form& f = owner_->form();
         if (isActiveWindow()) {
             if (f.Loaded() && f.Visible())
                 guarded(f.Name() + ".Activate", [&f] { f.activate(); });
@@ -97,13 +100,12 @@ void TopLevel::changeEvent(QEvent* e) {
 
 void TopLevel::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), toQColor(owner_.form().BackColor()));
+    p.fillRect(rect(), owner_ ? toQColor(owner_->form().BackColor()) : palette().window().color());
 }
 
 // FormWindow ----------------------------------------------------------------
 
 FormWindow::FormWindow(Form& form) : form_(form), top_(new TopLevel(*this)), client_(new QWidget(top_)) {
-    top_->setAttribute(Qt::WA_DontShowOnScreen, false);
     top_->installEventFilter(this);
     client_->installEventFilter(this);
     client_->setMouseTracking(true);
@@ -115,11 +117,14 @@ FormWindow::FormWindow(Form& form) : form_(form), top_(new TopLevel(*this)), cli
 }
 
 FormWindow::~FormWindow() {
-    // Controls may be gone by now: no widget may paint from them again.
+    // Controls may be gone by now: no widget may paint from them or reach
+    // them through an event again (signal connections end with this object).
     for (auto& [obj, c] : controls_)
         const_cast<QObject*>(obj)->removeEventFilter(this);
+    top_->detach();
     top_->hide();
-    delete top_;
+    // Deleted later: this may run inside one of the window's own events (its close box).
+    top_->deleteLater();
 }
 
 QWidget* FormWindow::widgetOf(const Control& c) const {
@@ -184,7 +189,7 @@ QWidget* FormWindow::makeWidget(Control& c, QWidget* parent) {
     case ControlKind::TextBox: {
         auto* e = new QLineEdit(parent);
         auto& box = static_cast<TextBox&>(c);
-        QObject::connect(e, &QLineEdit::textEdited, e, [this, &box](const QString& t) {
+        QObject::connect(e, &QLineEdit::textEdited, this, [this, &box](const QString& t) {
             if (!syncing_)
                 guarded(box.Name() + ".Change", [&] { box.setText(t.toStdString()); });
         });
@@ -194,14 +199,14 @@ QWidget* FormWindow::makeWidget(Control& c, QWidget* parent) {
         auto* cb = new QComboBox(parent);
         auto& model = static_cast<ComboBox&>(c);
         cb->setEditable(model.style() != ComboBox::Style::DropDownList);
-        QObject::connect(cb, &QComboBox::activated, cb, [this, &model](int i) {
+        QObject::connect(cb, &QComboBox::activated, this, [this, &model](int i) {
             if (!syncing_)
                 guarded(model.Name() + ".Click", [&] { model.setListIndex(i); });
         });
         if (cb->lineEdit()) {
             cb->lineEdit()->installEventFilter(this);
             controls_[cb->lineEdit()] = &c;
-            QObject::connect(cb->lineEdit(), &QLineEdit::textEdited, cb, [this, &model](const QString& t) {
+            QObject::connect(cb->lineEdit(), &QLineEdit::textEdited, this, [this, &model](const QString& t) {
                 if (!syncing_)
                     guarded(model.Name() + ".Change", [&] { model.setText(t.toStdString()); });
             });
@@ -216,7 +221,7 @@ QWidget* FormWindow::makeWidget(Control& c, QWidget* parent) {
         lw->viewport()->installEventFilter(this);
         lw->viewport()->setMouseTracking(true);
         controls_[lw->viewport()] = &c;
-        QObject::connect(lw, &QListWidget::currentRowChanged, lw, [this, &model](int row) {
+        QObject::connect(lw, &QListWidget::currentRowChanged, this, [this, &model](int row) {
             if (!syncing_ && row >= 0)
                 guarded(model.Name() + ".Click", [&] { model.setListIndex(row); });
         });
@@ -229,7 +234,7 @@ QWidget* FormWindow::makeWidget(Control& c, QWidget* parent) {
         b->setFocusPolicy(Qt::TabFocus);
         b->setAutoDefault(false);
         auto& model = static_cast<CommandButton&>(c);
-        QObject::connect(b, &QPushButton::clicked, b, [this, &model] {
+        QObject::connect(b, &QPushButton::clicked, this, [this, &model] {
             if (syncing_)
                 return;
             guarded(model.Name() + ".Click", [&] { model.press(); });
@@ -251,7 +256,7 @@ QWidget* FormWindow::makeWidget(Control& c, QWidget* parent) {
         panel->bar()->installEventFilter(this);
         panel->bar()->setMouseTracking(true);
         controls_[panel->bar()] = &c;
-        QObject::connect(panel->bar(), &QTabBar::currentChanged, panel, [this, panel, &model](int i) {
+        QObject::connect(panel->bar(), &QTabBar::currentChanged, this, [this, panel, &model](int i) {
             if (syncing_)
                 return;
             int tab = panel->modelTabAt(i);
@@ -454,7 +459,7 @@ void FormWindow::applyMenu(Control& c) {
         } else {
             action = parentMenu ? parentMenu->addAction(plain(m.Caption()))
                                 : menuBar_->addAction(plain(m.Caption()));
-            QObject::connect(action, &QAction::triggered, action,
+            QObject::connect(action, &QAction::triggered, this,
                              [&m] { guarded(m.Name() + ".Click", [&] { m.raiseClick(); }); });
         }
         actions_[&c] = action;

@@ -18,7 +18,9 @@ class FormWindow;
 // The top-level widget; it hands close and activation to the model.
 class TopLevel : public QWidget {
   public:
-    TopLevel(FormWindow& owner);
+    explicit TopLevel(FormWindow& owner);
+    // The window outlives its FormWindow until Qt deletes it.
+    void detach() { owner_ = nullptr; }
 
   protected:
     void closeEvent(QCloseEvent* e) override;
@@ -26,7 +28,7 @@ class TopLevel : public QWidget {
     void paintEvent(QPaintEvent* e) override;
 
   private:
-    FormWindow& owner_;
+    FormWindow* owner_;
 };
 
 class FormWindow : public QObject {

@@ -207,6 +207,24 @@ TEST_F(FrontEndTest, ListWidgetFollowsAppendsTrimsAndRefills) {
     EXPECT_EQ(form.lst->ListIndex(), 2);
 }
 
+TEST_F(FrontEndTest, TheCloseBoxAsksTheModelWhichMayRefuse) {
+    form.Show();
+    bool refuse = true;
+    int reasonSeen = -1;
+    form.events().QueryUnload = [&](bool& cancel, int reason) {
+        reasonSeen = reason;
+        cancel = refuse;
+    };
+    frontEnd->windowOf(form)->close();
+    EXPECT_EQ(reasonSeen, 1);
+    EXPECT_TRUE(form.Loaded());
+    refuse = false;
+    frontEnd->windowOf(form)->close();
+    EXPECT_FALSE(form.Loaded());
+    EXPECT_EQ(frontEnd->windowOf(form), nullptr);
+    QCoreApplication::processEvents(); // the detached window goes
+}
+
 TEST_F(FrontEndTest, TextsAreShownAsPlainTextNeverMarkup) {
     form.Show();
     auto* label = static_cast<QLabel*>(frontEnd->widgetOf(*form.lbl));
