@@ -47,6 +47,7 @@ enum class Property {
     Style,     // alignment, border, fill and other looks
     Tab,       // current tab, tab captions and tab visibility
     Locked,
+    Repaint, // Refresh: draw now
 };
 
 // Mouse buttons and shift state as the events pass them.
@@ -111,6 +112,8 @@ class Control {
     // a tab container the control's tab is the one shown.
     bool effectivelyVisible() const;
     bool effectivelyEnabled() const;
+    // Redraws the control now.
+    void Refresh() { changed(Property::Repaint); }
 
     const std::string& Tag() const { return tag_; }
     void setTag(std::string v) { tag_ = std::move(v); }

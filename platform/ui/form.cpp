@@ -263,6 +263,10 @@ void Form::centerOnScreen() {
     notifyForm(FormProperty::Geometry);
 }
 
+void Form::Refresh() {
+    notifyForm(FormProperty::Repaint);
+}
+
 void Form::setWindowState(WindowState s) {
     if (static_cast<int>(s) < 0 || static_cast<int>(s) > 2)
         raiseUi(kErrInvalidPropertyValue);

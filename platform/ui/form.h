@@ -29,7 +29,7 @@ inline constexpr int kBorderFixedSingle = 1;
 inline constexpr int kBorderSizable = 2;
 inline constexpr int kBorderFixedDialog = 3;
 
-enum class FormProperty { Caption, Geometry, Visible, WindowState, Style, Active, Focus };
+enum class FormProperty { Caption, Geometry, Visible, WindowState, Style, Active, Focus, Repaint };
 
 struct FormEvents {
     std::function<void()> Load;
@@ -132,6 +132,8 @@ class Form {
     float ScaleWidth() const;
     float ScaleHeight() const;
     void centerOnScreen();
+    // Redraws the window now (the front end paints it at once).
+    void Refresh();
 
     WindowState windowState() const { return windowState_; }
     void setWindowState(WindowState s);

@@ -539,6 +539,9 @@ void FormWindow::syncForm(FormProperty p) {
         return;
     case FormProperty::Active:
         break;
+    case FormProperty::Repaint:
+        top_->repaint();
+        break;
     }
     --syncing_;
 }
@@ -586,6 +589,9 @@ void FormWindow::syncControl(Control& c, Property p) {
         break;
     case Property::Drawing:
         w->update();
+        break;
+    case Property::Repaint:
+        w->repaint();
         break;
     case Property::Tab:
         applyTab(c);
