@@ -16,9 +16,13 @@ class SCPTsetPnts : public TemperatureCp {
   public:
     SCPTsetPnts();
 
+    // Binding anew forgets the values read from the earlier property.
+    void setCpName(const std::string& name) {
+        m_AllRead = false;
+        TemperatureCp::setCpName(name);
+    }
     using TemperatureCp::CpName;
     using TemperatureCp::ObjIdx;
-    using TemperatureCp::setCpName;
     using TemperatureCp::setObjIdx;
     void setoccupied_cool(double value) { set(m_occupied_cool, value); }
     double occupied_cool() const { return m_occupied_cool; }

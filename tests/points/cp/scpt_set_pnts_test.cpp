@@ -187,7 +187,21 @@ TEST_F(SCPTsetPntsTest, RawWriteNeedsAllSixFromTheDevice) {
     point.WriteCP();
     EXPECT_EQ(putsTo(kName), 0);
 
+    // A byte that is no byte: that read was not complete either.
+    nextValueText(kName, "8\t252\t9\t196\t10\t240\t8\t52\t7\t108\t6\t640");
+    point.ReadCP();
+    point.setstandby_heat(65);
+    point.WriteCP();
+    EXPECT_EQ(putsTo(kName), 0);
+
+    // Nor is a complete read of the property bound before.
     setRaw(kDefaults);
+    point.ReadCP();
+    point.setCpName(kName);
+    point.setstandby_heat(65);
+    point.WriteCP();
+    EXPECT_EQ(putsTo(kName), 0);
+
     point.ReadCP();
     point.setstandby_heat(65);
     point.WriteCP();
