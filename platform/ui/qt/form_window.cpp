@@ -277,7 +277,7 @@ void FormWindow::applyAll(Control& c) {
     applyList(c);
     applyTab(c);
     if (QWidget* w = widgetOf(c)) {
-        w->setEnabled(c.Enabled());
+        applyEnabled(c);
         w->setFont(toQFont(c.font()));
         w->setToolTip(plainToolTip(c.ToolTipText()));
         if (c.kind() == ControlKind::TextBox)
@@ -296,6 +296,15 @@ void FormWindow::applyGeometry(Control& c) {
     }
     w->setGeometry(twipsToPixels(c.Left()), twipsToPixels(c.Top()), std::max(1, twipsToPixels(c.Width())),
                    std::max(1, twipsToPixels(c.Height())));
+}
+
+void FormWindow::applyEnabled(Control& c) {
+    QWidget* w = widgetOf(c);
+    if (!w)
+        return;
+    // A locked combo box keeps its text and list: nothing can be picked.
+    bool locked = c.kind() == ControlKind::ComboBox && static_cast<ComboBox&>(c).Locked();
+    w->setEnabled(c.Enabled() && !locked);
 }
 
 void FormWindow::applyVisible(Control& c) {
@@ -563,7 +572,7 @@ void FormWindow::syncControl(Control& c, Property p) {
         applyVisible(c);
         break;
     case Property::Enabled:
-        w->setEnabled(c.Enabled());
+        applyEnabled(c);
         break;
     case Property::Text:
     case Property::Style:
@@ -599,8 +608,8 @@ void FormWindow::syncControl(Control& c, Property p) {
     case Property::Locked:
         if (c.kind() == ControlKind::TextBox)
             static_cast<QLineEdit*>(w)->setReadOnly(static_cast<TextBox&>(c).Locked());
-        else if (c.kind() == ControlKind::ComboBox)
-            w->setEnabled(c.Enabled() && !static_cast<ComboBox&>(c).Locked());
+        else
+            applyEnabled(c);
         break;
     }
     --syncing_;

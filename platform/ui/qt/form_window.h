@@ -57,6 +57,7 @@ class FormWindow : public QObject {
     void applyAll(Control& c);
     void applyGeometry(Control& c);
     void applyVisible(Control& c);
+    void applyEnabled(Control& c);
     void applyText(Control& c);
     void applyColors(Control& c);
     void applyList(Control& c);
