@@ -140,6 +140,14 @@ TEST_F(FocusTest, SentKeystrokeIsQueuedAndEnterBecomesAFocusMove) {
                                         "KeyPress 1 13", "Validate 1", "LostFocus 1", "GotFocus 2"}));
 }
 
+TEST_F(FocusTest, SentKeysTakeShiftedTabsAndPlainCharacters) {
+    form.SendKeys("{TAB}+{TAB}42");
+    DoEvents();
+    EXPECT_EQ(form.ActiveControl(), &form.box(1));
+    EXPECT_EQ(form.box(1).Text(), "42");
+    EXPECT_THROW(form.SendKeys("{NOSUCHKEY}"), platform::runtime::PlatformError);
+}
+
 TEST_F(FocusTest, EnterClicksTheDefaultButtonAndAClickValidatesFirst) {
     form.cmdOK->setDefault(true);
     form.keyDown(kKeyReturn);
