@@ -16,7 +16,6 @@ inline constexpr const char* kCpAttemptingLine = "            Attempting to forc
 inline constexpr const char* kCpFailedPrefix = "            Failed... FormatName = >";
 inline constexpr const char* kUnsupportedFormatTail = " - Unsupported format. Reset format in browser..";
 inline constexpr const char* kDataFormatErrorTail = " - Data Format Error.";
-inline constexpr const char* kUnsupportedDsFormatTail = " - Unsupported DS format.";
 
 // prefix + name read back + "<"
 std::string cpFailedLine(const std::string& nameReadBack, const std::string& prefix = kCpFailedPrefix);
