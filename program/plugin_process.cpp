@@ -2,8 +2,10 @@
 
 #include "main_window/control/f_main.h"
 #include "platform/lns/lns.h"
+#include "platform/process/process_end.h"
 #include "platform/ui/event_loop.h"
 #include "platform/ui/message_box.h"
+#include "shell/end_plug_in.h"
 #include "shell/f_main_access.h"
 #include "shell/lns_plugin_api.h"
 #include "shell/plugin_identity.h"
@@ -20,6 +22,10 @@
 namespace program {
 
 void preparePlugInProcess() {
+    static bool prepared = false;
+    if (prepared)
+        return;
+    prepared = true;
     platform::ui::setApplicationTitle(shell::kAppTitle);
     shell::RegisterAutomationClasses();
     // The main window carries the object server control the shell opens.
@@ -28,6 +34,19 @@ void preparePlugInProcess() {
         window->setLcaOS(platform::lns::LcaObjectServer::create());
         return window;
     });
+    // The end of the plug-in closes the shell's system, network and object
+    // server after what the main window releases itself, and ends the
+    // process through the one replaceable exit.
+    auto& hooks = main_window::FMain::hooks();
+    hooks.releaseAll = [previous = std::move(hooks.releaseAll)](main_window::FMain& window) {
+        try {
+            if (previous)
+                previous(window);
+        } catch (...) {
+        }
+        shell::CloseSharedObjects();
+    };
+    main_window::FMain::setEndProcess([] { platform::process::endProcess(0); });
 }
 
 bool hasDisplay() {

@@ -5,6 +5,7 @@
 
 namespace program {
 
+// Once per process; later calls do nothing.
 void preparePlugInProcess();
 
 // A display to show windows on: a Qt platform named in QT_QPA_PLATFORM, or an

@@ -195,6 +195,38 @@ TEST_F(PlugInApiTest, WindowPropertiesArePixelsOnTheTwipsOfTheWindow) {
     EXPECT_TRUE(api.Minimized());
 }
 
+TEST_F(PlugInApiTest, SizesOnASizableWindow) {
+    ObjectRef ref = create();
+    auto& api = *ref.as<LNSPlugInAPI>();
+    auto& window = shell::fMain();
+    window.form().setBorderStyle(platform::ui::kBorderSizable);
+    api.setHeight(400);
+    api.setWidth(600);
+    EXPECT_FLOAT_EQ(window.Height(), 6000);
+    EXPECT_FLOAT_EQ(window.Width(), 9000);
+    EXPECT_EQ(api.Height(), 400);
+    EXPECT_EQ(api.Width(), 600);
+
+    window.setWindowState(2);
+    EXPECT_EQ(errorOf([&] { api.setHeight(10); }).number, 20006);
+    EXPECT_EQ(errorOf([&] { api.setWidth(10); }).number, 20006);
+    EXPECT_FLOAT_EQ(window.Height(), 6000);
+
+    // A fixed dialog or tool window border refuses sizes before the state is looked at.
+    for (int border : {platform::ui::kBorderFixedDialog, 4}) {
+        window.form().setBorderStyle(border);
+        EXPECT_EQ(errorOf([&] { api.setHeight(10); }).number, 20002) << border;
+    }
+}
+
+TEST_F(PlugInApiTest, TheInstanceCountIsSixteenBits) {
+    ObjectRef first = create();
+    shell::g_PlugInInstances = 32767;
+    EXPECT_EQ(errorOf([&] { create(); }).number, 6);
+    EXPECT_EQ(shell::g_PlugInInstances, 32767);
+    shell::g_PlugInInstances = 1;
+}
+
 TEST_F(PlugInApiTest, IdentityAndDevelopmentProgramId) {
     ObjectRef ref = create();
     auto& api = *ref.as<LNSPlugInAPI>();
