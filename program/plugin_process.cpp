@@ -12,6 +12,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 #ifdef WSHP_WITH_QT
 #include "platform/ui/qt/qt_front_end.h"
@@ -50,7 +51,12 @@ void preparePlugInProcess() {
 }
 
 bool hasDisplay() {
-    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
+    // A Qt platform that draws nowhere leaves nobody to answer a dialog.
+    if (const char* platform = std::getenv("QT_QPA_PLATFORM"); platform && *platform) {
+        const std::string name = platform;
+        return name != "offscreen" && name != "minimal";
+    }
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
         const char* value = std::getenv(name);
         if (value && *value)
             return true;

@@ -8,8 +8,8 @@ namespace program {
 // Once per process; later calls do nothing.
 void preparePlugInProcess();
 
-// A display to show windows on: a Qt platform named in QT_QPA_PLATFORM, or an
-// X or Wayland display.
+// A display a person can answer on: the Qt platform named in QT_QPA_PLATFORM
+// unless it draws nowhere (offscreen, minimal), else an X or Wayland display.
 bool hasDisplay();
 
 // Starts the Qt front end once; false when this build has none.
