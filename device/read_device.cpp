@@ -1,0 +1,63 @@
+// VANTORXWSHP.ReadDevice: reads the list of one read mode, point by point;
+// a failing read is logged and the next point is read.
+
+#include "device/read_lists.h"
+#include "device/vantorx_wshp.h"
+#include "platform/lns/app_device.h"
+#include "platform/runtime/checked_ref.h"
+#include "platform/runtime/error_scope.h"
+#include "platform/runtime/log_sink.h"
+#include "platform/ui/clock.h"
+#include "platform/ui/event_loop.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace device {
+namespace {
+
+using platform::runtime::checked;
+using platform::runtime::writeLog;
+
+constexpr const char* kReadInitializingTail = " - VTU.ReadDevice(Initializing)";
+constexpr const char* kNotCommissionedHead = "VTU.ReadDevice ->";
+constexpr const char* kNotCommissionedTail = "< is not commissioned.";
+constexpr const char* kMustCommission = "You must commission the device before it can be configured.";
+constexpr const char* kReadErrorTail = " VTU.ReadDevice";
+
+constexpr int kLabelCommission = 10;
+constexpr int kLabelChooseList = 30;
+
+// The time of day as "hh:mm:ss", on the program's clock.
+std::string timeOfDay() {
+    const double seconds = platform::ui::EventLoop::instance().clock().secondsSinceMidnight();
+    const long whole = static_cast<long>(std::floor(seconds)) % 86400;
+    char text[16];
+    std::snprintf(text, sizeof text, "%02ld:%02ld:%02ld", whole / 3600, whole / 60 % 60, whole % 60);
+    return text;
+}
+
+} // namespace
+
+void VANTORXWSHP::ReadDevice(const std::int16_t& Range) {
+    if (m_Initializing) {
+        writeLog(timeOfDay() + kReadInitializingTail);
+        return;
+    }
+    platform::runtime::ErrorScope scope([](const platform::runtime::PlatformError& e, int label) {
+        writeLog("Error - " + e.description + " Line " + std::to_string(label) + kReadErrorTail);
+    });
+    // A status that cannot be read counts as not commissioned.
+    if (scope.test(kLabelCommission, [&] { return CommissionStatus() != 0; })) {
+        scope.step(kLabelCommission,
+                   [&] { writeLog(kNotCommissionedHead + checked(m_Device).Name() + kNotCommissionedTail); });
+        writeLog(kMustCommission);
+        return;
+    }
+    std::span<const detail::ReadStep> steps;
+    scope.step(kLabelChooseList, [&] { steps = detail::readSteps(Range); });
+    for (const auto& step : steps)
+        scope.step(step.label, [&] { step.point->read(*this); });
+}
+
+} // namespace device

@@ -1,0 +1,241 @@
+// VANTORXWSHP: creation and release, the change flag, the writes of the
+// inputs and the device's own operations.
+
+#include "device/vantorx_wshp.h"
+
+#include "device/point_access.h"
+#include "platform/lns/app_device.h"
+#include "platform/lns/template_library.h"
+#include "platform/runtime/checked_ref.h"
+#include "platform/runtime/error_scope.h"
+#include "platform/runtime/log_sink.h"
+#include "platform/runtime/runtime_errors.h"
+
+#include <array>
+#include <string_view>
+
+namespace device {
+namespace {
+
+using platform::runtime::checked;
+using platform::runtime::writeLog;
+
+constexpr const char* kInitializeStart = "VANTORXWSHP - Initialize() Start";
+constexpr const char* kInitializeComplete = "VANTORXWSHP - Initialize() Complete";
+constexpr const char* kInitializeErrorTail = " - VANTORXWSHP.Class_Initialize";
+constexpr const char* kWriteDeviceStart = "VTU.WriteDevice()- TODO: finish populating list of NVs to write";
+constexpr const char* kWriteNotCommissionedTail = " is not commisioned. (2nd)";
+constexpr const char* kWriteMustCommission =
+    "You must commission the device before it can be configured. (2nd)";
+constexpr const char* kWriteDeviceErrorTail = " VTU.WriteDevice";
+constexpr const char* kGetDeviceName = "VTU.Get DeviceName = ";
+constexpr const char* kGetAppDevice = "VTU.Get AppDevice = ";
+
+platform::runtime::ErrorScope::Reporter errorLine(const char* tail) {
+    return [tail](const platform::runtime::PlatformError& e, int label) {
+        writeLog("Error - " + e.description + " Line " + std::to_string(label) + tail);
+    };
+}
+
+// The order in which creation makes the point objects, with the line label
+// each creation reports an error under.
+struct CreateRow {
+    std::string_view member;
+    std::int16_t label;
+};
+
+constexpr std::array<CreateRow, 77> kCreateOrder{{
+    {"nviSetPoint", 10},
+    {"nviFanHours", 10},
+    {"nviComp1Hours", 10},
+    {"nviComp1Starts", 10},
+    {"nviComp2Hours", 10},
+    {"nviComp2Starts", 10},
+    {"nviSpaceTemp", 10},
+    {"nvoDischAirTemp", 10},
+    {"nvoEffectSetpt", 10},
+    {"nvoEWT", 10},
+    {"nvoLWT", 10},
+    {"nvoLocalSpaceTmp", 100},
+    {"nvoSuctionTemp1", 100},
+    {"nvoSuctionTemp2", 100},
+    {"nvoSetpoint", 100},
+    {"nvoKrnHPUnitStat", 100},
+    {"nvoHeatCoolAuto", 100},
+    {"nvoBrownout", 100},
+    {"nvoSetptShift", 100},
+    {"nvoEffectOccup", 100},
+    {"nvoSpaceTemp", 300},
+    {"nviApplicMode", 300},
+    {"nviAuxHeatEnable", 400},
+    {"nviClearAlarm", 400},
+    {"nviComprEnable", 400},
+    {"nviEnergyHoldOff", 400},
+    {"nviFanOnAuto", 400},
+    {"nviHumidistat", 400},
+    {"nviOccManCmd", 400},
+    {"nviOccSchedule", 400},
+    {"nviOccSensor", 400},
+    {"nviSetptOffset", 500},
+    {"nvoUnitStatus", 500},
+    {"nvoBinaryIn", 500},
+    {"nvoBinaryOut", 500},
+    {"nvoCondOverflow", 500},
+    {"nvoFanOnAuto", 500},
+    {"nvoFanSpeed", 500},
+    {"nvoHumidistat", 500},
+    {"nvoPumpRequest", 500},
+    {"nvoCurrentAlarm", 500},
+    {"nvoPreviousAlarm", 500},
+    {"nciBypassTime", 500},
+    {"nciMinOutTm", 500},
+    {"nciMinCompOffTmr", 500},
+    {"nciMinCompOnTmr", 500},
+    {"nciIntStgOffTmr", 500},
+    {"nciIntStgOnTmr", 500},
+    {"nciLowPresAlmDly", 500},
+    {"nciSndHrtBt", 500},
+    {"nciRcvHrtBt", 500},
+    {"nciLocation", 500},
+    {"nciSetpoints", 500},
+    {"nciDevMajVer", 500},
+    {"nciDevMinVer", 500},
+    {"nciUnitAppMajVer", 500},
+    {"nciUnitAppMinVer", 500},
+    {"nciLocSptEnable", 500},
+    {"nciHVACType", 500},
+    {"nciSoftJumpers", 500},
+    {"nciBrownoutRef", 500},
+    {"nciLowTempProt", 500},
+    {"nciLowEwtSptGly", 500},
+    {"nciLowEwtSptWtr", 500},
+    {"nciHydroClgOnSpt", 500},
+    {"nciHydroHtgOnSpt", 500},
+    {"nciHydronicDiff", 500},
+    {"nciStg2SptDiff", 500},
+    {"nciStg3SptDiff", 500},
+    {"nciStg4SptDiff", 500},
+    {"nciSptAdjMax", 500},
+    {"nciSptAdjMin", 500},
+    {"nciLowLwtDiff", 500},
+    {"nciLowTempProtGL", 500},
+    {"nciOccDiff", 500},
+    {"nciUnoccDiff", 500},
+    {"nciLowTmpProtDif", 500},
+}};
+
+// The points whose change does not count in Changed: the inputs that the
+// window writes as soon as they change, and three values it never writes.
+constexpr std::array<std::string_view, 14> kNotCounted{
+    "nvoHeatCoolAuto", "nvoUnitStatus",  "nviSpaceTemp",     "nviApplicMode",  "nviAuxHeatEnable",
+    "nviClearAlarm",   "nviComprEnable", "nviEnergyHoldOff", "nviFanOnAuto",   "nviHumidistat",
+    "nviOccManCmd",    "nviOccSchedule", "nviOccSensor",     "nviSetptOffset",
+};
+
+bool counted(std::string_view member) {
+    for (auto name : kNotCounted)
+        if (name == member)
+            return false;
+    return true;
+}
+
+} // namespace
+
+VANTORXWSHP::VANTORXWSHP(PlugInApiFactory createPlugInApi) : createPlugInApi_(std::move(createPlugInApi)) {
+    platform::runtime::ErrorScope scope(errorLine(kInitializeErrorTail));
+    writeLog(kInitializeStart);
+    m_Initializing = true;
+    m_Changed = false;
+    for (const auto& row : kCreateOrder)
+        scope.step(row.label, [&] { detail::accessOf(row.member).create(*this); });
+    writeLog(kInitializeComplete);
+}
+
+VANTORXWSHP::~VANTORXWSHP() {
+    // The LNSPlugInAPI object goes first. Its release may be the plug-in's
+    // last and end it; the shell's EndPlugIn runs once, so a release made
+    // while EndPlugIn releases this model does not start it again. An error
+    // of the release has nowhere to go from here.
+    try {
+        auto api = std::move(m_LNSPlugInAPI);
+        api.Release();
+    } catch (...) {
+    }
+}
+
+platform::automation::ObjectRef VANTORXWSHP::LNSPlugInAPI() {
+    if (!m_LNSPlugInAPI) {
+        if (!createPlugInApi_)
+            platform::runtime::raiseStandard(platform::runtime::kErrCantCreateObject);
+        m_LNSPlugInAPI = createPlugInApi_();
+    }
+    return m_LNSPlugInAPI;
+}
+
+void VANTORXWSHP::setLNSPlugInAPI(platform::automation::ObjectRef api) {
+    m_LNSPlugInAPI = std::move(api);
+}
+
+std::int16_t VANTORXWSHP::CommissionStatus() const {
+    return checked(m_Device).CommissionStatus();
+}
+
+bool VANTORXWSHP::Changed() {
+    m_Changed = false;
+    bool any = false;
+    // Every counted point is asked, also after one said yes.
+    for (const auto& point : detail::accessTable())
+        if (counted(point.info->member) && point.changed(*this))
+            any = true;
+    if (any)
+        m_Changed = true;
+    return m_Changed;
+}
+
+void VANTORXWSHP::Wink() {
+    checked(m_Device).Wink();
+}
+
+void VANTORXWSHP::Reset() {
+    checked(m_Device).Reset();
+}
+
+void VANTORXWSHP::WriteDevice() {
+    platform::runtime::ErrorScope scope(errorLine(kWriteDeviceErrorTail));
+    writeLog(kWriteDeviceStart);
+    bool notCommissioned = false;
+    // A failing read of the status is logged and the writes go ahead.
+    scope.step(0, [&] { notCommissioned = CommissionStatus() != 0; });
+    if (notCommissioned) {
+        scope.step(0, [&] { writeLog(checked(m_Device).Name() + kWriteNotCommissionedTail); });
+        writeLog(kWriteMustCommission);
+        return;
+    }
+    scope.step(0, [&] { checked(m_nviApplicMode).WriteNV(); });
+    scope.step(0, [&] { checked(m_nviAuxHeatEnable).WriteNV(); });
+    scope.step(0, [&] { checked(m_nviClearAlarm).WriteNV(); });
+    scope.step(0, [&] { checked(m_nviComprEnable).WriteNV(); });
+    scope.step(0, [&] { checked(m_nviEnergyHoldOff).WriteNV(); });
+    scope.step(0, [&] { checked(m_nviFanOnAuto).WriteNV(); });
+    scope.step(0, [&] { checked(m_nviHumidistat).WriteNV(); });
+    scope.step(0, [&] { checked(m_nviOccManCmd).WriteNV(); });
+    scope.step(0, [&] { checked(m_nviOccSchedule).WriteNV(); });
+    scope.step(0, [&] { checked(m_nviOccSensor).WriteNV(); });
+    scope.step(0, [&] { checked(m_nviSetptOffset).WriteNV(); });
+}
+
+std::string VANTORXWSHP::DeviceTemplate() const {
+    return checked(checked(m_Device).DeviceTemplate()).DefaultValue();
+}
+
+std::string VANTORXWSHP::DeviceName() const {
+    writeLog(kGetDeviceName + checked(m_Device).Name());
+    return checked(m_Device).Name();
+}
+
+std::shared_ptr<platform::lns::AppDevice> VANTORXWSHP::Device() const {
+    writeLog(kGetAppDevice + checked(m_Device).LogText());
+    return m_Device;
+}
+
+} // namespace device
