@@ -1,6 +1,7 @@
 #include "demo/seed_demo.h"
 
 #include "demo/demo_points.h"
+#include "demo/demo_resources.h"
 #include "demo/demo_xif_data.h"
 #include "platform/lns/lns.h"
 #include "platform/process/child_process.h"
@@ -151,6 +152,7 @@ fs::path findConverter(const fs::path& lonWorksFolder) {
 }
 
 SeedResult seedDemoNetwork(LcaObjectServer& server, const SeedOptions& options) {
+    installDemoResources(server.lonWorksFolder());
     if (server.hasNetwork(kDemoNetworkName))
         return SeedResult::AlreadyThere;
 

@@ -1,0 +1,57 @@
+#include "demo/demo_resources.h"
+
+#include "demo/seed_demo.h"
+#include "platform/runtime/native_path.h"
+#include "platform/runtime/platform_error.h"
+
+#include <fstream>
+#include <system_error>
+#include <unistd.h>
+
+namespace demo {
+
+namespace {
+namespace fs = std::filesystem;
+
+// Our resource file format (the catalog's): the set is valid for every
+// program ID that shares the first ten digits of the template at scope 4.
+constexpr const char* kResourceText =
+    "LNS resource file 1\n"
+    "; Resource set KorrinVTU_WSHP: water source heat pump unit controller\n"
+    "programId 80C4E15503000000\n"
+    "scope 4\n"
+    "version 1\n"
+    "profile 20001 WSHP\n";
+
+[[noreturn]] void fail(const std::string& description) {
+    throw platform::runtime::PlatformError(kErrSeedFailed, kSeedSource, description);
+}
+} // namespace
+
+const std::string& demoResourceText() {
+    static const std::string text(kResourceText);
+    return text;
+}
+
+void installDemoResources(const fs::path& lonWorksFolder) {
+    const fs::path folder = platform::runtime::toNativePath(platform::runtime::toWindowsPath(lonWorksFolder) +
+                                                            kDemoResourceFolder);
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    const fs::path file = folder / kDemoResourceFile;
+    fs::path temp = file;
+    temp += ".tmp" + std::to_string(::getpid());
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out << demoResourceText();
+        if (!out.flush())
+            fail("Cannot write " + temp.string() + ".");
+    }
+    fs::rename(temp, file, ec);
+    if (ec) {
+        fs::remove(temp, ec);
+        fail("Cannot write " + file.string() + ".");
+    }
+}
+
+} // namespace demo

@@ -1,0 +1,22 @@
+#pragma once
+// The plug-in's resource files for the demo device, installed into the
+// LonWorks folder's "\types\User\Korrin" as "KorrinVTU_WSHP.FPT": the
+// functional profile of the device's WSHP object, for the devices of
+// manufacturer 0C4E1 and device class 5503 (program-ID scope 4).
+
+#include <filesystem>
+#include <string>
+
+namespace demo {
+
+inline constexpr const char* kDemoResourceFolder = "\\types\\User\\Korrin";
+inline constexpr const char* kDemoResourceFile = "KorrinVTU_WSHP.FPT";
+
+// The resource file's text.
+const std::string& demoResourceText();
+
+// Writes the resource file (again) below the LonWorks folder. Throws
+// PlatformError when it cannot be written.
+void installDemoResources(const std::filesystem::path& lonWorksFolder);
+
+} // namespace demo

@@ -1,0 +1,48 @@
+#include "shell/f_hidden.h"
+
+#include "shell/program_id_range.h"
+#include "shell/xif_files.h"
+
+namespace shell {
+
+namespace {
+constexpr const char* kCaption = "None";
+constexpr const char* kTitle = "Locate the XIF file with Program ID ";
+constexpr const char* kFilter = "External Interface Files (*.XIF)|*.XIF";
+// Only an existing file can be chosen; the read-only check box is hidden.
+constexpr long kFlags = platform::ui::cdlOFNFileMustExist | platform::ui::cdlOFNHideReadOnly;
+constexpr std::size_t kPrefixLength = 14;
+} // namespace
+
+FHidden::FHidden() : Form("fHidden") {
+    setCaption(kCaption);
+    setControlBox(false);
+    setMinButton(false);
+    setMaxButton(false);
+    setBorderStyle(platform::ui::kBorderFixedDialog);
+    setShowInTaskbar(false);
+    centerOnScreen();
+}
+
+std::string FHidden::DlgXIF(const std::string& importStr, const std::string& progIdStr) {
+    try {
+        ComDlg.CancelError = true;
+        ComDlg.Flags = kFlags;
+        ComDlg.DialogTitle = kTitle + progIdStr;
+        ComDlg.InitDir = importStr;
+        ComDlg.Filter = kFilter;
+        ComDlg.FilterIndex = 1;
+        ComDlg.FileName.clear();
+        ComDlg.ShowOpen();
+
+        const std::string prefix = ReadXifProgramId(ComDlg.FileName).substr(0, kPrefixLength);
+        for (int model = 0x3F; model >= 0x30; --model)
+            if (progIdStr == ProgramIdCandidate(prefix, model))
+                return ComDlg.FileName;
+    } catch (...) {
+        // Cancel, or a file that cannot be read: no file.
+    }
+    return {};
+}
+
+} // namespace shell

@@ -1,0 +1,77 @@
+#include "shell/program_id_range.h"
+
+#include "platform/lns/template_library.h"
+#include "shell/command_table.h"
+#include "shell/m_main.h"
+#include "shell/module_state.h"
+
+#include <cctype>
+#include <cstdio>
+
+namespace shell {
+
+namespace {
+constexpr std::size_t kPrefixLength = 14;
+constexpr std::size_t kProgramIdLength = 16;
+constexpr int kLowestModel = 0x30;
+constexpr int kHighestModel = 0x3F;
+
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+} // namespace
+
+ProgramIdRange NormalProgramIdRange() {
+    ProgramIdRange range;
+    range.prefix = SupportedCommands[0].ProgramId.substr(0, kPrefixLength);
+    range.firstModel = kLowestModel;
+    range.lastModel = kHighestModel;
+    return range;
+}
+
+ProgramIdRange RegistrationProgramIdRange() {
+    if (g_DevelopmentProgramId.size() != kProgramIdLength)
+        return NormalProgramIdRange();
+    ProgramIdRange range;
+    range.prefix = g_DevelopmentProgramId.substr(0, kPrefixLength);
+    range.firstModel = range.lastModel = HexToLong(g_DevelopmentProgramId.substr(kPrefixLength));
+    return range;
+}
+
+std::string ProgramIdCandidate(const std::string& prefix, int model) {
+    char digits[3];
+    std::snprintf(digits, sizeof digits, "%02X", static_cast<unsigned>(model) & 0xFFu);
+    return prefix + digits;
+}
+
+std::vector<std::string> FindTemplateProgramIds(platform::lns::DeviceTemplates& templates,
+                                                const ProgramIdRange& range, std::string& lastCandidate) {
+    std::vector<std::string> found;
+    for (int model = range.firstModel; model <= range.lastModel; ++model) {
+        lastCandidate = ProgramIdCandidate(range.prefix, model);
+        try {
+            templates.ItemByProgramId(lastCandidate);
+            found.push_back(lastCandidate);
+        } catch (...) {
+            // No template carries this one.
+        }
+    }
+    return found;
+}
+
+bool IsPlugInProgramId(const std::string& programId, const std::string& prefix) {
+    if (programId.size() != kProgramIdLength || programId.compare(0, kPrefixLength, prefix) != 0)
+        return false;
+    const int high = hexDigit(programId[14]), low = hexDigit(programId[15]);
+    if (high < 0 || low < 0)
+        return false;
+    const int model = high * 16 + low;
+    return model >= kLowestModel && model <= kHighestModel;
+}
+
+} // namespace shell

@@ -1,0 +1,40 @@
+#pragma once
+// The program IDs of the plug-in's device templates: a 14-character prefix
+// and a range of model bytes.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform::lns {
+class DeviceTemplates;
+}
+
+namespace shell {
+
+struct ProgramIdRange {
+    std::string prefix;
+    int firstModel = 0x30;
+    int lastModel = 0x3F;
+};
+
+// The first entry's prefix with the models 30 to 3F hexadecimal.
+ProgramIdRange NormalProgramIdRange();
+// For registration: the one program ID g_DevelopmentProgramId names when it
+// holds 16 characters (its last two read with HexToLong, whose error passes
+// to the caller), else the normal range.
+ProgramIdRange RegistrationProgramIdRange();
+
+// The prefix and the model byte as two upper-case hexadecimal digits.
+std::string ProgramIdCandidate(const std::string& prefix, int model);
+
+// The candidates that ItemByProgramId finds, in rising model order; a look-up
+// that raises counts as not found. lastCandidate gets the last one built.
+std::vector<std::string> FindTemplateProgramIds(platform::lns::DeviceTemplates& templates,
+                                                const ProgramIdRange& range, std::string& lastCandidate);
+
+// Whether a program ID is one of the range's (first 14 characters exactly,
+// model byte 30 to 3F hexadecimal).
+bool IsPlugInProgramId(const std::string& programId, const std::string& prefix);
+
+} // namespace shell

@@ -1,0 +1,205 @@
+#include "shell/resource_catalog_check.h"
+
+#include "platform/catalog/catalog_status.h"
+#include "platform/catalog/resource_catalog.h"
+#include "platform/runtime/abort_retry_ignore.h"
+#include "platform/ui/message_box.h"
+#include "shell/c_registry.h"
+#include "shell/command_table.h"
+#include "shell/mod_public.h"
+#include "shell/module_state.h"
+#include "shell/plugin_identity.h"
+
+#include <memory>
+#include <optional>
+
+namespace shell {
+
+namespace {
+
+namespace catalog = platform::catalog;
+using platform::runtime::ErrorChoice;
+using platform::runtime::StepOutcome;
+
+constexpr const char* kLonWorksKey = "SOFTWARE\\LonWorks";
+constexpr const char* kLonWorksPathValue = "LonWorks Path";
+constexpr const char* kTypesFolder = "\\Types";
+constexpr const char* kMsgRemoteResources =
+    "Register this Plug-In on the LNS Server computer to ensure all resource files required by this "
+    "Plug-In are available to the server. Failure to do so may cause unexpected errors.";
+constexpr const char* kLogStatus = "Resource catalog status ";
+
+ErrorChoice askUser(const std::string& description) {
+    using platform::ui::MsgBoxResult;
+    switch (platform::ui::MsgBox(description, platform::ui::vbCritical | platform::ui::vbAbortRetryIgnore,
+                                 kAppTitle)) {
+    case MsgBoxResult::Retry:
+        return ErrorChoice::Retry;
+    case MsgBoxResult::Ignore:
+        return ErrorChoice::Ignore;
+    default:
+        return ErrorChoice::Abort;
+    }
+}
+
+// Runs one step; an error asks Abort, Retry or Ignore. False on Abort.
+template <class F> bool step(F&& statement) {
+    return platform::runtime::runWithAbortRetryIgnore(std::forward<F>(statement), [](const auto& e) {
+               return askUser(e.description);
+           }) != StepOutcome::Aborted;
+}
+
+// The LonWorks folder; an empty one is offered for Retry. Nothing on Abort,
+// and on Ignore too: without a folder there is no catalog to go on with.
+std::optional<std::string> lonWorksFolder() {
+    for (;;) {
+        std::string folder;
+        if (!step([&] {
+                CRegistry registry;
+                folder = registry.MachineSetting(kLonWorksKey, kLonWorksPathValue);
+            }))
+            return std::nullopt;
+        if (!folder.empty())
+            return folder;
+        if (askUser("") != ErrorChoice::Retry)
+            return std::nullopt;
+    }
+}
+
+// The folder part of a resource entry's path, blanks trimmed.
+std::string resourceFolder(const std::string& path) {
+    const auto slash = path.find_last_of('\\');
+    std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash);
+    const auto begin = folder.find_first_not_of(' ');
+    if (begin == std::string::npos)
+        return {};
+    return folder.substr(begin, folder.find_last_not_of(' ') - begin + 1);
+}
+
+void logStatus(const char* operation, std::int32_t status) {
+    AddLogEntry(std::string(kLogStatus) + operation + " " + std::to_string(status));
+}
+
+// The catalog is closed once more at the end of a failure; what that close
+// reports is of no interest and shows no box.
+void closeQuietly(const std::unique_ptr<catalog::ResourceCatalog>& resourceCatalog, std::int32_t handle) {
+    if (!resourceCatalog)
+        return;
+    try {
+        std::int32_t ignored = 0;
+        resourceCatalog->Close(handle, ignored);
+    } catch (...) {
+    }
+}
+
+} // namespace
+
+bool AddResourcesToCatalog() {
+    std::unique_ptr<catalog::ResourceCatalog> resourceCatalog;
+    std::int32_t handle = 0;
+    auto fail = [&] {
+        closeQuietly(resourceCatalog, handle);
+        return false;
+    };
+
+    auto folder = lonWorksFolder();
+    if (!folder)
+        return fail();
+
+    std::int32_t status = catalog::kStatusSuccess;
+    if (!step([&] {
+            resourceCatalog = std::make_unique<catalog::ResourceCatalog>();
+            resourceCatalog->Open(*folder + kTypesFolder, catalog::kOpenForUpdate, handle, status);
+        }))
+        return fail();
+    if (status != catalog::kStatusSuccess) {
+        logStatus("Open", status);
+        return fail();
+    }
+    if (!step([] { InitResourceTable(); }))
+        return fail();
+
+    for (const auto& entry : ResourceTable) {
+        std::string fileName;
+        std::int32_t first = 0, second = 0;
+        if (!step([&] {
+                resourceCatalog->Find(handle, entry.ScopeProgramId, entry.Scope, catalog::kFindResourceSet, 0,
+                                      fileName, first, second, status);
+            }))
+            return fail();
+        if (status == catalog::kStatusNotFound) {
+            if (!step([&] { resourceCatalog->AddDirectory(handle, resourceFolder(entry.Path), status); }))
+                return fail();
+            if (status != catalog::kStatusSuccess) {
+                logStatus("AddDirectory", status);
+                return fail();
+            }
+            if (!step([&] { resourceCatalog->Refresh(handle, status); }))
+                return fail();
+            if (status != catalog::kStatusSuccess) {
+                logStatus("Refresh", status);
+                return fail();
+            }
+        } else if (status != catalog::kStatusSuccess) {
+            logStatus("Find", status);
+            return fail();
+        }
+    }
+
+    if (!step([&] { resourceCatalog->Close(handle, status); }))
+        return fail();
+    if (status != catalog::kStatusSuccess)
+        return fail();
+    resourceCatalog.reset();
+
+    if (g_RemoteClient)
+        platform::ui::MsgBox(kMsgRemoteResources, platform::ui::vbExclamation | platform::ui::vbOKOnly,
+                             kAppTitle);
+    return true;
+}
+
+bool CheckResourceCatalog() {
+    if (g_CatalogChecked)
+        return true;
+    std::unique_ptr<catalog::ResourceCatalog> resourceCatalog;
+    std::int32_t handle = 0;
+    auto fail = [&] {
+        closeQuietly(resourceCatalog, handle);
+        g_CatalogChecked = false;
+        return false;
+    };
+
+    auto folder = lonWorksFolder();
+    if (!folder)
+        return fail();
+
+    std::int32_t status = catalog::kStatusSuccess;
+    if (!step([&] {
+            resourceCatalog = std::make_unique<catalog::ResourceCatalog>();
+            resourceCatalog->Open(*folder + kTypesFolder, catalog::kOpenForLookup, handle, status);
+        }))
+        return fail();
+    if (status != catalog::kStatusSuccess)
+        return fail();
+
+    for (const auto& entry : ResourceTable) {
+        std::string fileName;
+        std::int32_t first = 0, second = 0;
+        if (!step([&] {
+                resourceCatalog->Find(handle, entry.ScopeProgramId, entry.Scope, catalog::kFindResourceSet, 0,
+                                      fileName, first, second, status);
+            }))
+            return fail();
+        if (status != catalog::kStatusSuccess)
+            return fail();
+    }
+
+    if (!step([&] { resourceCatalog->Close(handle, status); }))
+        return fail();
+    if (status != catalog::kStatusSuccess)
+        return fail();
+    g_CatalogChecked = true;
+    return true;
+}
+
+} // namespace shell
