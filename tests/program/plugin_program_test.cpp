@@ -108,7 +108,14 @@ TEST_F(PlugInProgramTest, DirectorSendsCommandsToThePlugIn) {
          "",
          "error 20006\nsource: Orvane VANTORX_WSHP TQ5M Plug-In\ndescription: Cannot open the network No "
          "Such Net\n"},
-        {{"WSHP Demo", "50", "0", ""}, 1, "", "error 20000\n"},
+        // Register asks its question on the terminal and takes the scripted answer.
+        {{"--batch", "--answer", "no", "WSHP Demo", "50", "0", ""},
+         0,
+         "Do you wish to make Configure the default action for KorrinVTU_WSHP devices?\nbuttons: Yes No "
+         "(default "
+         "Yes)\nanswer: No\ncommand 50 on  done\n",
+         ""},
+        {{"WSHP Demo", "51", "0", ""}, 0, "command 51 on  done", ""},
         {{"WSHP Demo", "thirteen", "7", "x"}, 1, "", "COMMAND must be a whole number"},
     };
     for (const auto& c : cases) {
