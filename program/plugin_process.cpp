@@ -7,6 +7,7 @@
 #include "platform/ui/message_box.h"
 #include "shell/end_plug_in.h"
 #include "shell/f_main_access.h"
+#include "shell/frm_about.h"
 #include "shell/lns_plugin_api.h"
 #include "shell/plugin_identity.h"
 
@@ -29,6 +30,7 @@ void preparePlugInProcess() {
     prepared = true;
     platform::ui::setApplicationTitle(shell::kAppTitle);
     shell::RegisterAutomationClasses();
+    shell::RegisterAboutWindow();
     // The main window carries the object server control the shell opens.
     shell::setMainWindowFactory([] {
         auto window = std::make_unique<main_window::FMain>();

@@ -292,6 +292,32 @@ TEST_F(AllNetworksTest, ANetworkThatCannotBeOpenedIsSkipped) {
     EXPECT_EQ(seen["Third"].networkInterface, "LON2");
 }
 
+TEST_F(AllNetworksTest, TheExhaustiveModeOffersEachNetworksUnusedTemplates) {
+    shell::g_ShowProgress = true;
+    boxes().clear();
+    boxes().answer(MsgBoxResult::Yes); // Second WSHP
+    boxes().answer(MsgBoxResult::No);  // Third WSHP
+    shell::DeregisterFromAllNetworks(true);
+    ASSERT_EQ(boxes().shown().size(), 2u);
+    EXPECT_EQ(boxes().shown()[0].text.rfind("The device template 'Second WSHP' is no longer referenced", 0),
+              0u);
+    EXPECT_EQ(boxes().shown()[1].text.rfind("The device template 'Third WSHP' is no longer referenced", 0),
+              0u);
+    EXPECT_FALSE(shell::fProgress().loaded());
+
+    server().Open();
+    auto templatesOf = [&](const char* name) {
+        auto network = server().Networks()->Item(name);
+        network->Open();
+        auto system = network->Systems()->Item(1);
+        system->Open();
+        return system->TemplateLibrary()->DeviceTemplates()->Count();
+    };
+    EXPECT_EQ(templatesOf("WSHP Demo"), 1); // its template has a device
+    EXPECT_EQ(templatesOf("Second"), 0);
+    EXPECT_EQ(templatesOf("Third"), 1);
+}
+
 TEST(DeregisterWalkTest, AnObjectServerWithoutNetworksIsOpenedAndClosed) {
     test_support::TempRoot root;
     shell_test::PlugInProcess process;
