@@ -64,14 +64,15 @@ std::vector<std::string> FindTemplateProgramIds(platform::lns::DeviceTemplates& 
     return found;
 }
 
-bool IsPlugInProgramId(const std::string& programId, const std::string& prefix) {
-    if (programId.size() != kProgramIdLength || programId.compare(0, kPrefixLength, prefix) != 0)
+bool IsPlugInProgramId(const std::string& programId, const ProgramIdRange& range) {
+    if (programId.size() != kProgramIdLength || programId.compare(0, kPrefixLength, range.prefix) != 0)
         return false;
     const int high = hexDigit(programId[14]), low = hexDigit(programId[15]);
     if (high < 0 || low < 0)
         return false;
     const int model = high * 16 + low;
-    return model >= kLowestModel && model <= kHighestModel;
+    return (model >= kLowestModel && model <= kHighestModel) ||
+           (model >= range.firstModel && model <= range.lastModel);
 }
 
 } // namespace shell

@@ -33,8 +33,9 @@ std::string ProgramIdCandidate(const std::string& prefix, int model);
 std::vector<std::string> FindTemplateProgramIds(platform::lns::DeviceTemplates& templates,
                                                 const ProgramIdRange& range, std::string& lastCandidate);
 
-// Whether a program ID is one of the range's (first 14 characters exactly,
-// model byte 30 to 3F hexadecimal).
-bool IsPlugInProgramId(const std::string& programId, const std::string& prefix);
+// Whether a program ID may be taken for the range: its first 14 characters
+// are the prefix and its model byte lies in the range or in 30 to 3F
+// hexadecimal (what the XIF search and the file dialog accept).
+bool IsPlugInProgramId(const std::string& programId, const ProgramIdRange& range);
 
 } // namespace shell

@@ -104,7 +104,7 @@ std::shared_ptr<ComponentApp> findOwnApp(ComponentApps& apps, const CommandEntry
 
 // A new template from the device's XIF file; its program ID.
 std::string createTemplate(DeviceTemplates& templates, const std::string& lastCandidate,
-                           const std::string& prefix) {
+                           const ProgramIdRange& range) {
     if (g_RemoteClient)
         fail(kCtxRemoteClient);
     std::string xifPath = FindXifFile(lastCandidate);
@@ -143,7 +143,7 @@ std::string createTemplate(DeviceTemplates& templates, const std::string& lastCa
     } catch (...) {
         removeAndFail();
     }
-    if (!IsPlugInProgramId(programId, prefix))
+    if (!IsPlugInProgramId(programId, range))
         removeAndFail();
     return programId;
 }
@@ -232,7 +232,7 @@ bool RegisterCommands() {
         std::string lastCandidate;
         std::vector<std::string> found = FindTemplateProgramIds(*templates, range, lastCandidate);
         if (found.empty())
-            found.push_back(createTemplate(*templates, lastCandidate, range.prefix));
+            found.push_back(createTemplate(*templates, lastCandidate, range));
 
         std::map<std::string, bool> answers;
         for (const auto& programId : found)
