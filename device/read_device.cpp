@@ -25,6 +25,7 @@ constexpr const char* kNotCommissionedTail = "< is not commissioned.";
 constexpr const char* kMustCommission = "You must commission the device before it can be configured.";
 constexpr const char* kReadErrorTail = " VTU.ReadDevice";
 
+constexpr int kLabelInitializing = 0;
 constexpr int kLabelCommission = 10;
 constexpr int kLabelChooseList = 30;
 
@@ -40,18 +41,19 @@ std::string timeOfDay() {
 } // namespace
 
 void VANTORXWSHP::ReadDevice(const std::int16_t& Range) {
-    if (m_Initializing) {
-        writeLog(timeOfDay() + kReadInitializingTail);
-        return;
-    }
+    // Every statement, log lines included, logs its failure and goes on.
     platform::runtime::ErrorScope scope([](const platform::runtime::PlatformError& e, int label) {
         writeLog("Error - " + e.description + " Line " + std::to_string(label) + kReadErrorTail);
     });
+    if (m_Initializing) {
+        scope.step(kLabelInitializing, [&] { writeLog(timeOfDay() + kReadInitializingTail); });
+        return;
+    }
     // A status that cannot be read counts as not commissioned.
     if (scope.test(kLabelCommission, [&] { return CommissionStatus() != 0; })) {
         scope.step(kLabelCommission,
                    [&] { writeLog(kNotCommissionedHead + checked(m_Device).Name() + kNotCommissionedTail); });
-        writeLog(kMustCommission);
+        scope.step(kLabelCommission, [&] { writeLog(kMustCommission); });
         return;
     }
     std::span<const detail::ReadStep> steps;

@@ -37,6 +37,9 @@ platform::runtime::ErrorScope::Reporter errorLine(const char* tail) {
     };
 }
 
+constexpr int kLabelStart = 0;
+constexpr int kLabelComplete = 500;
+
 // The order in which creation makes the point objects, with the line label
 // each creation reports an error under.
 struct CreateRow {
@@ -143,12 +146,12 @@ bool counted(std::string_view member) {
 
 VANTORXWSHP::VANTORXWSHP(PlugInApiFactory createPlugInApi) : createPlugInApi_(std::move(createPlugInApi)) {
     platform::runtime::ErrorScope scope(errorLine(kInitializeErrorTail));
-    writeLog(kInitializeStart);
+    scope.step(kLabelStart, [&] { writeLog(kInitializeStart); });
     m_Initializing = true;
     m_Changed = false;
     for (const auto& row : kCreateOrder)
         scope.step(row.label, [&] { detail::accessOf(row.member).create(*this); });
-    writeLog(kInitializeComplete);
+    scope.step(kLabelComplete, [&] { writeLog(kInitializeComplete); });
 }
 
 VANTORXWSHP::~VANTORXWSHP() {
@@ -202,13 +205,13 @@ void VANTORXWSHP::Reset() {
 
 void VANTORXWSHP::WriteDevice() {
     platform::runtime::ErrorScope scope(errorLine(kWriteDeviceErrorTail));
-    writeLog(kWriteDeviceStart);
+    scope.step(0, [&] { writeLog(kWriteDeviceStart); });
     bool notCommissioned = false;
     // A failing read of the status is logged and the writes go ahead.
     scope.step(0, [&] { notCommissioned = CommissionStatus() != 0; });
     if (notCommissioned) {
         scope.step(0, [&] { writeLog(checked(m_Device).Name() + kWriteNotCommissionedTail); });
-        writeLog(kWriteMustCommission);
+        scope.step(0, [&] { writeLog(kWriteMustCommission); });
         return;
     }
     scope.step(0, [&] { checked(m_nviApplicMode).WriteNV(); });

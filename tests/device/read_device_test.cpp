@@ -2,6 +2,8 @@
 // unbound, uncommissioned or unreadable device reads nothing.
 
 #include "device_test_support.h"
+#include "platform/runtime/log_sink.h"
+#include "platform/runtime/platform_error.h"
 #include "platform/ui/event_loop.h"
 #include "platform/ui/scripted_message_boxes.h"
 #include "tests/support/log_capture.h"
@@ -122,6 +124,22 @@ TEST(ReadDeviceUnbound, LogsTheTimeAndReadsNothing) {
     EXPECT_TRUE(
         std::regex_match(log.lines[0], std::regex(R"(\d\d:\d\d:\d\d - VTU\.ReadDevice\(Initializing\))")))
         << log.lines[0];
+}
+
+TEST(ReadDeviceUnbound, AFailingLogListIsLoggedNotRaised) {
+    VANTORXWSHP model;
+    std::vector<std::string> lines;
+    bool failed = false;
+    auto previous = platform::runtime::setLogSink([&](const std::string& line) {
+        if (!failed) {
+            failed = true;
+            throw platform::runtime::PlatformError(7, "list", "Out of memory");
+        }
+        lines.push_back(line);
+    });
+    EXPECT_NO_THROW(model.ReadDevice(99));
+    platform::runtime::setLogSink(std::move(previous));
+    EXPECT_EQ(lines, std::vector<std::string>{"Error - Out of memory Line 0 VTU.ReadDevice"});
 }
 
 TEST_F(ReadDevice, AnUncommissionedDeviceIsNotRead) {
