@@ -74,6 +74,46 @@ TEST_F(DeviceBinding, AnEmptyPointPropertyCostsOneLinePerCallAndTheRestIsBound) 
     EXPECT_FALSE(model.Initializing());
 }
 
+struct LabelCase {
+    const char* member;
+    void (*empty)(VANTORXWSHP& model);
+    std::vector<int> labels; // one per binding call of the point
+};
+
+class BindingLabel : public DeviceBinding, public ::testing::WithParamInterface<LabelCase> {};
+
+// An empty point property fails every binding call of its point, which shows
+// the label of each call.
+TEST_P(BindingLabel, EachCallOfThePointReportsItsLabel) {
+    const auto& c = GetParam();
+    c.empty(model);
+    model.setDevice(demo.device());
+    std::vector<std::string> expected;
+    for (int label : c.labels)
+        expected.push_back(std::string(kBindHead) + "Object variable or With block variable not set Line " +
+                           std::to_string(label));
+    EXPECT_EQ(bindLines(log), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Device, BindingLabel,
+    ::testing::Values(
+        LabelCase{"nviSetPoint", [](VANTORXWSHP& m) { m.setnviSetPoint(nullptr); }, {11, 12}},
+        LabelCase{"nviComp2Starts", [](VANTORXWSHP& m) { m.setnviComp2Starts(nullptr); }, {21, 22}},
+        LabelCase{"nviSpaceTemp", [](VANTORXWSHP& m) { m.setnviSpaceTemp(nullptr); }, {23, 24}},
+        LabelCase{"nvoDischAirTemp", [](VANTORXWSHP& m) { m.setnvoDischAirTemp(nullptr); }, {25, 26}},
+        LabelCase{"nciDevMajVer", [](VANTORXWSHP& m) { m.setnciDevMajVer(nullptr); }, {26, 26, 26}},
+        LabelCase{"nvoEffectOccup", [](VANTORXWSHP& m) { m.setnvoEffectOccup(nullptr); }, {26, 26}},
+        LabelCase{"nvoSpaceTemp", [](VANTORXWSHP& m) { m.setnvoSpaceTemp(nullptr); }, {31, 32}},
+        LabelCase{"nviApplicMode", [](VANTORXWSHP& m) { m.setnviApplicMode(nullptr); }, {32, 36}},
+        LabelCase{"nviSetptOffset", [](VANTORXWSHP& m) { m.setnviSetptOffset(nullptr); }, {36, 36}},
+        LabelCase{"nvoUnitStatus", [](VANTORXWSHP& m) { m.setnvoUnitStatus(nullptr); }, {36, 37}},
+        LabelCase{"nvoPreviousAlarm", [](VANTORXWSHP& m) { m.setnvoPreviousAlarm(nullptr); }, {37, 37}},
+        LabelCase{"nciBypassTime", [](VANTORXWSHP& m) { m.setnciBypassTime(nullptr); }, {40, 40, 40, 40}},
+        LabelCase{"nciRcvHrtBt", [](VANTORXWSHP& m) { m.setnciRcvHrtBt(nullptr); }, {40, 40, 40}},
+        LabelCase{"nciLocation", [](VANTORXWSHP& m) { m.setnciLocation(nullptr); }, {40, 40, 60}}),
+    [](const auto& info) { return std::string(info.param.member); });
+
 TEST_F(DeviceBinding, EndsInitializingWhenEveryLookUpFails) {
     demo.server()->faults().raise("AppDevice.Interface", "", -2147203290, "device gone",
                                   platform::lns::Times::Always);
