@@ -247,21 +247,24 @@ void SNVT_temp_setpt::WriteNV() {
 
 void SNVT_temp_setpt::WriteRaw(ErrorScope& scope) {
     const bool shift = WritesShiftVariable();
+    // All twelve bytes first: a setpoint its signed 16-bit field cannot hold
+    // is reported and nothing is sent, rather than its low bits or the bytes
+    // of the setpoint before it.
+    std::array<std::uint8_t, 2 * kFields> bytes{};
+    const bool split = scope.step(kWriteLabel, [&] {
+        const auto sources = StructureFields();
+        for (std::size_t i = 0; i < kFields; ++i) {
+            const auto [high, low] = splitWord(toHundredthsCelsius(*sources[i], shift), WordKind::Signed);
+            bytes[2 * i] = high;
+            bytes[2 * i + 1] = low;
+        }
+    });
+    if (!split)
+        return;
     std::string vOut;
-    std::uint8_t high = 0;
-    std::uint8_t low = 0;
-    const auto sources = StructureFields();
-    for (std::size_t i = 0; i < kFields; ++i) {
-        scope.step(kWriteLabel, [&] {
-            const auto bytes = valueToBytes(toHundredthsCelsius(*sources[i], shift));
-            high = bytes.first;
-            low = bytes.second;
-        });
-        vOut += numberToText(high);
-        vOut += kTab;
-        writeLog(kVOutPrefix + vOut + kLineEnd);
-        vOut += numberToText(low);
-        if (i + 1 < kFields)
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        vOut += numberToText(bytes[i]);
+        if (i + 1 < bytes.size())
             vOut += kTab;
         writeLog(kVOutPrefix + vOut + kLineEnd);
     }

@@ -248,6 +248,26 @@ TEST_F(SetptTest, RawWriteSendsTwelveBytesAndLogsEachStep) {
     EXPECT_EQ(log.lines[11], "SNVT_temp_setpt.WriteNV - vOut>255\t56\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0<");
 }
 
+// A setpoint outside a signed 16-bit field of hundredths (above 621.8 F or
+// below -557.7 F) is reported once and nothing is sent: neither its low bits
+// nor the bytes of the setpoint before it.
+TEST_F(SetptTest, RawWriteOfASetpointItsFieldCannotHoldSendsNothing) {
+    for (const double tooLarge : {700.0, -600.0}) {
+        dev.setFormat(kCopy, "RAW");
+        bind(kCopy);
+        const std::string before = dev.rawText(kCopy);
+        log.lines.clear();
+        dev.faults().clear();
+        setSix(point, {28.4, 32, 32, 32, 32, 32});
+        point.setoccupied_heat(tooLarge);
+        EXPECT_NO_THROW(point.WriteNV());
+        EXPECT_EQ(dev.rawText(kCopy), before) << tooLarge;
+        EXPECT_FALSE(wasPut()) << tooLarge;
+        EXPECT_FALSE(point.Changed());
+        EXPECT_THAT(log.lines, ElementsAre("Error-Overflow Line 10 SNVT_temp_setpt.WriteNV")) << tooLarge;
+    }
+}
+
 TEST_F(SetptTest, FieldWithoutANumberTextIsReportedAndNothingIsSent) {
     dev.setFormat(kCopy, "SNVT_temp_setpt#SI");
     bind(kCopy);
