@@ -13,7 +13,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QTabBar>
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -268,6 +270,33 @@ TEST_F(FrontEndTest, TabKeyMovesTheFocusThroughTheModel) {
     QApplication::sendEvent(frontEnd->widgetOf(*form.txt), &tab);
     EXPECT_EQ(form.ActiveControl(), form.cbo);
     EXPECT_EQ(trace, (std::vector<std::string>{"Validate", "LostFocus", "GotFocus"}));
+}
+
+TEST_F(FrontEndTest, APickedTabAndAMouseMoveReachTheModel) {
+    form.Show();
+    int previousSeen = -1;
+    form.tabs->events().TabClick = [&](int, int previousTab) { previousSeen = previousTab; };
+    auto* bar = frontEnd->widgetOf(*form.tabs)->findChild<QTabBar*>();
+    ASSERT_NE(bar, nullptr);
+    bar->setCurrentIndex(1);
+    EXPECT_EQ(form.tabs->Tab(), 1);
+    EXPECT_EQ(previousSeen, 0);
+
+    // Positions reach the handler in twips, relative to the control.
+    float seenX = -1, seenY = -1;
+    int seenButton = -1;
+    form.pic->events().MouseMove = [&](int, int button, int, float x, float y) {
+        seenButton = button;
+        seenX = x;
+        seenY = y;
+    };
+    QWidget* pic = frontEnd->widgetOf(*form.pic);
+    QMouseEvent move(QEvent::MouseMove, QPointF(10, 20), pic->mapToGlobal(QPointF(10, 20)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(pic, &move);
+    EXPECT_EQ(seenButton, kLeftButton);
+    EXPECT_EQ(seenX, 150);
+    EXPECT_EQ(seenY, 300);
 }
 
 TEST_F(FrontEndTest, QtMessageBoxLetsTimersRunAndReturnsTheClickedButton) {
