@@ -29,6 +29,8 @@ XifError::XifError(std::string fileName, int line, const std::string& message)
 
 namespace {
 
+constexpr const char* kSameFileMessage = "the .XFB file must not be the XIF file itself";
+
 constexpr int kNvAttributeCount = 13;
 constexpr int kDescriptorFields = 5;
 constexpr std::uint8_t kCpFlagConst = 0x04;
@@ -774,6 +776,11 @@ DeviceInterface readXifFile(const std::filesystem::path& path, NoteSink notes) {
 
 void convertXifFile(const std::filesystem::path& xifPath, const std::filesystem::path& xfbPath,
                     NoteSink notes) {
+    // The rename at the end would put the .XFB in the place of the XIF file
+    // it was made from.
+    std::error_code ec;
+    if (std::filesystem::equivalent(xifPath, xfbPath, ec))
+        throw XifError(xfbPath.string(), 0, kSameFileMessage);
     DeviceInterface iface = readXifFile(xifPath, notes);
     try {
         platform::lns::xfb::writeXfbFile(xfbPath, iface);

@@ -84,6 +84,19 @@ TEST_F(Xif32binProgram, BrokenFilesGiveAMessageAndNoXfb) {
     }
 }
 
+TEST_F(Xif32binProgram, AnXfbPathNamingTheXifItselfIsRefusedAndTheXifKept) {
+    fs::path xif = dir() / "KorrinVTU_WSHP.XIF";
+    fs::copy_file(kDemoXif, xif);
+    const std::string demo = readText(kDemoXif);
+    for (const fs::path& xfb : {xif, dir() / "." / "KorrinVTU_WSHP.XIF"}) {
+        auto result = test_support::runProgram({converter(), xif.string(), xfb.string()});
+        EXPECT_NE(result.exitCode, 0) << xfb;
+        EXPECT_NE(result.err.find(xfb.string()), std::string::npos) << result.err;
+        EXPECT_EQ(readText(xif), demo) << xfb;
+        EXPECT_TRUE(leftovers().empty());
+    }
+}
+
 TEST_F(Xif32binProgram, MissingFileOrArgumentsFail) {
     auto missing =
         test_support::runProgram({converter(), (dir() / "NONE.XIF").string(), (dir() / "NONE.XFB").string()});
