@@ -7,6 +7,7 @@
 #include "tests/support/temp_root.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
@@ -270,6 +271,29 @@ TEST_F(FrontEndTest, TabKeyMovesTheFocusThroughTheModel) {
     QApplication::sendEvent(frontEnd->widgetOf(*form.txt), &tab);
     EXPECT_EQ(form.ActiveControl(), form.cbo);
     EXPECT_EQ(trace, (std::vector<std::string>{"Validate", "LostFocus", "GotFocus"}));
+}
+
+TEST_F(FrontEndTest, AFocusTakenByTheMouseGoesThroughValidateWhichMayKeepIt) {
+    form.Show();
+    std::vector<std::string> trace;
+    bool refuse = true;
+    form.txt->events().Validate = [&](int, bool& cancel) {
+        trace.push_back("Validate");
+        cancel = refuse;
+    };
+    form.txt->events().LostFocus = [&](int) { trace.push_back("LostFocus"); };
+    form.cbo->events().GotFocus = [&](int) { trace.push_back("GotFocus"); };
+    form.txt->SetFocus();
+    QWidget* combo = frontEnd->widgetOf(*form.cbo);
+    QFocusEvent in(QEvent::FocusIn, Qt::MouseFocusReason);
+    QApplication::sendEvent(combo, &in);
+    EXPECT_EQ(form.ActiveControl(), form.txt);
+    EXPECT_EQ(trace, (std::vector<std::string>{"Validate"}));
+
+    refuse = false;
+    QApplication::sendEvent(combo, &in);
+    EXPECT_EQ(form.ActiveControl(), form.cbo);
+    EXPECT_EQ(trace, (std::vector<std::string>{"Validate", "Validate", "LostFocus", "GotFocus"}));
 }
 
 TEST_F(FrontEndTest, APickedTabAndAMouseMoveReachTheModel) {
