@@ -65,8 +65,14 @@ std::vector<std::string> FindTemplateProgramIds(platform::lns::DeviceTemplates& 
 }
 
 bool IsPlugInProgramId(const std::string& programId, const ProgramIdRange& range) {
-    if (programId.size() != kProgramIdLength || programId.compare(0, kPrefixLength, range.prefix) != 0)
+    if (programId.size() != kProgramIdLength || range.prefix.size() != kPrefixLength)
         return false;
+    // Hexadecimal digits: a director may spell the development program ID in
+    // lower case.
+    for (std::size_t i = 0; i < kPrefixLength; ++i)
+        if (std::toupper(static_cast<unsigned char>(programId[i])) !=
+            std::toupper(static_cast<unsigned char>(range.prefix[i])))
+            return false;
     const int high = hexDigit(programId[14]), low = hexDigit(programId[15]);
     if (high < 0 || low < 0)
         return false;

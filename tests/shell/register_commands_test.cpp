@@ -329,6 +329,22 @@ TEST_F(NoTemplateTest, ADevelopmentProgramIdOutsideTheRangeIsImportedFromItsXif)
     EXPECT_EQ(made->ComponentApps()->Count(), 1);
 }
 
+TEST_F(NoTemplateTest, ADevelopmentProgramIdInLowerCaseKeepsItsImportedTemplate) {
+    std::string text;
+    {
+        std::ifstream in(demoXif());
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    const std::string from = "80:C4:E1:55:03:04:04:30", to = "80:C4:E1:55:03:04:04:4A";
+    std::ofstream(demoXif().parent_path() / "A4A.XIF") << text.replace(text.find(from), from.size(), to);
+    shell::g_DevelopmentProgramId = "80c4e1550304044a";
+    boxes().answer(MsgBoxResult::No);
+    ASSERT_TRUE(shell::RegisterCommands());
+    auto made = bareTemplates()->Item("VANTORX_WSHP_TQ5M");
+    EXPECT_EQ(made->ProgramId(), "80C4E1550304044A");
+    EXPECT_EQ(made->ComponentApps()->Count(), 1);
+}
+
 class ResourceStepTest : public RegisterCommandsTest {
   protected:
     // Without the resource folder the catalog cannot add it.
