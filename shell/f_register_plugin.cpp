@@ -68,6 +68,7 @@ void FRegisterPlugIn::bDeregister_Click() {
     bRegister.setEnabled(false);
     bDeregister.setEnabled(false);
     bExit.setEnabled(false);
+    Refresh();
     platform::ui::DoEvents();
     DeregisterPlugIn(cmbDeregMode.ListIndex() - 1, true);
     cmbDeregMode.setLocked(false);

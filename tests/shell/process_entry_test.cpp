@@ -149,7 +149,15 @@ TEST_F(ProcessEntryTest, TheRegisterDialog) {
     auto& again = *shell::fRegisterPlugIn();
     again.Show();
     again.cmbDeregMode.setListIndex(0);
+    // While the deregistration runs the dialog takes no second click.
+    bool lockedDuringRun = false;
+    shell::setServerSwitchStarter([&](const std::string& s) {
+        started.push_back(s);
+        lockedDuringRun = again.cmbDeregMode.Locked() && !again.bRegister.Enabled() &&
+                          !again.bDeregister.Enabled() && !again.bExit.Enabled();
+    });
     again.bDeregister.press();
+    EXPECT_TRUE(lockedDuringRun);
     EXPECT_FALSE(registered());
     EXPECT_EQ(started, std::vector<std::string>{"/unregserver"});
     EXPECT_EQ(record().endPlugInRuns, 1);
