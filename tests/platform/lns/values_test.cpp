@@ -14,6 +14,15 @@ TEST_F(Values, RawTextRoundTrip) {
     nv->setValue(std::string("1\t244"));
     EXPECT_EQ(nv->Value(), "1\t244");
     EXPECT_EQ(nv->rawValue(), (codecs::Bytes{1, 244}));
+    // Every spelling of the raw format reads and writes the same text.
+    for (const char* raw : {"Raw", ""}) {
+        SCOPED_TRACE(raw);
+        nv->setFormatName(raw);
+        EXPECT_EQ(nv->Value(), "1\t244");
+        nv->setValue(std::string("2\t3"));
+        EXPECT_EQ(nv->rawValue(), (codecs::Bytes{2, 3}));
+        nv->setValue(std::string("1\t244"));
+    }
 }
 
 TEST_F(Values, RawPutsThatDoNotFitRaiseAndChangeNothing) {
