@@ -403,9 +403,7 @@ void PictureBox::PSet(float x, float y, Color color) {
 }
 
 void PictureBox::setDrawWidth(int v) {
-    if (v < 1 || v > 32767)
-        raiseUi(kErrInvalidPropertyValue);
-    drawWidth_ = v;
+    drawWidth_ = checkedProperty(v, 1, 32767);
 }
 
 // Shape ---------------------------------------------------------------------
@@ -427,15 +425,11 @@ void Shape::setFillColor(Color c) {
     changed(Property::Drawing);
 }
 void Shape::setFillStyle(int v) {
-    if (v < 0 || v > 7)
-        raiseUi(kErrInvalidPropertyValue);
-    fillStyle_ = v;
+    fillStyle_ = checkedProperty(v, 0, 7);
     changed(Property::Drawing);
 }
 void Shape::setBackStyle(int v) {
-    if (v < 0 || v > 1)
-        raiseUi(kErrInvalidPropertyValue);
-    backStyle_ = v;
+    backStyle_ = checkedProperty(v, 0, 1);
     changed(Property::Drawing);
 }
 void Shape::setBorderColor(Color c) {
@@ -445,15 +439,11 @@ void Shape::setBorderColor(Color c) {
     changed(Property::Drawing);
 }
 void Shape::setBorderStyle(int v) {
-    if (v < 0 || v > 6)
-        raiseUi(kErrInvalidPropertyValue);
-    borderStyle_ = v;
+    borderStyle_ = checkedProperty(v, 0, 6);
     changed(Property::Drawing);
 }
 void Shape::setBorderWidth(int v) {
-    if (v < 1 || v > 8192)
-        raiseUi(kErrInvalidPropertyValue);
-    borderWidth_ = v;
+    borderWidth_ = checkedProperty(v, 1, 8192);
     changed(Property::Drawing);
 }
 
@@ -501,9 +491,7 @@ void Line::setBorderColor(Color c) {
     changed(Property::Drawing);
 }
 void Line::setBorderWidth(int v) {
-    if (v < 1 || v > 8192)
-        raiseUi(kErrInvalidPropertyValue);
-    borderWidth_ = v;
+    borderWidth_ = checkedProperty(v, 1, 8192);
     changed(Property::Drawing);
 }
 
@@ -519,9 +507,7 @@ Timer::~Timer() {
 }
 
 void Timer::setInterval(std::int32_t ms) {
-    if (ms < 0 || ms > kMaxInterval)
-        raiseUi(kErrInvalidPropertyValue);
-    interval_ = ms;
+    interval_ = checkedProperty(ms, 0, kMaxInterval);
     rearm();
 }
 

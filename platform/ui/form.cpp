@@ -279,9 +279,7 @@ void Form::setWindowState(WindowState s) {
 }
 
 void Form::setBorderStyle(int v) {
-    if (v < 0 || v > 5)
-        raiseUi(kErrInvalidPropertyValue);
-    borderStyle_ = v;
+    borderStyle_ = checkedProperty(v, 0, 5);
     notifyForm(FormProperty::Style);
 }
 

@@ -36,6 +36,12 @@ void raiseUi(std::int32_t number) {
     throw runtime::PlatformError(number, kSource, uiErrorText(number));
 }
 
+std::int32_t checkedProperty(std::int32_t value, std::int32_t low, std::int32_t high) {
+    if (value < low || value > high)
+        raiseUi(kErrInvalidPropertyValue);
+    return value;
+}
+
 void raiseNoSuchElement(int index) {
     throw runtime::PlatformError(kErrNoSuchArrayElement, kSource,
                                  kNoSuchElementHead + std::to_string(index) + kNoSuchElementTail);

@@ -18,6 +18,8 @@ inline constexpr std::int32_t kErrCancelSelected = 32755;
 // The toolkit's text for its own numbers; other numbers take the run-time's.
 std::string uiErrorText(std::int32_t number);
 [[noreturn]] void raiseUi(std::int32_t number);
+// A property value from low to high (both included), or error 380.
+std::int32_t checkedProperty(std::int32_t value, std::int32_t low, std::int32_t high);
 // Error 340 names the element: "Control array element '7' doesn't exist".
 [[noreturn]] void raiseNoSuchElement(int index);
 
