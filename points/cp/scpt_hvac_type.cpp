@@ -4,7 +4,7 @@
 #include "points/common/changed_flag.h"
 #include "points/common/format_names.h"
 #include "points/common/point_reports.h"
-#include "points/cp/byte_text.h"
+#include "points/common/value_text.h"
 #include "points/cp/cp_reports.h"
 #include "points/cp/enumeration_tables.h"
 
@@ -50,7 +50,7 @@ void SCPThvacType::ReadCP() {
     scope.step(kLabelRead, [&] { formatName = m_CP->FormatName(); });
     scope.step(kLabelRead, [&] { vIN = m_CP->Value(); });
     // Raw: the decimal code goes into Value as text ("3" stays "3").
-    auto takeRaw = [&] { scope.step(kLabelRead, [&] { m_Value = std::to_string(byteOf(vIN)); }); };
+    auto takeRaw = [&] { scope.step(kLabelRead, [&] { m_Value = std::to_string(toByte(vIN)); }); };
     if (formatName == m_CpName) {
         m_Value = vIN.str();
         m_EnumValue = hvacTypeCode(m_Value);

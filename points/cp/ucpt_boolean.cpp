@@ -4,7 +4,7 @@
 #include "points/common/changed_flag.h"
 #include "points/common/format_names.h"
 #include "points/common/point_reports.h"
-#include "points/cp/byte_text.h"
+#include "points/common/value_text.h"
 #include "points/cp/cp_reports.h"
 #include "points/cp/enumeration_tables.h"
 
@@ -54,12 +54,12 @@ void UCPT_Boolean::ReadCP() {
     if (formatName == m_CpName) {
         m_Value = booleanCode(vIN.str());
     } else if (isRawFormatName(formatName)) {
-        scope.step(kLabelOther, [&] { m_Value = byteOf(vIN); });
+        scope.step(kLabelOther, [&] { m_Value = toByte(vIN); });
     } else {
         const FormatSwitch toRaw{rawSwitchLines(kUnsupportedLine, vIN.str()), kRawFormatName};
         if (switchFormat(scope, m_CP, toRaw, kLabelOther)) {
             scope.step(kLabelOther, [&] { vIN = m_CP->Value(); });
-            scope.step(kLabelOther, [&] { m_Value = byteOf(vIN); });
+            scope.step(kLabelOther, [&] { m_Value = toByte(vIN); });
         }
     }
 }

@@ -4,7 +4,7 @@
 #include "points/common/changed_flag.h"
 #include "points/common/format_names.h"
 #include "points/common/point_reports.h"
-#include "points/cp/byte_text.h"
+#include "points/common/value_text.h"
 #include "points/cp/cp_reports.h"
 
 namespace points::cp {
@@ -60,14 +60,14 @@ void UCPT_Byte::ReadCP() {
     scope.step(kLabelFormatName, [&] { formatName = m_CP->FormatName(); });
     scope.step(kLabelValue, [&] { vIN = m_CP->Value(); });
     if (formatName == m_CpName) {
-        scope.step(kLabelOwnFormat, [&] { m_Value = byteOf(vIN); });
+        scope.step(kLabelOwnFormat, [&] { m_Value = toByte(vIN); });
     } else if (isRawFormatName(formatName)) {
-        scope.step(kLabelOther, [&] { m_Value = byteOf(vIN); });
+        scope.step(kLabelOther, [&] { m_Value = toByte(vIN); });
     } else {
         const FormatSwitch toRaw{rawSwitchLines(kUnsupportedLine, vIN.str()), kRawFormatName};
         if (switchFormat(scope, m_CP, toRaw, kLabelOther)) {
             scope.step(kLabelOther, [&] { vIN = m_CP->Value(); });
-            scope.step(kLabelOther, [&] { m_Value = byteOf(vIN); });
+            scope.step(kLabelOther, [&] { m_Value = toByte(vIN); });
         }
     }
 }
