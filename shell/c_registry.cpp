@@ -4,6 +4,7 @@
 #include "platform/runtime/err.h"
 #include "platform/runtime/log_sink.h"
 #include "platform/runtime/platform_error.h"
+#include "shell/plugin_identity.h"
 
 #include <string_view>
 
@@ -13,7 +14,8 @@ using namespace platform::registry;
 
 namespace {
 
-constexpr const char* kAppKey = "SOFTWARE\\LonWorks\\LCA\\Applets\\Orvane VANTORX_WSHP TQ5M Plug-In\\";
+// The plug-in's own settings live under its name beside the other applets.
+constexpr const char* kAppletsKey = "SOFTWARE\\LonWorks\\LCA\\Applets\\";
 // The number a failed let leaves in the error object.
 constexpr std::int32_t kErrWriteFailed = static_cast<std::int32_t>(0x80040201u);
 // Room for a key name in the walk and the tree deletion.
@@ -29,6 +31,10 @@ template <class F> bool guarded(F&& work) {
         platform::runtime::writeLog(e.description);
         return false;
     }
+}
+
+std::string appKey(const std::string& sSection) {
+    return std::string(kAppletsKey) + kPlugInName + "\\" + sSection;
 }
 
 const std::uint8_t* bytes(const std::string& text) {
@@ -70,14 +76,14 @@ std::string CRegistry::GetNextMachineKey() {
 
 std::string CRegistry::AppSetting(const std::string& sSection, const std::string& sKey) {
     std::string value;
-    if (!GetStringValue(HKEY_CURRENT_USER, kAppKey + sSection, sKey, value))
+    if (!GetStringValue(HKEY_CURRENT_USER, appKey(sSection), sKey, value))
         return "";
     return value;
 }
 
 void CRegistry::AppSetting(const std::string& sSection, const std::string& sKey,
                            const std::string& sSetting) {
-    if (!SetStringValue(HKEY_CURRENT_USER, kAppKey + sSection, sKey, sSetting))
+    if (!SetStringValue(HKEY_CURRENT_USER, appKey(sSection), sKey, sSetting))
         platform::runtime::Err().setNumber(kErrWriteFailed);
 }
 

@@ -2,11 +2,11 @@
 
 #include "platform/ui/event_loop.h"
 #include "platform/ui/screen.h"
+#include "shell/plugin_identity.h"
 
 namespace shell {
 
 namespace {
-constexpr const char* kPlugInName = "Orvane VANTORX_WSHP TQ5M Plug-In";
 constexpr const char* kDesignCaption = "Plug-in name will be set here at run time";
 constexpr const char* kDesignStatus = "Initializating plug-in . . .";
 constexpr const char* kIconPicture = "plugin_icon";
