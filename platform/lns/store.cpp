@@ -13,8 +13,25 @@ namespace {
 constexpr const char* kNetworkFormat = "wshp-lns-network-1";
 constexpr const char* kCatalogFormat = "wshp-lns-catalog-1";
 
-constexpr const char* kNetworkSchema = R"sql(
+// Both kinds of database hold the format mark and component applications.
+constexpr const char* kSharedSchema = R"sql(
 CREATE TABLE meta(key TEXT PRIMARY KEY, value TEXT NOT NULL);
+CREATE TABLE component_apps(
+    id INTEGER PRIMARY KEY,
+    owner_kind INTEGER NOT NULL,
+    owner_id INTEGER NOT NULL,
+    object_index INTEGER NOT NULL,
+    name TEXT NOT NULL COLLATE NOCASE,
+    prog_id TEXT NOT NULL,
+    object_type INTEGER NOT NULL,
+    command_id INTEGER NOT NULL DEFAULT 0,
+    description TEXT NOT NULL DEFAULT '',
+    version TEXT NOT NULL DEFAULT '',
+    manufacturer_id TEXT NOT NULL DEFAULT '',
+    default_action INTEGER NOT NULL DEFAULT 0);
+)sql";
+
+constexpr const char* kNetworkSchema = R"sql(
 CREATE TABLE systems(
     id INTEGER PRIMARY KEY,
     name TEXT NOT NULL COLLATE NOCASE UNIQUE,
@@ -88,19 +105,6 @@ CREATE TABLE cps(
     value BLOB NOT NULL,
     default_value BLOB NOT NULL);
 CREATE INDEX cps_owner ON cps(owner_kind, owner_id, scope_kind, scope_object, scope_nv);
-CREATE TABLE component_apps(
-    id INTEGER PRIMARY KEY,
-    owner_kind INTEGER NOT NULL,
-    owner_id INTEGER NOT NULL,
-    object_index INTEGER NOT NULL,
-    name TEXT NOT NULL COLLATE NOCASE,
-    prog_id TEXT NOT NULL,
-    object_type INTEGER NOT NULL,
-    command_id INTEGER NOT NULL DEFAULT 0,
-    description TEXT NOT NULL DEFAULT '',
-    version TEXT NOT NULL DEFAULT '',
-    manufacturer_id TEXT NOT NULL DEFAULT '',
-    default_action INTEGER NOT NULL DEFAULT 0);
 CREATE INDEX component_apps_owner ON component_apps(owner_kind, owner_id, object_index, name);
 CREATE TABLE device_calls(
     id INTEGER PRIMARY KEY,
@@ -111,7 +115,6 @@ CREATE INDEX device_calls_device ON device_calls(device_id);
 )sql";
 
 constexpr const char* kCatalogSchema = R"sql(
-CREATE TABLE meta(key TEXT PRIMARY KEY, value TEXT NOT NULL);
 CREATE TABLE networks(
     id INTEGER PRIMARY KEY,
     name TEXT NOT NULL COLLATE NOCASE UNIQUE,
@@ -119,19 +122,6 @@ CREATE TABLE networks(
 CREATE TABLE network_interfaces(
     id INTEGER PRIMARY KEY,
     name TEXT NOT NULL COLLATE NOCASE UNIQUE);
-CREATE TABLE component_apps(
-    id INTEGER PRIMARY KEY,
-    owner_kind INTEGER NOT NULL,
-    owner_id INTEGER NOT NULL,
-    object_index INTEGER NOT NULL,
-    name TEXT NOT NULL COLLATE NOCASE,
-    prog_id TEXT NOT NULL,
-    object_type INTEGER NOT NULL,
-    command_id INTEGER NOT NULL DEFAULT 0,
-    description TEXT NOT NULL DEFAULT '',
-    version TEXT NOT NULL DEFAULT '',
-    manufacturer_id TEXT NOT NULL DEFAULT '',
-    default_action INTEGER NOT NULL DEFAULT 0);
 )sql";
 
 const char* formatOf(Store::Kind kind) {
@@ -274,6 +264,7 @@ std::shared_ptr<Store> Store::createNew(const std::filesystem::path& file, Kind 
     store->exec("PRAGMA journal_mode = WAL");
     store->exec("PRAGMA synchronous = NORMAL");
     store->write([&] {
+        store->exec(kSharedSchema);
         store->exec(kind == Kind::Network ? kNetworkSchema : kCatalogSchema);
         store->query("INSERT INTO meta(key, value) VALUES('format', ?)").bind(1, formatOf(kind)).run();
     });
