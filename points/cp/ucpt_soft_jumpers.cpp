@@ -6,6 +6,7 @@
 #include "points/common/format_names.h"
 #include "points/common/point_reports.h"
 #include "points/common/raw_text.h"
+#include "points/common/raw_word.h"
 #include "points/cp/cp_reports.h"
 
 namespace points::cp {
@@ -86,10 +87,8 @@ void UCPTsoftJumpers::readRaw(ErrorScope& scope) {
         scope.step(kLabelParse, [&] { writeLog(std::string(kReadWhere) + kUnsupportedFormatTail); });
         return;
     }
-    const auto texts = splitAtFirst(vIN.str(), kTab);
-    std::array<std::uint8_t, 2> bytes{};
-    scope.step(kLabelParse, [&] { bytes[0] = platform::runtime::textToByte(texts.first); });
-    scope.step(kLabelParse, [&] { bytes[1] = platform::runtime::textToByte(texts.second); });
+    const auto word = readRawWord(scope, vIN.str(), kLabelParse);
+    const std::array<std::uint8_t, 2> bytes{word.high, word.low};
     for (int k = 0; k < kBits; ++k)
         m_Bit[k] = (bytes[k / 8] & weightOf(k)) != 0;
 }

@@ -7,6 +7,7 @@
 #include "points/common/format_names.h"
 #include "points/common/point_reports.h"
 #include "points/common/raw_text.h"
+#include "points/common/raw_word.h"
 #include "points/common/unit_switch.h"
 #include "points/cp/cp_raw_text.h"
 #include "points/cp/cp_reports.h"
@@ -113,11 +114,7 @@ void UCPTtemp_Dif_p::readRaw(ErrorScope& scope) {
     std::size_t tabs = 0;
     scope.step(kLabelTabs, [&] { tabs = countDelimiters(vIN.str(), kTab, 12); });
     if (tabs == 1) {
-        const auto texts = splitAtFirst(vIN.str(), kTab);
-        std::uint8_t high = 0;
-        std::uint8_t low = 0;
-        scope.step(kLabelHigh, [&] { high = platform::runtime::textToByte(texts.first); });
-        scope.step(kLabelLow, [&] { low = platform::runtime::textToByte(texts.second); });
+        const auto [high, low] = readRawWord(scope, vIN.str(), kLabelHigh, kLabelLow);
         scope.step(kLabelRawValue, [&] {
             m_Value = signedWord(high, low) / kRawPerDegree * 1.8;
             m_ValueInSI = false;

@@ -6,6 +6,7 @@
 #include "points/common/format_names.h"
 #include "points/common/point_reports.h"
 #include "points/common/raw_text.h"
+#include "points/common/raw_word.h"
 #include "points/cp/cp_raw_text.h"
 #include "points/cp/cp_reports.h"
 
@@ -87,11 +88,7 @@ void UCPTulong::readRaw(ErrorScope& scope) {
         scope.step(kLabelRawValue, [&] { writeLog(std::string(kReadWhere) + kUnsupportedFormatTail); });
         return;
     }
-    const auto texts = splitAtFirst(vIN.str(), kTab);
-    std::uint8_t high = 0;
-    std::uint8_t low = 0;
-    scope.step(kLabelHigh, [&] { high = platform::runtime::textToByte(texts.first); });
-    scope.step(kLabelLow, [&] { low = platform::runtime::textToByte(texts.second); });
+    const auto [high, low] = readRawWord(scope, vIN.str(), kLabelHigh, kLabelLow);
     scope.step(kLabelRawValue, [&] { m_Value = high * 256.0 + low; });
 }
 

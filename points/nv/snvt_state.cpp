@@ -9,6 +9,7 @@
 #include "points/common/nv_binding.h"
 #include "points/common/point_reports.h"
 #include "points/common/raw_text.h"
+#include "points/common/raw_word.h"
 
 namespace points::nv {
 
@@ -78,12 +79,7 @@ void SNVT_state::parseRaw(ErrorScope& scope) {
         writeLog(kResetFormatLine);
         return;
     }
-    const auto parts = splitAtFirst(text, kTab);
-    const std::string& firstText = parts.first;
-    const std::string& secondText = parts.second;
-    std::uint8_t first = 0, second = 0;
-    scope.step(30, [&] { first = platform::runtime::textToByte(firstText); });
-    scope.step(30, [&] { second = platform::runtime::textToByte(secondText); });
+    const auto [first, second] = readRawWord(scope, text, 30);
     setBitsFromBytes(first, second);
 }
 

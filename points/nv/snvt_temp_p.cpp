@@ -8,6 +8,7 @@
 #include "points/common/nv_binding.h"
 #include "points/common/point_reports.h"
 #include "points/common/raw_text.h"
+#include "points/common/raw_word.h"
 #include "points/common/unit_switch.h"
 
 #include <array>
@@ -105,12 +106,7 @@ void SNVT_temp_p::parseRaw(ErrorScope& scope, int label) {
         writeLog(kResetFormatLine);
         return;
     }
-    const auto parts = splitAtFirst(vIN.str(), kTab);
-    const std::string& highText = parts.first;
-    const std::string& lowText = parts.second;
-    std::uint8_t high = 0, low = 0;
-    scope.step(label, [&] { high = platform::runtime::textToByte(highText); });
-    scope.step(label, [&] { low = platform::runtime::textToByte(lowText); });
+    const auto [high, low] = readRawWord(scope, vIN.str(), label);
     m_Value = signedWord(high, low) / 100.0 * 1.8 + 32;
 }
 

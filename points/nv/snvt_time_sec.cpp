@@ -9,6 +9,7 @@
 #include "points/common/nv_binding.h"
 #include "points/common/point_reports.h"
 #include "points/common/raw_text.h"
+#include "points/common/raw_word.h"
 
 namespace points::nv {
 
@@ -68,12 +69,7 @@ void SNVT_time_sec::parseRaw(ErrorScope& scope) {
         writeLog(kResetFormatLine);
         return;
     }
-    const auto parts = splitAtFirst(vIN.str(), kTab);
-    const std::string& highText = parts.first;
-    const std::string& lowText = parts.second;
-    std::uint8_t high = 0, low = 0;
-    scope.step(30, [&] { high = platform::runtime::textToByte(highText); });
-    scope.step(30, [&] { low = platform::runtime::textToByte(lowText); });
+    const auto [high, low] = readRawWord(scope, vIN.str(), 30);
     m_Value = (high * 256 + low) / 10.0;
 }
 
