@@ -4,6 +4,8 @@
 #include "platform/ui/form.h"
 #include "platform/ui/screen.h"
 
+#include <stdexcept>
+
 namespace shell {
 
 namespace {
@@ -12,13 +14,21 @@ struct MainWindowSlot {
     std::unique_ptr<MainWindowPort> instance;
     bool loading = false;
     std::function<void()> aboutOpener;
-    // Instances that were unloaded; their code may still be on the stack.
-    std::vector<std::unique_ptr<MainWindowPort>> retired;
 };
 
 MainWindowSlot& slot() {
     static auto* s = new MainWindowSlot();
     return *s;
+}
+
+// An unloaded window joins the other unloaded forms: its code may still be
+// on the stack, so it lives until they are collected from the top level.
+void retire(std::unique_ptr<MainWindowPort> window) {
+    auto* form = dynamic_cast<platform::ui::Form*>(window.get());
+    if (form == nullptr)
+        throw std::logic_error("a main window must be a form");
+    window.release();
+    platform::ui::screen().keepUnloaded(std::unique_ptr<platform::ui::Form>(form));
 }
 } // namespace
 
@@ -35,7 +45,7 @@ MainWindowPort& fMain() {
     if (!s.factory)
         platform::runtime::raiseStandard(platform::runtime::kErrObjectNotSet);
     if (s.instance)
-        s.retired.push_back(std::move(s.instance));
+        retire(std::move(s.instance));
     s.instance = s.factory();
     s.loading = true;
     struct Done {
@@ -61,7 +71,7 @@ void dropMainWindow() {
         return;
     if (s.instance->form().Loaded())
         s.instance->form().Unload();
-    s.retired.push_back(std::move(s.instance));
+    retire(std::move(s.instance));
 }
 
 void setAboutOpener(std::function<void()> opener) {

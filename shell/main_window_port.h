@@ -28,7 +28,8 @@ class MainWindowPort {
   public:
     virtual ~MainWindowPort() = default;
 
-    // The window as a toolkit form (life cycle, front end).
+    // The window as a toolkit form (life cycle, front end): the window object
+    // itself, which outlives its unload as any unloaded form does.
     virtual platform::ui::Form& form() = 0;
 
     // The object server control placed on the window.
