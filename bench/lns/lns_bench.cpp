@@ -89,16 +89,13 @@ struct World {
             devices->Add("Device " + std::to_string(i), small);
     }
 
+    std::shared_ptr<AppDevices> devices(LcaObjectServer& on, const char* network, const char* subsystem) {
+        return on.Networks()->Item(network)->Systems()->Item(1)->Subsystems()->Item(subsystem)->AppDevices();
+    }
+
     std::shared_ptr<AppDevice> device(LcaObjectServer& on, const char* network, const char* subsystem,
                                       const std::string& name) {
-        return on.Networks()
-            ->Item(network)
-            ->Systems()
-            ->Item(1)
-            ->Subsystems()
-            ->Item(subsystem)
-            ->AppDevices()
-            ->Item(name);
+        return devices(on, network, subsystem)->Item(name);
     }
 };
 
@@ -185,14 +182,7 @@ BENCHMARK(BM_OpenToFirstRead)->Unit(benchmark::kMicrosecond);
 
 // AppDevices.Item by name among 10,000 devices of one subsystem.
 void BM_ItemLookupAmong10000Devices(benchmark::State& state) {
-    auto devices = world()
-                       .server->Networks()
-                       ->Item(kBigNetwork)
-                       ->Systems()
-                       ->Item(1)
-                       ->Subsystems()
-                       ->Item("All")
-                       ->AppDevices();
+    auto devices = world().devices(*world().server, kBigNetwork, "All");
     int i = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(devices->Item("device " + std::to_string(1 + (i * 7919) % kBigDeviceCount)));
@@ -205,14 +195,7 @@ BENCHMARK(BM_ItemLookupAmong10000Devices)->Unit(benchmark::kMicrosecond);
 
 // AppDevices.Item by position, near the end of the 10,000.
 void BM_ItemByPositionAmong10000Devices(benchmark::State& state) {
-    auto devices = world()
-                       .server->Networks()
-                       ->Item(kBigNetwork)
-                       ->Systems()
-                       ->Item(1)
-                       ->Subsystems()
-                       ->Item("All")
-                       ->AppDevices();
+    auto devices = world().devices(*world().server, kBigNetwork, "All");
     for (auto _ : state)
         benchmark::DoNotOptimize(devices->Item(kBigDeviceCount - 1));
     world().server->faults().clear();
