@@ -10,9 +10,7 @@
 #include "points/common/raw_text.h"
 #include "points/common/raw_word.h"
 #include "points/common/unit_switch.h"
-
-#include <array>
-#include <string_view>
+#include "points/nv/temp_p_format_names.h"
 
 namespace points::nv {
 
@@ -29,21 +27,6 @@ constexpr const char* kCase2 = "Case 2-Delimiters in vIN=>";
 constexpr const char* kTEnd = "< tEnd=";
 constexpr const char* kVOutLine = "SNVT_temp_p.WriteNV - vOut>";
 constexpr std::size_t kMaxTabs = 5;
-
-// The scoped "#SI" and "#US" names are where the unit switch takes the scoped
-// "#US_diff" name; they read as their unscoped counterparts.
-constexpr std::array<std::string_view, 4> kGroup1 = {"SNVT_temp_p#US_diff", "SNVT_temp_p#SI",
-                                                     "#0000000000000000[0].SNVT_temp_p#US_diff",
-                                                     "#0000000000000000[0].SNVT_temp_p#SI"};
-constexpr std::array<std::string_view, 3> kGroup2 = {"SNVT_temp_p#US", "SNVT_temp_p",
-                                                     "#0000000000000000[0].SNVT_temp_p#US"};
-
-template <class List> bool inList(const List& list, const std::string& name) {
-    for (auto n : list)
-        if (n == name)
-            return true;
-    return false;
-}
 
 } // namespace
 
@@ -80,8 +63,8 @@ void SNVT_temp_p::ReadNV() {
     scope.step(0, [&] { m_SI = isSiFormatName(m_NV->FormatName()); });
     scope.step(0, [&] { vIN = m_NV->Value(); });
 
-    const bool group1 = inList(kGroup1, m_FormatName);
-    if (group1 || inList(kGroup2, m_FormatName)) {
+    const bool group1 = inTempPGroup1(m_FormatName);
+    if (group1 || inTempPGroup2(m_FormatName)) {
         const int label = group1 ? 30 : 40;
         const auto tabs = findDelimiters(vIN.str(), kTab, kMaxTabs);
         for (std::size_t n = 0; n < tabs.size(); ++n)
@@ -116,11 +99,11 @@ void SNVT_temp_p::WriteNV() {
     ClearChangedOnExit clear(m_Changed);
     ErrorScope scope(errorLineReporter(kWriteNV));
     scope.step(10, [&] { m_FormatName = m_NV->FormatName(); });
-    if (inList(kGroup1, m_FormatName)) {
+    if (inTempPGroup1(m_FormatName)) {
         scope.step(10, [&] { m_NV->setValue(m_Value); });
         return;
     }
-    if (inList(kGroup2, m_FormatName)) {
+    if (inTempPGroup2(m_FormatName)) {
         scope.step(22, [&] { m_NV->setValue(m_Value); });
         return;
     }

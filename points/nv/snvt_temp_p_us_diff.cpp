@@ -11,9 +11,7 @@
 #include "points/common/raw_text.h"
 #include "points/common/raw_word.h"
 #include "points/common/unit_switch.h"
-
-#include <array>
-#include <string_view>
+#include "points/nv/temp_p_format_names.h"
 
 namespace points::nv {
 
@@ -27,21 +25,6 @@ constexpr const char* kResetFormatLine =
     "SNVT_temp_p_US_diff.ReadNV - Unsupported format. Reset format in browser..";
 constexpr const char* kUnsupportedFormatTail = "< is an unsupported Format";
 constexpr double kFahrenheitOffset = 32;
-
-// As SNVT_temp_p: the scoped "#SI" and "#US" names are where the unit switch
-// takes the scoped "#US_diff" name.
-constexpr std::array<std::string_view, 4> kGroup1 = {"SNVT_temp_p#US_diff", "SNVT_temp_p#SI",
-                                                     "#0000000000000000[0].SNVT_temp_p#US_diff",
-                                                     "#0000000000000000[0].SNVT_temp_p#SI"};
-constexpr std::array<std::string_view, 3> kGroup2 = {"SNVT_temp_p#US", "SNVT_temp_p",
-                                                     "#0000000000000000[0].SNVT_temp_p#US"};
-
-template <class List> bool inList(const List& list, const std::string& name) {
-    for (auto n : list)
-        if (n == name)
-            return true;
-    return false;
-}
 
 } // namespace
 
@@ -79,8 +62,8 @@ void SNVT_temp_p_US_diff::ReadNV() {
     scope.step(0, [&] { m_SI = isSiFormatName(m_NV->FormatName()); });
     scope.step(0, [&] { vIN = m_NV->Value(); });
 
-    const bool group1 = inList(kGroup1, m_FormatName);
-    if (group1 || inList(kGroup2, m_FormatName)) {
+    const bool group1 = inTempPGroup1(m_FormatName);
+    if (group1 || inTempPGroup2(m_FormatName)) {
         if (countDelimiters(vIN.str(), kTab, 5) != 0) {
             writeLog(kResetFormatLine);
             return;
@@ -115,11 +98,11 @@ void SNVT_temp_p_US_diff::WriteNV() {
     ClearChangedOnExit clear(m_Changed);
     ErrorScope scope(errorLineReporter(kWriteNV));
     scope.step(10, [&] { m_FormatName = m_NV->FormatName(); });
-    if (inList(kGroup1, m_FormatName)) {
+    if (inTempPGroup1(m_FormatName)) {
         scope.step(10, [&] { m_NV->setValue(m_Value); });
         return;
     }
-    if (inList(kGroup2, m_FormatName)) {
+    if (inTempPGroup2(m_FormatName)) {
         // Whole degrees Fahrenheit; a sum that does not fit is reported and nothing is sent.
         std::int32_t absolute = 0;
         if (scope.step(10, [&] { absolute = platform::runtime::roundToInt32(m_Value + kFahrenheitOffset); }))
