@@ -22,6 +22,7 @@ class MainWindowTest : public ::testing::Test {
         shell::fProgress().drop();
         shell::dropMainWindow();
         shell::setMainWindowFactory(nullptr);
+        shell::setAboutOpener(nullptr);
         main_window::FMain::setEndProcess(std::move(previousEnd_));
         platform::ui::screen().reset();
     }

@@ -8,6 +8,7 @@
 #include "shell/f_main_access.h"
 #include "shell/f_progress.h"
 #include "shell/mod_public.h"
+#include "tests/shell/main_window_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -15,28 +16,7 @@ namespace {
 
 using platform::ui::screen;
 
-class FMainTest : public ::testing::Test {
-  protected:
-    FMainTest() {
-        screen().reset();
-        main_window::registerMainWindow();
-        previousEnd_ = main_window::FMain::setEndProcess([this] { ++processEnds; });
-    }
-    ~FMainTest() override {
-        shell::fProgress().drop();
-        shell::dropMainWindow();
-        shell::setMainWindowFactory(nullptr);
-        shell::setAboutOpener(nullptr);
-        main_window::FMain::setEndProcess(std::move(previousEnd_));
-        screen().reset();
-    }
-    platform::ui::VirtualClockScope time;
-    platform::ui::ScriptedMessageBoxScope boxes;
-    int processEnds = 0;
-
-  private:
-    main_window::FMain::EndProcess previousEnd_;
-};
+using FMainTest = MainWindowTest;
 
 TEST_F(FMainTest, FirstReferenceLoadsHiddenWithTheDesignThatTheShellReliesOn) {
     auto& window = shell::fMain();
