@@ -1,5 +1,7 @@
 #include "platform/ui/text_metrics.h"
 
+#include "platform/ui/twips.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -27,7 +29,8 @@ TextSize estimateText(const std::string& text, const Font& font) {
     }
     longest = std::max(longest, run);
     double widthPx = std::ceil(longest * px * (font.Bold ? 0.55 : 0.5));
-    return {static_cast<float>(widthPx * 15), static_cast<float>(lineHeightPx * lines * 15)};
+    return {static_cast<float>(widthPx * kTwipsPerPixel),
+            static_cast<float>(lineHeightPx * lines * kTwipsPerPixel)};
 }
 
 TextSize measureText(const std::string& text, const Font& font) {

@@ -5,6 +5,7 @@
 #include "platform/ui/qt/form_window.h"
 #include "platform/ui/qt/qt_dialogs.h"
 #include "platform/ui/text_metrics.h"
+#include "platform/ui/twips.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -33,8 +34,7 @@ TextSize qtMeasure(const std::string& text, const Font& font) {
         ++lines;
     }
     --lines;
-    return {static_cast<float>(widest * kTwipsPerPixel),
-            static_cast<float>(fm.height() * lines * kTwipsPerPixel)};
+    return {pixelsToTwips(widest), pixelsToTwips(fm.height() * lines)};
 }
 } // namespace
 
@@ -63,8 +63,7 @@ QtFrontEnd::QtFrontEnd() {
     });
 
     if (QScreen* s = QGuiApplication::primaryScreen())
-        screen().setSize(static_cast<float>(s->geometry().width() * kTwipsPerPixel),
-                         static_cast<float>(s->geometry().height() * kTwipsPerPixel));
+        screen().setSize(pixelsToTwips(s->geometry().width()), pixelsToTwips(s->geometry().height()));
 
     eventLoop().setNativePump(NativePump{[] { QCoreApplication::processEvents(QEventLoop::AllEvents); },
                                          [](std::int64_t ms) {
