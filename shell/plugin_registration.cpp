@@ -22,7 +22,6 @@ namespace shell {
 namespace {
 using namespace platform::ui;
 
-constexpr const char* kPlugInsKey = "SOFTWARE\\LonWorks\\LCA\\Plug-Ins\\";
 constexpr const char* kPlugInVersion = "1.1";
 
 constexpr const char* kMsgNewerRegistered = "A newer version of this plug-in is already registered";
@@ -59,7 +58,7 @@ std::string flagText(std::int16_t value) {
 } // namespace
 
 std::string PlugInKey() {
-    return std::string(kPlugInsKey) + kPlugInName;
+    return std::string(kPlugInsKey) + "\\" + kPlugInName;
 }
 
 ServerSwitchStarter setServerSwitchStarter(ServerSwitchStarter s) {

@@ -9,7 +9,10 @@
 
 namespace shell {
 
-// "SOFTWARE\LonWorks\LCA\Plug-Ins\" + the plug-in name.
+// The key under HKEY_LOCAL_MACHINE that holds one key per registered plug-in.
+inline constexpr const char* kPlugInsKey = "SOFTWARE\\LonWorks\\LCA\\Plug-Ins";
+
+// kPlugInsKey + "\" + the plug-in name.
 std::string PlugInKey();
 
 // verbose: show the messages of registration.

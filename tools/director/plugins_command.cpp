@@ -3,6 +3,7 @@
 
 #include "platform/automation/server_registration.h"
 #include "shell/c_registry.h"
+#include "shell/plugin_registration.h"
 #include "tools/director/command_registry.h"
 #include "tools/director/context.h"
 
@@ -11,7 +12,6 @@
 namespace director {
 namespace {
 
-constexpr const char* kPlugInsKey = "SOFTWARE\\LonWorks\\LCA\\Plug-Ins";
 constexpr const char* kShownValues[] = {"Name",    "Description", "ManufacturerName",
                                         "Version", "LcaVersion",  "Scope"};
 
@@ -21,10 +21,10 @@ int plugins(Context& context, const Args& args) {
     shell::CRegistry walk;
     shell::CRegistry values;
     int found = 0;
-    for (std::string name = walk.FindFirstMachineKey(kPlugInsKey); !name.empty();
+    for (std::string name = walk.FindFirstMachineKey(shell::kPlugInsKey); !name.empty();
          name = walk.GetNextMachineKey()) {
         ++found;
-        const std::string key = std::string(kPlugInsKey) + "\\" + name;
+        const std::string key = std::string(shell::kPlugInsKey) + "\\" + name;
         const std::string progId = values.MachineSetting(key, "");
         context.out() << name << '\n' << "  ProgID: " << progId << '\n';
         for (const char* value : kShownValues)
