@@ -14,13 +14,22 @@ int ownerKind(const InterfaceOwner& owner) {
     return owner.kind == InterfaceOwner::Kind::Device ? detail::kOwnerDevice : detail::kOwnerTemplate;
 }
 
-// Reads the point's row; state is the device's (0 for a template's point).
-detail::PointRow readRow(detail::Store& db, const InterfaceOwner& owner, const std::string& name) {
-    auto q = db.query("SELECT n.type, n.format_name, n.size, n.value, COALESCE(d.state, 0) FROM nvs n "
-                      "LEFT JOIN devices d ON n.owner_kind = 0 AND d.id = n.owner_id "
-                      "WHERE n.owner_kind = ? AND n.owner_id = ? AND n.name = ?");
+// The point's row through sql, whose parameters are owner kind, owner id and
+// name; raises when the point is gone.
+detail::Query column(detail::Store& db, const InterfaceOwner& owner, const std::string& name,
+                     const char* sql) {
+    auto q = db.query(sql);
     if (!q.bind(1, ownerKind(owner)).bind(2, owner.id).bind(3, name).step())
         detail::raise(kErrItemNotFound, "The network variable \"" + name + "\" no longer exists");
+    return q;
+}
+
+// Reads the point's row; state is the device's (0 for a template's point).
+detail::PointRow readRow(detail::Store& db, const InterfaceOwner& owner, const std::string& name) {
+    auto q = column(db, owner, name,
+                    "SELECT n.type, n.format_name, n.size, n.value, COALESCE(d.state, 0) FROM nvs n "
+                    "LEFT JOIN devices d ON n.owner_kind = 0 AND d.id = n.owner_id "
+                    "WHERE n.owner_kind = ? AND n.owner_id = ? AND n.name = ?");
     detail::PointRow row;
     row.typeName = q.text(0);
     row.formatName = q.text(1);
@@ -47,29 +56,17 @@ std::string NetworkVariable::Name() const {
     return name_;
 }
 
-namespace {
-
-detail::Query column(const detail::Session& session, const InterfaceOwner& owner, const std::string& name,
-                     const char* sql) {
-    auto q = session.db().query(sql);
-    if (!q.bind(1, ownerKind(owner)).bind(2, owner.id).bind(3, name).step())
-        detail::raise(kErrItemNotFound, "The network variable \"" + name + "\" no longer exists");
-    return q;
-}
-
-} // namespace
-
 std::int32_t NetworkVariable::Index() const {
     session_->enter("NetworkVariable.Index", name_);
     return static_cast<std::int32_t>(
-        column(*session_, owner_, name_,
+        column(session_->db(), owner_, name_,
                "SELECT idx FROM nvs WHERE owner_kind = ? AND owner_id = ? AND name = ?")
             .integer(0));
 }
 
 bool NetworkVariable::IsOutput() const {
     session_->enter("NetworkVariable.IsOutput", name_);
-    return column(*session_, owner_, name_,
+    return column(session_->db(), owner_, name_,
                   "SELECT output FROM nvs WHERE owner_kind = ? AND owner_id = ? AND name = ?")
                .integer(0) != 0;
 }
@@ -77,7 +74,7 @@ bool NetworkVariable::IsOutput() const {
 std::string NetworkVariable::TypeName() const {
     if (auto text = session_->enter("NetworkVariable.TypeName", name_))
         return *text;
-    return column(*session_, owner_, name_,
+    return column(session_->db(), owner_, name_,
                   "SELECT type FROM nvs WHERE owner_kind = ? AND owner_id = ? AND name = ?")
         .text(0);
 }
@@ -85,7 +82,7 @@ std::string NetworkVariable::TypeName() const {
 std::int32_t NetworkVariable::Size() const {
     session_->enter("NetworkVariable.Size", name_);
     return static_cast<std::int32_t>(
-        column(*session_, owner_, name_,
+        column(session_->db(), owner_, name_,
                "SELECT size FROM nvs WHERE owner_kind = ? AND owner_id = ? AND name = ?")
             .integer(0));
 }
@@ -93,7 +90,7 @@ std::int32_t NetworkVariable::Size() const {
 std::string NetworkVariable::SelfDocumentation() const {
     if (auto text = session_->enter("NetworkVariable.SelfDocumentation", name_))
         return *text;
-    return column(*session_, owner_, name_,
+    return column(session_->db(), owner_, name_,
                   "SELECT self_doc FROM nvs WHERE owner_kind = ? AND owner_id = ? AND name = ?")
         .text(0);
 }
@@ -146,7 +143,8 @@ void NetworkVariable::setFormatName(const std::string& formatName) {
 
 std::shared_ptr<lns::ConfigProperties> NetworkVariable::ConfigProperties() {
     session_->enter("NetworkVariable.ConfigProperties", name_);
-    column(*session_, owner_, name_, "SELECT 1 FROM nvs WHERE owner_kind = ? AND owner_id = ? AND name = ?");
+    column(session_->db(), owner_, name_,
+           "SELECT 1 FROM nvs WHERE owner_kind = ? AND owner_id = ? AND name = ?");
     CpScope scope;
     scope.kind = CpScope::Kind::NetworkVariable;
     scope.variableName = name_;
