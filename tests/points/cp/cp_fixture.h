@@ -3,6 +3,7 @@
 // message boxes captured, and helpers that arrange the property's format and
 // bytes directly on the object server.
 
+#include "platform/lns/codecs/value_codec.h"
 #include "platform/lns/lns.h"
 #include "platform/ui/scripted_message_boxes.h"
 #include "tests/support/demo/demo_device.h"
@@ -11,6 +12,7 @@
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace test_support {
@@ -73,6 +75,23 @@ class CpTest : public ::testing::Test {
             texts.push_back(box.title + ": " + box.text);
         return texts;
     }
+};
+
+// A point on one property of the unit controller's object (index 2), bound in
+// SetUp, with that property's format and bytes arranged on the object server.
+template <class Point> class WshpPropertyTest : public CpTest {
+  public:
+    Point point;
+    void SetUp() override { bind(point, 2, typeName_); }
+    void setFormat(const std::string& name) { wshp(typeName_)->setFormatName(name); }
+    void setRaw(const platform::lns::codecs::Bytes& bytes) { wshp(typeName_)->setRawValue(bytes); }
+    platform::lns::codecs::Bytes raw() const { return wshp(typeName_)->rawValue(); }
+
+  protected:
+    explicit WshpPropertyTest(std::string typeName) : typeName_(std::move(typeName)) {}
+
+  private:
+    std::string typeName_;
 };
 
 } // namespace test_support

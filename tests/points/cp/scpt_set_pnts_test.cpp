@@ -24,13 +24,9 @@ struct Six {
 const Bytes kDefaults{8, 252, 9, 196, 10, 240, 8, 52, 7, 108, 6, 64};
 constexpr Six kDefaultsF{73.4, 77, 82.4, 69.8, 66.2, 60.8};
 
-class SCPTsetPntsTest : public CpTest {
+class SCPTsetPntsTest : public WshpPropertyTest<SCPTsetPnts> {
   public:
-    SCPTsetPnts point;
-    void SetUp() override { bind(point, 2, kName); }
-    void setFormat(const std::string& name) { wshp(kName)->setFormatName(name); }
-    void setRaw(const Bytes& bytes) { wshp(kName)->setRawValue(bytes); }
-    Bytes raw() const { return wshp(kName)->rawValue(); }
+    SCPTsetPntsTest() : WshpPropertyTest(kName) {}
 
     void set(const Six& six) {
         point.setoccupied_cool(six.occupied_cool);

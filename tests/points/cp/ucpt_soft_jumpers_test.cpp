@@ -36,12 +36,9 @@ std::array<bool, 16> bits(const std::string& digits) {
     return b;
 }
 
-class UCPTsoftJumpersTest : public CpTest {
-  public:
-    UCPTsoftJumpers point;
-    void SetUp() override { bind(point, 2, kName); }
-    void setFormat(const std::string& name) { wshp(kName)->setFormatName(name); }
-    Bytes raw() const { return wshp(kName)->rawValue(); }
+class UCPTsoftJumpersTest : public WshpPropertyTest<UCPTsoftJumpers> {
+  protected:
+    UCPTsoftJumpersTest() : WshpPropertyTest(kName) {}
 };
 
 TEST_F(UCPTsoftJumpersTest, FormattedReadTakesTheOddPositions) {

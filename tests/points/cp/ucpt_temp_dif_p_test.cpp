@@ -15,13 +15,9 @@ constexpr const char* kRawNotYet =
     "UCPTtemp_Dif_p.ReadNV - RAW type not yet supported force to another type?";
 constexpr const char* kUnsupported = "UCPTtemp_Dif_p.ReadCP - Unsupported format. Reset format in browser..";
 
-class UCPTtemp_Dif_pTest : public CpTest {
-  public:
-    UCPTtemp_Dif_p point;
-    void SetUp() override { bind(point, 2, kName); }
-    void setFormat(const std::string& name) { wshp(kName)->setFormatName(name); }
-    void setRaw(const Bytes& bytes) { wshp(kName)->setRawValue(bytes); }
-    Bytes raw() const { return wshp(kName)->rawValue(); }
+class UCPTtemp_Dif_pTest : public WshpPropertyTest<UCPTtemp_Dif_p> {
+  protected:
+    UCPTtemp_Dif_pTest() : WshpPropertyTest(kName) {}
 };
 
 TEST_F(UCPTtemp_Dif_pTest, FormattedReadTakesTheNumber) {

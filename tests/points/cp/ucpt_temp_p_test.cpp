@@ -12,13 +12,9 @@ namespace {
 
 constexpr const char* kName = "UCPTlowTempProt";
 
-class UCPTtemp_pTest : public CpTest {
+class UCPTtemp_pTest : public WshpPropertyTest<UCPTtemp_p> {
   protected:
-    UCPTtemp_p point;
-    void SetUp() override { bind(point, 2, kName); }
-    void setFormat(const std::string& name) { wshp(kName)->setFormatName(name); }
-    void setRaw(const Bytes& bytes) { wshp(kName)->setRawValue(bytes); }
-    Bytes raw() const { return wshp(kName)->rawValue(); }
+    UCPTtemp_pTest() : WshpPropertyTest(kName) {}
 };
 
 TEST_F(UCPTtemp_pTest, FormattedReadTakesTheNumberInTheFormatsUnit) {

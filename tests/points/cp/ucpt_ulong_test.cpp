@@ -12,12 +12,9 @@ namespace {
 constexpr const char* kName = "UCPTbrownoutRef";
 constexpr const char* kUnsupported = "UCPTulong.ReadNV - Unsupported format. Reset format in browser..";
 
-class UCPTulongTest : public CpTest {
-  public:
-    UCPTulong point;
-    void SetUp() override { bind(point, 2, kName); }
-    void setFormat(const std::string& name) { wshp(kName)->setFormatName(name); }
-    Bytes raw() const { return wshp(kName)->rawValue(); }
+class UCPTulongTest : public WshpPropertyTest<UCPTulong> {
+  protected:
+    UCPTulongTest() : WshpPropertyTest(kName) {}
 };
 
 TEST_F(UCPTulongTest, FormattedReadTakesTheLeadingNumber) {
