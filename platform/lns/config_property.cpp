@@ -9,10 +9,6 @@ namespace {
 
 constexpr const char* kNoValue = ": a device template's configuration property has no value";
 
-int ownerKind(const InterfaceOwner& owner) {
-    return owner.kind == InterfaceOwner::Kind::Device ? detail::kOwnerDevice : detail::kOwnerTemplate;
-}
-
 detail::PointRow readRow(detail::Store& db, std::int64_t rowId, const std::string& name) {
     auto q =
         db.query("SELECT c.type_name, c.lonmark_type, c.format_name, c.size, c.value, COALESCE(d.state, 0) "
@@ -123,7 +119,7 @@ constexpr const char* kObjectWhere = "owner_kind = ? AND owner_id = ? AND "
 constexpr const char* kVariableWhere = "owner_kind = ? AND owner_id = ? AND scope_kind = 2 AND scope_nv = ?";
 
 void bindScope(detail::Query& q, const InterfaceOwner& owner, const CpScope& scope) {
-    q.bind(1, ownerKind(owner)).bind(2, owner.id);
+    q.bind(1, detail::ownerKind(owner)).bind(2, owner.id);
     if (scope.kind == CpScope::Kind::LonMarkObject)
         q.bind(3, scope.objectIndex).bind(4, scope.objectIndex);
     else

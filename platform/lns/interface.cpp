@@ -8,6 +8,10 @@
 
 namespace platform::lns {
 
+int detail::ownerKind(const InterfaceOwner& owner) {
+    return owner.kind == InterfaceOwner::Kind::Device ? kOwnerDevice : kOwnerTemplate;
+}
+
 Interface::Interface(std::shared_ptr<detail::Session> session, InterfaceOwner owner)
     : LnsObject(std::move(session)), owner_(owner) {}
 

@@ -21,6 +21,11 @@ struct InterfaceOwner {
     friend bool operator==(const InterfaceOwner&, const InterfaceOwner&) = default;
 };
 
+namespace detail {
+// The owner kind the nvs, lmos and cps tables store for owner.
+int ownerKind(const InterfaceOwner& owner);
+} // namespace detail
+
 class Interface : public LnsObject {
   public:
     Interface(std::shared_ptr<detail::Session> session, InterfaceOwner owner);

@@ -8,14 +8,10 @@ namespace platform::lns {
 
 namespace {
 
-int ownerKind(const InterfaceOwner& owner) {
-    return owner.kind == InterfaceOwner::Kind::Device ? detail::kOwnerDevice : detail::kOwnerTemplate;
-}
-
 detail::Query objectRow(const detail::Session& session, const InterfaceOwner& owner, std::int32_t index,
                         const std::string& name, const char* sql) {
     auto q = session.db().query(sql);
-    if (!q.bind(1, ownerKind(owner)).bind(2, owner.id).bind(3, index).step())
+    if (!q.bind(1, detail::ownerKind(owner)).bind(2, owner.id).bind(3, index).step())
         detail::raise(kErrItemNotFound, "The LonMark object \"" + name + "\" no longer exists");
     return q;
 }
@@ -61,7 +57,7 @@ void LonMarkObject::setMode(std::int16_t mode) {
     db.write([&] {
         db.query("UPDATE lmos SET mode = ? WHERE owner_kind = ? AND owner_id = ? AND idx = ?")
             .bind(1, mode)
-            .bind(2, ownerKind(owner_))
+            .bind(2, detail::ownerKind(owner_))
             .bind(3, owner_.id)
             .bind(4, index_)
             .run();
@@ -101,7 +97,7 @@ LonMarkObjects::LonMarkObjects(std::shared_ptr<detail::Session> session, Interfa
 int LonMarkObjects::Count() const {
     session_->enter("LonMarkObjects.Count", "");
     auto q = session_->db().query("SELECT COUNT(*) FROM lmos WHERE owner_kind = ? AND owner_id = ?");
-    q.bind(1, ownerKind(owner_)).bind(2, owner_.id).step();
+    q.bind(1, detail::ownerKind(owner_)).bind(2, owner_.id).step();
     return static_cast<int>(q.integer(0));
 }
 
@@ -109,7 +105,7 @@ std::shared_ptr<LonMarkObject> LonMarkObjects::Item(const std::string& name) con
     session_->enter("LonMarkObjects.Item", "");
     auto q = session_->db().query(
         "SELECT idx, name FROM lmos WHERE owner_kind = ? AND owner_id = ? AND name = ? ORDER BY idx");
-    if (!q.bind(1, ownerKind(owner_)).bind(2, owner_.id).bind(3, name).step())
+    if (!q.bind(1, detail::ownerKind(owner_)).bind(2, owner_.id).bind(3, name).step())
         detail::raiseNotFound("LonMarkObjects", "\"" + name + "\"");
     return std::make_shared<LonMarkObject>(session_, owner_, static_cast<std::int32_t>(q.integer(0)),
                                            q.text(1));
@@ -119,7 +115,7 @@ std::shared_ptr<LonMarkObject> LonMarkObjects::Item(int index) const {
     session_->enter("LonMarkObjects.Item", "");
     auto q =
         session_->db().query("SELECT idx, name FROM lmos WHERE owner_kind = ? AND owner_id = ? AND idx = ?");
-    if (!q.bind(1, ownerKind(owner_)).bind(2, owner_.id).bind(3, index).step())
+    if (!q.bind(1, detail::ownerKind(owner_)).bind(2, owner_.id).bind(3, index).step())
         detail::raiseNotFound("LonMarkObjects", "with index " + std::to_string(index));
     return std::make_shared<LonMarkObject>(session_, owner_, static_cast<std::int32_t>(q.integer(0)),
                                            q.text(1));
@@ -129,7 +125,7 @@ std::shared_ptr<LonMarkObject> LonMarkObjects::ItemAt(int position) const {
     session_->enter("LonMarkObjects.ItemAt", "");
     auto q = session_->db().query(
         "SELECT idx, name FROM lmos WHERE owner_kind = ? AND owner_id = ? ORDER BY idx LIMIT 1 OFFSET ?");
-    if (position < 1 || !q.bind(1, ownerKind(owner_)).bind(2, owner_.id).bind(3, position - 1).step())
+    if (position < 1 || !q.bind(1, detail::ownerKind(owner_)).bind(2, owner_.id).bind(3, position - 1).step())
         detail::raiseNotFound("LonMarkObjects", "at position " + std::to_string(position));
     return std::make_shared<LonMarkObject>(session_, owner_, static_cast<std::int32_t>(q.integer(0)),
                                            q.text(1));

@@ -10,16 +10,12 @@ namespace {
 
 constexpr const char* kNoValue = ": a device template's network variable has no value";
 
-int ownerKind(const InterfaceOwner& owner) {
-    return owner.kind == InterfaceOwner::Kind::Device ? detail::kOwnerDevice : detail::kOwnerTemplate;
-}
-
 // The point's row through sql, whose parameters are owner kind, owner id and
 // name; raises when the point is gone.
 detail::Query column(detail::Store& db, const InterfaceOwner& owner, const std::string& name,
                      const char* sql) {
     auto q = db.query(sql);
-    if (!q.bind(1, ownerKind(owner)).bind(2, owner.id).bind(3, name).step())
+    if (!q.bind(1, detail::ownerKind(owner)).bind(2, owner.id).bind(3, name).step())
         detail::raise(kErrItemNotFound, "The network variable \"" + name + "\" no longer exists");
     return q;
 }
@@ -190,14 +186,14 @@ NetworkVariables::NetworkVariables(std::shared_ptr<detail::Session> session, Int
 int NetworkVariables::Count() const {
     session_->enter("NetworkVariables.Count", "");
     auto q = session_->db().query("SELECT COUNT(*) FROM nvs WHERE owner_kind = ? AND owner_id = ?");
-    q.bind(1, ownerKind(owner_)).bind(2, owner_.id).step();
+    q.bind(1, detail::ownerKind(owner_)).bind(2, owner_.id).step();
     return static_cast<int>(q.integer(0));
 }
 
 std::shared_ptr<NetworkVariable> NetworkVariables::Item(const std::string& name) const {
     session_->enter("NetworkVariables.Item", "");
     auto q = session_->db().query("SELECT name FROM nvs WHERE owner_kind = ? AND owner_id = ? AND name = ?");
-    if (!q.bind(1, ownerKind(owner_)).bind(2, owner_.id).bind(3, name).step())
+    if (!q.bind(1, detail::ownerKind(owner_)).bind(2, owner_.id).bind(3, name).step())
         detail::raiseNotFound("NetworkVariables", "\"" + name + "\"");
     return std::make_shared<NetworkVariable>(session_, owner_, q.text(0));
 }
@@ -206,7 +202,7 @@ std::shared_ptr<NetworkVariable> NetworkVariables::Item(int position) const {
     session_->enter("NetworkVariables.Item", "");
     auto q = session_->db().query(
         "SELECT name FROM nvs WHERE owner_kind = ? AND owner_id = ? ORDER BY idx LIMIT 1 OFFSET ?");
-    if (position < 1 || !q.bind(1, ownerKind(owner_)).bind(2, owner_.id).bind(3, position - 1).step())
+    if (position < 1 || !q.bind(1, detail::ownerKind(owner_)).bind(2, owner_.id).bind(3, position - 1).step())
         detail::raiseNotFound("NetworkVariables", "at position " + std::to_string(position));
     return std::make_shared<NetworkVariable>(session_, owner_, q.text(0));
 }
