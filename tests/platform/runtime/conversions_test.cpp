@@ -1,9 +1,8 @@
 #include "platform/runtime/conversions.h"
-#include "platform/runtime/platform_error.h"
+#include "tests/support/raised_error.h"
 
 #include <clocale>
 #include <cmath>
-#include <functional>
 #include <gtest/gtest.h>
 #include <limits>
 #include <string>
@@ -12,15 +11,7 @@ using namespace platform::runtime;
 
 namespace {
 
-// The error number a call raises, or 0 when it does not raise.
-int errorOf(const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const PlatformError& e) {
-        return e.number;
-    }
-    return 0;
-}
+using test_support::errorNumberOf;
 
 struct TextCase {
     const char* text;
@@ -43,8 +34,8 @@ TEST(LeadingNumber, ReadsTheNumberAtTheStartAndIgnoresBlanksAnywhere) {
 }
 
 TEST(LeadingNumber, ANumberBeyondTheRangeOfADoubleIsAnOverflow) {
-    EXPECT_EQ(errorOf([] { leadingNumber("1e400"); }), 6);
-    EXPECT_EQ(errorOf([] { leadingNumber("-1e99999999999999999999"); }), 6);
+    EXPECT_EQ(errorNumberOf([] { leadingNumber("1e400"); }), 6);
+    EXPECT_EQ(errorNumberOf([] { leadingNumber("-1e99999999999999999999"); }), 6);
 }
 
 TEST(LeadingNumber, IgnoresTheUsersLocale) {
@@ -68,10 +59,10 @@ TEST(ToNumber, TakesTheWholeTextAsANumber) {
         EXPECT_TRUE(isNumeric(c.text)) << '"' << c.text << '"';
     }
     for (const char* bad : {"", " ", "abc", "12abc", "1 2", ".", "-", "1e", "1,5", "NULL", "5-"}) {
-        EXPECT_EQ(errorOf([&] { toNumber(bad); }), 13) << '"' << bad << '"';
+        EXPECT_EQ(errorNumberOf([&] { toNumber(bad); }), 13) << '"' << bad << '"';
         EXPECT_FALSE(isNumeric(bad)) << '"' << bad << '"';
     }
-    EXPECT_EQ(errorOf([] { toNumber("1e999"); }), 6);
+    EXPECT_EQ(errorNumberOf([] { toNumber("1e999"); }), 6);
 }
 
 TEST(Rounding, HalvesGoToTheEvenNeighbour) {
@@ -92,29 +83,29 @@ TEST(Rounding, HalvesGoToTheEvenNeighbour) {
 TEST(Rounding, AResultOutsideTheTypeIsAnOverflow) {
     EXPECT_EQ(roundToInt32(2147483647.4), 2147483647);
     EXPECT_EQ(roundToInt32(-2147483648.5), -2147483647 - 1);
-    EXPECT_EQ(errorOf([] { roundToInt32(2147483647.5); }), 6);
-    EXPECT_EQ(errorOf([] { roundToInt32(-2147483649.0); }), 6);
-    EXPECT_EQ(errorOf([] { roundToInt32(std::numeric_limits<double>::quiet_NaN()); }), 6);
-    EXPECT_EQ(errorOf([] { roundToInt32(std::numeric_limits<double>::infinity()); }), 6);
+    EXPECT_EQ(errorNumberOf([] { roundToInt32(2147483647.5); }), 6);
+    EXPECT_EQ(errorNumberOf([] { roundToInt32(-2147483649.0); }), 6);
+    EXPECT_EQ(errorNumberOf([] { roundToInt32(std::numeric_limits<double>::quiet_NaN()); }), 6);
+    EXPECT_EQ(errorNumberOf([] { roundToInt32(std::numeric_limits<double>::infinity()); }), 6);
 
     EXPECT_EQ(roundToInt16(32767.4), 32767);
     EXPECT_EQ(roundToInt16(-32768.5), -32768);
-    EXPECT_EQ(errorOf([] { roundToInt16(32767.5); }), 6);
-    EXPECT_EQ(errorOf([] { roundToInt16(-32769); }), 6);
+    EXPECT_EQ(errorNumberOf([] { roundToInt16(32767.5); }), 6);
+    EXPECT_EQ(errorNumberOf([] { roundToInt16(-32769); }), 6);
 
     EXPECT_EQ(roundToByte(255.4), 255);
     EXPECT_EQ(roundToByte(-0.5), 0);
     EXPECT_EQ(roundToByte(254.5), 254);
-    EXPECT_EQ(errorOf([] { roundToByte(255.5); }), 6);
-    EXPECT_EQ(errorOf([] { roundToByte(-0.6); }), 6);
+    EXPECT_EQ(errorNumberOf([] { roundToByte(255.5); }), 6);
+    EXPECT_EQ(errorNumberOf([] { roundToByte(-0.6); }), 6);
 }
 
 TEST(Rounding, TextToWholeNumberChecksTheTextFirst) {
     EXPECT_EQ(textToInt32(" 41.5 "), 42);
     EXPECT_EQ(textToInt16("-7"), -7);
     EXPECT_EQ(textToByte("200"), 200);
-    EXPECT_EQ(errorOf([] { textToInt32("x"); }), 13);
-    EXPECT_EQ(errorOf([] { textToByte("256"); }), 6);
+    EXPECT_EQ(errorNumberOf([] { textToInt32("x"); }), 13);
+    EXPECT_EQ(errorNumberOf([] { textToByte("256"); }), 6);
 }
 
 TEST(Rounding, ToDecimalPlacesSendsHalvesOfTheDecimalValueToEven) {
@@ -204,5 +195,5 @@ TEST(FormatNumber, DisplayPatternsRoundHalvesAwayFromZero) {
 
 TEST(FormatNumber, UnknownPatternsAreRefused) {
     for (const char* pattern : {"", "#,##0", "0.0%", "0.#", "0..0"})
-        EXPECT_EQ(errorOf([&] { formatNumber(1, pattern); }), 5) << pattern;
+        EXPECT_EQ(errorNumberOf([&] { formatNumber(1, pattern); }), 5) << pattern;
 }

@@ -1,23 +1,16 @@
-#include "platform/runtime/platform_error.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 #include "platform/ui/form_handle.h"
 #include "platform/ui/text_metrics.h"
 #include "platform/ui/ui_errors.h"
 #include "tests/platform/ui/ui_fixture.h"
+#include "tests/support/raised_error.h"
 
 using namespace platform::ui;
 
 namespace {
 
-int errorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const platform::runtime::PlatformError& e) {
-        return e.number;
-    }
-    return 0;
-}
+using test_support::errorNumberOf;
 
 struct CountingForm : Form {
     CountingForm() : Form("frmCount"), lbl(add<Label>("lblInfo")) {
@@ -98,7 +91,7 @@ TEST_F(FormTest, MovingAMinimizedWindowIsRefused) {
     CountingForm f;
     f.Load();
     f.setWindowState(WindowState::Minimized);
-    EXPECT_EQ(errorOf([&] { f.setLeft(100); }), kErrCantMoveMinimized);
+    EXPECT_EQ(errorNumberOf([&] { f.setLeft(100); }), kErrCantMoveMinimized);
     f.setWindowState(WindowState::Normal);
     f.Move(10, 20, 3000, 2000);
     EXPECT_EQ(f.Top(), 20);
@@ -113,9 +106,9 @@ TEST_F(FormTest, ControlArraysHoldSparseIndexesAndMissingOnesRaise340) {
     EXPECT_EQ(arr.LBound(), 1);
     EXPECT_EQ(arr.UBound(), 27);
     EXPECT_EQ(arr[3].Index(), 3);
-    EXPECT_EQ(errorOf([&] { (void)arr[2]; }), kErrNoSuchArrayElement);
-    EXPECT_EQ(errorOf([&] { (void)f.control("txtCP", 4); }), kErrNoSuchArrayElement);
-    EXPECT_EQ(errorOf([&] { (void)f.control("txtNone"); }), 438);
+    EXPECT_EQ(errorNumberOf([&] { (void)arr[2]; }), kErrNoSuchArrayElement);
+    EXPECT_EQ(errorNumberOf([&] { (void)f.control("txtCP", 4); }), kErrNoSuchArrayElement);
+    EXPECT_EQ(errorNumberOf([&] { (void)f.control("txtNone"); }), 438);
     int clicked = -1;
     arr.events().Click = [&](int i) { clicked = i; };
     arr[27].raiseClick();
@@ -150,8 +143,8 @@ TEST_F(FormTest, ListBoxAndComboBoxLists) {
     lst.RemoveItem(0);
     EXPECT_EQ(lst.ListIndex(), 1);
     EXPECT_EQ(lst.Text(), "c");
-    EXPECT_EQ(errorOf([&] { lst.setListIndex(2); }), kErrInvalidPropertyValue);
-    EXPECT_EQ(errorOf([&] { lst.RemoveItem(5); }), 5);
+    EXPECT_EQ(errorNumberOf([&] { lst.setListIndex(2); }), kErrInvalidPropertyValue);
+    EXPECT_EQ(errorNumberOf([&] { lst.RemoveItem(5); }), 5);
     lst.Clear();
     EXPECT_EQ(lst.ListCount(), 0);
     EXPECT_EQ(lst.ListIndex(), -1);
@@ -171,7 +164,7 @@ TEST_F(FormTest, ListBoxAndComboBoxLists) {
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(changes, 2);
     cbo.setStyle(ComboBox::Style::DropDownList);
-    EXPECT_EQ(errorOf([&] { cbo.setText("Other"); }), kErrReadOnlyText);
+    EXPECT_EQ(errorNumberOf([&] { cbo.setText("Other"); }), kErrReadOnlyText);
 }
 
 TEST_F(FormTest, LineEndsPictureDrawingAndTabs) {
@@ -202,7 +195,7 @@ TEST_F(FormTest, LineEndsPictureDrawingAndTabs) {
     EXPECT_EQ(previous, 0);
     tabs.setTabVisible(5, false);
     EXPECT_EQ(tabs.Tab(), 0);
-    EXPECT_EQ(errorOf([&] { tabs.setTab(6); }), kErrInvalidPropertyValue);
+    EXPECT_EQ(errorNumberOf([&] { tabs.setTab(6); }), kErrInvalidPropertyValue);
 }
 
 } // namespace
