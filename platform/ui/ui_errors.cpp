@@ -5,7 +5,6 @@
 namespace platform::ui {
 
 namespace {
-constexpr const char* kSource = "VANTORX_WSHP_TQ5M";
 constexpr const char* kInvalidPropertyValue = "Invalid property value";
 constexpr const char* kReadOnlyText = "'Text' property is read-only";
 constexpr const char* kCantMoveMinimized = "Can't move or size a minimized or maximized window";
@@ -33,7 +32,7 @@ std::string uiErrorText(std::int32_t number) {
 }
 
 void raiseUi(std::int32_t number) {
-    throw runtime::PlatformError(number, kSource, uiErrorText(number));
+    throw runtime::PlatformError(number, runtime::kRuntimeSource, uiErrorText(number));
 }
 
 std::int32_t checkedProperty(std::int32_t value, std::int32_t low, std::int32_t high) {
@@ -43,7 +42,7 @@ std::int32_t checkedProperty(std::int32_t value, std::int32_t low, std::int32_t 
 }
 
 void raiseNoSuchElement(int index) {
-    throw runtime::PlatformError(kErrNoSuchArrayElement, kSource,
+    throw runtime::PlatformError(kErrNoSuchArrayElement, runtime::kRuntimeSource,
                                  kNoSuchElementHead + std::to_string(index) + kNoSuchElementTail);
 }
 
