@@ -28,7 +28,7 @@ int startErrorNumber(int error) {
         return runtime::kErrFileNotFound;
     case EACCES:
     case EPERM:
-        return 70; // Permission denied
+        return runtime::kErrPermissionDenied;
     default:
         return runtime::kErrInvalidCall;
     }
