@@ -61,23 +61,23 @@ std::pair<std::uint8_t, std::uint8_t> splitWord(double value, WordKind kind) {
     return valueToBytes(r);
 }
 
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    raiseStandard(kErrTypeMismatch);
+}
+
 std::uint8_t parseHexByte(const std::string& text) {
     const std::string digits = text.size() > 2 ? text.substr(text.size() - 2) : text;
     if (digits.empty())
         raiseStandard(kErrTypeMismatch);
     unsigned value = 0;
-    for (char c : digits) {
-        int d;
-        if (c >= '0' && c <= '9')
-            d = c - '0';
-        else if (c >= 'a' && c <= 'f')
-            d = c - 'a' + 10;
-        else if (c >= 'A' && c <= 'F')
-            d = c - 'A' + 10;
-        else
-            raiseStandard(kErrTypeMismatch);
-        value = value * 16 + static_cast<unsigned>(d);
-    }
+    for (char c : digits)
+        value = value * 16 + static_cast<unsigned>(hexDigit(c));
     return static_cast<std::uint8_t>(value);
 }
 

@@ -51,6 +51,9 @@ std::pair<std::uint8_t, std::uint8_t> valueToBytes(double value);
 enum class WordKind { Signed, Unsigned };
 std::pair<std::uint8_t, std::uint8_t> splitWord(double value, WordKind kind);
 
+// The value of one hexadecimal digit (either case); Type mismatch for any
+// other character.
+int hexDigit(char c);
 // The byte of the last two hex digits of text (one digit alone gives its
 // value); Type mismatch for text that is not hexadecimal.
 std::uint8_t parseHexByte(const std::string& text);

@@ -48,18 +48,8 @@ std::int32_t hexWord(const std::string& text) {
     if (text.empty() || text.size() > 4)
         platform::runtime::raiseStandard(platform::runtime::kErrTypeMismatch);
     std::int32_t value = 0;
-    for (char c : text) {
-        int digit;
-        if (c >= '0' && c <= '9')
-            digit = c - '0';
-        else if (c >= 'a' && c <= 'f')
-            digit = c - 'a' + 10;
-        else if (c >= 'A' && c <= 'F')
-            digit = c - 'A' + 10;
-        else
-            platform::runtime::raiseStandard(platform::runtime::kErrTypeMismatch);
-        value = value * 16 + digit;
-    }
+    for (char c : text)
+        value = value * 16 + hexDigit(c);
     return text.size() == 4 && value >= 32768 ? value - 65536 : value;
 }
 } // namespace
