@@ -1,8 +1,7 @@
 // The director program, run as a user runs it: by argument vector, on a
 // platform folder given with --root.
 
-#include "tests/support/program_run.h"
-#include "tests/support/temp_root.h"
+#include "tests/tools/director/director_fixture.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -14,18 +13,8 @@ namespace {
 namespace fs = std::filesystem;
 using test_support::ProgramOutput;
 
-constexpr const char* kDevice = "WSHP Demo/Subsystem 1/WSHP-1";
-
-class DirectorProgram : public ::testing::Test {
+class DirectorProgram : public DirectorTest {
   protected:
-    test_support::TempRoot root_;
-
-    ProgramOutput director(std::vector<std::string> args) {
-        args.insert(args.begin(), {test_support::builtProgram("tools/director/director").string(), "--root",
-                                   root_.path().string()});
-        return test_support::runProgram(args);
-    }
-
     ProgramOutput seeded() {
         auto seed = director({"seed-demo"});
         EXPECT_EQ(seed.exitCode, 0) << seed.err;
@@ -34,7 +23,7 @@ class DirectorProgram : public ::testing::Test {
 
     // The show line of a point: label TAB format TAB value.
     std::string pointLine(const std::string& label) {
-        auto show = director({"show", kDevice});
+        auto show = director({"show", kDemoDevice});
         std::istringstream lines(show.out);
         std::string line;
         while (std::getline(lines, line))
@@ -49,7 +38,7 @@ TEST_F(DirectorProgram, SeedsTheDemoAndShowsAllPoints) {
     EXPECT_NE(first.out.find("Created"), std::string::npos);
     EXPECT_TRUE(fs::exists(root_.path() / "LonWorks" / "import" / "KorrinVTU_WSHP.XIF"));
 
-    auto show = director({"show", kDevice});
+    auto show = director({"show", kDemoDevice});
     ASSERT_EQ(show.exitCode, 0) << show.err;
     auto points = std::count_if(show.out.begin(), show.out.end(), [](char c) { return c == '\n'; }) - 1;
     EXPECT_EQ(points, 77) << show.out;
@@ -68,11 +57,11 @@ TEST_F(DirectorProgram, SeedsTheDemoAndShowsAllPoints) {
 
 TEST_F(DirectorProgram, SetWritesAndKeepsTheValue) {
     seeded();
-    auto set = director({"set", kDevice, "nviSetpoint", "75"});
+    auto set = director({"set", kDemoDevice, "nviSetpoint", "75"});
     ASSERT_EQ(set.exitCode, 0) << set.err;
     EXPECT_EQ(pointLine("nviSetpoint"), "nviSetpoint\tSNVT_temp_p#US\t75.00");
 
-    auto cp = director({"set", kDevice, "WSHP/SCPTlocation", "Plant room"});
+    auto cp = director({"set", kDemoDevice, "WSHP/SCPTlocation", "Plant room"});
     ASSERT_EQ(cp.exitCode, 0) << cp.err;
     EXPECT_EQ(pointLine("WSHP/SCPTlocation"), "WSHP/SCPTlocation\tSCPTlocation\tPlant room");
 }
@@ -88,8 +77,8 @@ TEST_F(DirectorProgram, RefusesUnknownNamesAndBadValues) {
              {{"show", "WSHP Demo/Subsystem 9/WSHP-1"}, "Unknown subsystem \"WSHP Demo/Subsystem 9\""},
              {{"show", "WSHP Demo/Subsystem 1/WSHP-9"}, "Unknown device"},
              {{"show", "WSHP Demo"}, "NETWORK/SUBSYSTEM/DEVICE"},
-             {{"set", kDevice, "nvoNothing", "1"}, "Unknown point \"nvoNothing\""},
-             {{"set", kDevice, "nviSetpoint", "warm"}, "Cannot set nviSetpoint to \"warm\""},
+             {{"set", kDemoDevice, "nvoNothing", "1"}, "Unknown point \"nvoNothing\""},
+             {{"set", kDemoDevice, "nviSetpoint", "warm"}, "Cannot set nviSetpoint to \"warm\""},
          }) {
         SCOPED_TRACE(c.message);
         auto result = director(c.args);

@@ -1,7 +1,6 @@
 // director read: the device model's view of the demo device, per read mode.
 
-#include "tests/support/program_run.h"
-#include "tests/support/temp_root.h"
+#include "tests/tools/director/director_fixture.h"
 
 #include <gtest/gtest.h>
 #include <sstream>
@@ -11,18 +10,11 @@ namespace {
 
 using test_support::ProgramOutput;
 
-constexpr const char* kDevice = "WSHP Demo/Subsystem 1/WSHP-1";
-
-class DirectorRead : public ::testing::Test {
+class DirectorRead : public DirectorTest {
   protected:
     void SetUp() override {
         auto seed = director({"seed-demo"});
         ASSERT_EQ(seed.exitCode, 0) << seed.err;
-    }
-    ProgramOutput director(std::vector<std::string> args) {
-        args.insert(args.begin(), {test_support::builtProgram("tools/director/director").string(), "--root",
-                                   root_.path().string()});
-        return test_support::runProgram(args);
     }
     static std::vector<std::string> lines(const std::string& text) {
         std::vector<std::string> result;
@@ -31,11 +23,10 @@ class DirectorRead : public ::testing::Test {
             result.push_back(line);
         return result;
     }
-    test_support::TempRoot root_;
 };
 
 TEST_F(DirectorRead, PrintsEveryPointOfTheReadModeWithTheModelsValues) {
-    auto all = director({"read", kDevice});
+    auto all = director({"read", kDemoDevice});
     ASSERT_EQ(all.exitCode, 0) << all.err;
     auto printed = lines(all.out);
     ASSERT_EQ(printed.size(), 78u) << all.out;
@@ -47,7 +38,7 @@ TEST_F(DirectorRead, PrintsEveryPointOfTheReadModeWithTheModelsValues) {
     // Nothing failed on the way.
     EXPECT_EQ(all.err.find("Error"), std::string::npos) << all.err;
 
-    auto status = director({"read", kDevice, "--mode", "0"});
+    auto status = director({"read", kDemoDevice, "--mode", "0"});
     ASSERT_EQ(status.exitCode, 0) << status.err;
     auto tab = lines(status.out);
     ASSERT_EQ(tab.size(), 32u);
@@ -55,11 +46,11 @@ TEST_F(DirectorRead, PrintsEveryPointOfTheReadModeWithTheModelsValues) {
     EXPECT_EQ(tab[31].rfind("nciSetpoints\toccupied_cool=73.99 ", 0), 0u) << tab[31];
 
     // A second run reads the same.
-    EXPECT_EQ(director({"read", kDevice}).out, all.out);
+    EXPECT_EQ(director({"read", kDemoDevice}).out, all.out);
 }
 
 TEST_F(DirectorRead, RefusesABadModeAndAnUnknownDevice) {
-    auto badMode = director({"read", kDevice, "--mode", "tab"});
+    auto badMode = director({"read", kDemoDevice, "--mode", "tab"});
     EXPECT_EQ(badMode.exitCode, 1);
     EXPECT_NE(badMode.err.find("--mode"), std::string::npos) << badMode.err;
     auto unknown = director({"read", "WSHP Demo/Subsystem 1/WSHP-9"});
