@@ -1,5 +1,6 @@
 #include "platform/ui/control.h"
 
+#include "platform/runtime/runtime_errors.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 #include "platform/ui/ui_errors.h"
@@ -129,7 +130,7 @@ bool Control::hasFocus() const {
 
 bool Control::SetFocus() {
     if (!canTakeFocus())
-        raiseUi(5);
+        raiseUi(runtime::kErrInvalidCall);
     return form_.moveFocus(this);
 }
 

@@ -1,5 +1,6 @@
 #include "platform/ui/controls.h"
 
+#include "platform/runtime/runtime_errors.h"
 #include "platform/ui/event_loop.h"
 #include "platform/ui/form.h"
 #include "platform/ui/text_metrics.h"
@@ -133,7 +134,7 @@ void ComboBox::setStyle(Style s) {
 
 void ComboBox::AddItem(std::string item, int index) {
     if (index < -1 || index > ListCount())
-        raiseUi(5);
+        raiseUi(runtime::kErrInvalidCall);
     if (index == -1)
         items_.push_back(std::move(item));
     else {
@@ -146,7 +147,7 @@ void ComboBox::AddItem(std::string item, int index) {
 
 void ComboBox::RemoveItem(int index) {
     if (index < 0 || index >= ListCount())
-        raiseUi(5);
+        raiseUi(runtime::kErrInvalidCall);
     items_.erase(items_.begin() + index);
     if (listIndex_ == index)
         listIndex_ = -1;
@@ -224,7 +225,7 @@ ListBox::ListBox(Form& form, std::string name, int index)
 
 void ListBox::AddItem(std::string item, int index) {
     if (index < -1 || index > ListCount())
-        raiseUi(5);
+        raiseUi(runtime::kErrInvalidCall);
     if (index == -1)
         items_.push_back(std::move(item));
     else {
@@ -237,7 +238,7 @@ void ListBox::AddItem(std::string item, int index) {
 
 void ListBox::RemoveItem(int index) {
     if (index < 0 || index >= ListCount())
-        raiseUi(5);
+        raiseUi(runtime::kErrInvalidCall);
     items_.erase(items_.begin() + index);
     if (listIndex_ == index)
         listIndex_ = -1;

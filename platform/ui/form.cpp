@@ -461,7 +461,7 @@ void Form::SendKeys(const std::string& keys) {
         } else if (ch == '{') {
             auto end = keys.find('}', i + 1);
             if (end == std::string::npos)
-                raiseUi(5);
+                raiseUi(runtime::kErrInvalidCall);
             std::string name = keys.substr(i + 1, end - i - 1);
             for (auto& c : name)
                 c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -477,7 +477,7 @@ void Form::SendKeys(const std::string& keys) {
             else if (name.size() == 1)
                 code = std::toupper(static_cast<unsigned char>(name[0])), ascii = name[0];
             else
-                raiseUi(5);
+                raiseUi(runtime::kErrInvalidCall);
         } else {
             ascii = static_cast<unsigned char>(ch);
             code = std::isalpha(static_cast<unsigned char>(ch)) ? std::toupper(static_cast<unsigned char>(ch))
