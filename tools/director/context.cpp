@@ -53,14 +53,19 @@ std::shared_ptr<platform::lns::Network> Context::openNetwork(const std::string& 
     return network;
 }
 
+std::shared_ptr<platform::lns::System> Context::openFirstSystem(platform::lns::Network& network) {
+    auto system = network.Systems()->Item(1);
+    system->Open();
+    return system;
+}
+
 DeviceLocation Context::openDevice(const std::string& path) {
     auto parts = splitPath(path);
     if (parts.size() < 3)
         throw DirectorError("A device path reads NETWORK/SUBSYSTEM/DEVICE, not \"" + path + "\".");
     DeviceLocation where;
     where.network = openNetwork(parts.front());
-    where.system = where.network->Systems()->Item(1);
-    where.system->Open();
+    where.system = openFirstSystem(*where.network);
 
     std::string walked = parts.front();
     auto subsystems = where.system->Subsystems();

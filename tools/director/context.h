@@ -37,6 +37,8 @@ class Context {
     platform::lns::LcaObjectServer& server();
     // The network of that name, open; DirectorError when there is none.
     std::shared_ptr<platform::lns::Network> openNetwork(const std::string& name);
+    // The network's first system (the one a director works in), open.
+    std::shared_ptr<platform::lns::System> openFirstSystem(platform::lns::Network& network);
     // "Network/Subsystem[/Subsystem...]/Device": the device, its network and
     // first system, open. DirectorError naming the part that is unknown.
     DeviceLocation openDevice(const std::string& path);

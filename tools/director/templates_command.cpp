@@ -27,8 +27,7 @@ int templates(Context& context, const Args& args) {
     if (args.size() != 1)
         throw DirectorError("templates takes NETWORK.");
     auto network = context.openNetwork(args[0]);
-    auto system = network->Systems()->Item(1);
-    system->Open();
+    auto system = context.openFirstSystem(*network);
     auto& out = context.out();
     auto all = system->TemplateLibrary()->DeviceTemplates();
     if (all->Count() == 0)
