@@ -1,6 +1,7 @@
 // VANTORXWSHP.ReadDevice: reads the list of one read mode, point by point;
 // a failing read is logged and the next point is read.
 
+#include "device/error_line.h"
 #include "device/read_lists.h"
 #include "device/vantorx_wshp.h"
 #include "platform/lns/app_device.h"
@@ -42,9 +43,7 @@ std::string timeOfDay() {
 
 void VANTORXWSHP::ReadDevice(const std::int16_t& Range) {
     // Every statement, log lines included, logs its failure and goes on.
-    platform::runtime::ErrorScope scope([](const platform::runtime::PlatformError& e, int label) {
-        writeLog("Error - " + e.description + " Line " + std::to_string(label) + kReadErrorTail);
-    });
+    platform::runtime::ErrorScope scope(detail::errorLineReporter(kReadErrorTail));
     if (m_Initializing) {
         scope.step(kLabelInitializing, [&] { writeLog(timeOfDay() + kReadInitializingTail); });
         return;

@@ -3,6 +3,7 @@
 
 #include "device/vantorx_wshp.h"
 
+#include "device/error_line.h"
 #include "device/point_access.h"
 #include "platform/lns/app_device.h"
 #include "platform/lns/template_library.h"
@@ -30,12 +31,6 @@ constexpr const char* kWriteMustCommission =
 constexpr const char* kWriteDeviceErrorTail = " VTU.WriteDevice";
 constexpr const char* kGetDeviceName = "VTU.Get DeviceName = ";
 constexpr const char* kGetAppDevice = "VTU.Get AppDevice = ";
-
-platform::runtime::ErrorScope::Reporter errorLine(const char* tail) {
-    return [tail](const platform::runtime::PlatformError& e, int label) {
-        writeLog("Error - " + e.description + " Line " + std::to_string(label) + tail);
-    };
-}
 
 constexpr int kLabelStart = 0;
 constexpr int kLabelComplete = 500;
@@ -145,7 +140,7 @@ bool counted(std::string_view member) {
 } // namespace
 
 VANTORXWSHP::VANTORXWSHP(PlugInApiFactory createPlugInApi) : createPlugInApi_(std::move(createPlugInApi)) {
-    platform::runtime::ErrorScope scope(errorLine(kInitializeErrorTail));
+    platform::runtime::ErrorScope scope(detail::errorLineReporter(kInitializeErrorTail));
     scope.step(kLabelStart, [&] { writeLog(kInitializeStart); });
     m_Initializing = true;
     m_Changed = false;
@@ -204,7 +199,7 @@ void VANTORXWSHP::Reset() {
 }
 
 void VANTORXWSHP::WriteDevice() {
-    platform::runtime::ErrorScope scope(errorLine(kWriteDeviceErrorTail));
+    platform::runtime::ErrorScope scope(detail::errorLineReporter(kWriteDeviceErrorTail));
     scope.step(0, [&] { writeLog(kWriteDeviceStart); });
     bool notCommissioned = false;
     // A failing read of the status is logged and the writes go ahead.
