@@ -14,6 +14,8 @@ using namespace platform::registry;
 
 namespace {
 
+constexpr const char* kLonWorksKey = "SOFTWARE\\LonWorks";
+constexpr const char* kLonWorksPathValue = "LonWorks Path";
 // The plug-in's own settings live under its name beside the other applets.
 constexpr const char* kAppletsKey = "SOFTWARE\\LonWorks\\LCA\\Applets\\";
 // The number a failed let leaves in the error object.
@@ -291,6 +293,11 @@ bool CRegistry::SetBinaryValue(HKEY hKey, const std::string& sKeyPath, const std
 std::string CRegistry::TrimNull(const std::string& sText) {
     const auto zero = sText.find('\0');
     return zero == std::string::npos ? sText : sText.substr(0, zero);
+}
+
+std::string LonWorksPathSetting() {
+    CRegistry registry;
+    return registry.MachineSetting(kLonWorksKey, kLonWorksPathValue);
 }
 
 } // namespace shell

@@ -75,4 +75,8 @@ class CRegistry {
     std::int32_t m_EnumIndex = 0;
 };
 
+// The LonWorks folder the registry names ("LonWorks Path" under
+// HKEY_LOCAL_MACHINE\SOFTWARE\LonWorks), empty when it names none.
+std::string LonWorksPathSetting();
+
 } // namespace shell

@@ -11,8 +11,6 @@ constexpr const char* kDeviceProgramId = "80C4E15503040430";
 constexpr const char* kTemplateName = "VANTORX_WSHP_TQ5M";
 constexpr std::int32_t kLevelDeviceTemplate = 3;
 
-constexpr const char* kLonWorksKey = "SOFTWARE\\LonWorks";
-constexpr const char* kLonWorksPathValue = "LonWorks Path";
 constexpr const char* kResourceSet = "\\types\\User\\Korrin\\KorrinVTU_WSHP";
 constexpr const char* kScopeProgramId = "80C4E15503000000";
 constexpr std::int16_t kResourceScope = 4;
@@ -35,9 +33,8 @@ void InitCommandTable() {
 }
 
 void InitResourceTable() {
-    CRegistry registry;
     ResourceEntry& entry = ResourceTable[0];
-    entry.Path = registry.MachineSetting(kLonWorksKey, kLonWorksPathValue) + kResourceSet;
+    entry.Path = LonWorksPathSetting() + kResourceSet;
     entry.ScopeProgramId = kScopeProgramId;
     entry.Scope = kResourceScope;
 }

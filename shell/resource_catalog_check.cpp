@@ -21,8 +21,6 @@ namespace catalog = platform::catalog;
 using platform::runtime::ErrorChoice;
 using platform::runtime::StepOutcome;
 
-constexpr const char* kLonWorksKey = "SOFTWARE\\LonWorks";
-constexpr const char* kLonWorksPathValue = "LonWorks Path";
 constexpr const char* kTypesFolder = "\\Types";
 constexpr const char* kMsgRemoteResources =
     "Register this Plug-In on the LNS Server computer to ensure all resource files required by this "
@@ -54,10 +52,7 @@ template <class F> bool step(F&& statement) {
 std::optional<std::string> lonWorksFolder() {
     for (;;) {
         std::string folder;
-        if (!step([&] {
-                CRegistry registry;
-                folder = registry.MachineSetting(kLonWorksKey, kLonWorksPathValue);
-            }))
+        if (!step([&] { folder = LonWorksPathSetting(); }))
             return std::nullopt;
         if (!folder.empty())
             return folder;

@@ -31,8 +31,6 @@ using platform::runtime::toNativePath;
 
 constexpr const char* kXifExtension = ".XIF";
 constexpr const char* kXfbExtension = "XFB";
-constexpr const char* kLonWorksKey = "SOFTWARE\\LonWorks";
-constexpr const char* kLonWorksPathValue = "LonWorks Path";
 constexpr const char* kConverter = "\\bin\\XIF32BIN";
 constexpr const char* kMsgFile = "The file ";
 constexpr const char* kMsgNotFound = " could not be found.";
@@ -150,16 +148,11 @@ bool fileExists(const std::string& path) {
     return !path.empty() && fs::is_regular_file(toNativePath(path), ec);
 }
 
-std::string lonWorksFolder() {
-    CRegistry registry;
-    return registry.MachineSetting(kLonWorksKey, kLonWorksPathValue);
-}
-
 // Runs the converter and follows it until it ends, letting pending events
 // run; a converter that outlives the limit is stopped. True when it ended
 // with success.
 bool runConverter(const std::string& xifPath, const std::string& xfbPath) {
-    const std::string lonWorks = lonWorksFolder();
+    const std::string lonWorks = LonWorksPathSetting();
     // Without a LonWorks folder the path would point at the file-system root.
     if (lonWorks.empty())
         return false;
