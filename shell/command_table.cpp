@@ -9,7 +9,6 @@ constexpr const char* kConfigureName = "Orvane VANTORX_WSHP TQ5M Configure";
 constexpr const char* kConfigureDescription = "Configure selected VANTORX WSHP-TQ5M";
 constexpr const char* kDeviceProgramId = "80C4E15503040430";
 constexpr const char* kTemplateName = "VANTORX_WSHP_TQ5M";
-constexpr std::int32_t kLevelDeviceTemplate = 3;
 
 constexpr const char* kResourceSet = "\\types\\User\\Korrin\\KorrinVTU_WSHP";
 constexpr const char* kScopeProgramId = "80C4E15503000000";
@@ -26,7 +25,7 @@ void InitCommandTable() {
     entry.Name = kConfigureName;
     entry.Description = kConfigureDescription;
     entry.AskDefault = true;
-    entry.RegisterLevel = kLevelDeviceTemplate;
+    entry.RegisterLevel = kLevelTemplate;
     entry.ProgramId = kDeviceProgramId;
     entry.TemplateName = kTemplateName;
     entry.LonMarkObject.clear();

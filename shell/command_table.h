@@ -17,7 +17,7 @@ struct CommandEntry {
     std::string Description;
     // Ask the user whether the command becomes the default action.
     bool AskDefault = false;
-    // 1 object server, 2 system, 3 device template, 4 LonMark object of the template.
+    // Where the command is registered: one of the kLevel constants below.
     std::int32_t RegisterLevel = 0;
     // 16 hexadecimal digits; the first 14 select the device templates.
     std::string ProgramId;
@@ -39,6 +39,13 @@ inline constexpr std::int32_t kCommandRegister = 50;
 inline constexpr std::int32_t kCommandDeregister = 51;
 inline constexpr std::int32_t kObjectTypeAppDevice = 7;
 inline constexpr std::int32_t kObjectTypeLonMarkObject = 28;
+
+// Register levels: the object server, the system, the device template, a
+// LonMark object of the template.
+inline constexpr std::int32_t kLevelServer = 1;
+inline constexpr std::int32_t kLevelSystem = 2;
+inline constexpr std::int32_t kLevelTemplate = 3;
+inline constexpr std::int32_t kLevelLonMarkObject = 4;
 
 extern std::array<CommandEntry, 1> SupportedCommands;
 extern std::array<ResourceEntry, 1> ResourceTable;

@@ -23,8 +23,6 @@ using namespace platform::lns;
 using platform::runtime::checked;
 namespace ui = platform::ui;
 
-constexpr std::int32_t kLevelServer = 1;
-constexpr std::int32_t kLevelSystem = 2;
 constexpr const char* kMsgDeregisterCommand = "Deregister Command ";
 constexpr const char* kMsgEllipsis = "...";
 constexpr const char* kAskTemplate = "The device template '";

@@ -56,11 +56,6 @@ constexpr const char* kAskDevices = " devices?";
 constexpr const char* kAskObjects = " objects?";
 constexpr const char* kLineBreak = "\n";
 
-constexpr std::int32_t kLevelServer = 1;
-constexpr std::int32_t kLevelSystem = 2;
-constexpr std::int32_t kLevelTemplate = 3;
-constexpr std::int32_t kLevelLonMarkObject = 4;
-
 // A failure that ends the run: the error pending then (if any) and the
 // context text the box shows under it.
 struct RegistrationFailure {
