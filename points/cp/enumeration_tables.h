@@ -2,6 +2,8 @@
 // The enumeration texts of the two enumeration properties, matched whole and
 // with letter case counting.
 
+#include "points/common/hvac_tables.h"
+
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -13,15 +15,12 @@ inline constexpr std::array<std::string_view, 10> kHvacTypeTexts = {
     "HVT_GENERIC",   "HVT_FAN_COIL",   "HVT_VAV",      "HVT_HEAT_PUMP", "HVT_ROOFTOP",
     "HVT_UNIT_VENT", "HVT_CHILL_CEIL", "HVT_RADIATOR", "HVT_AHU",       "HVT_SELF_CONT",
 };
-inline constexpr std::uint8_t kHvacTypeUnknown = 255;
+inline constexpr std::uint8_t kHvacTypeUnknown = kUnknownCode;
 // What a Value outside the table is written as.
 inline constexpr std::uint8_t kHvacTypeHeatPump = 3;
 
 constexpr std::uint8_t hvacTypeCode(std::string_view text) {
-    for (std::size_t i = 0; i < kHvacTypeTexts.size(); ++i)
-        if (kHvacTypeTexts[i] == text)
-            return static_cast<std::uint8_t>(i);
-    return kHvacTypeUnknown;
+    return points::detail::codeOf(kHvacTypeTexts, text);
 }
 
 // UCPT_Boolean: any other text reads as 0 (false), any other code writes as
