@@ -11,7 +11,6 @@ constexpr const char* kTitle = "Locate the XIF file with Program ID ";
 constexpr const char* kFilter = "External Interface Files (*.XIF)|*.XIF";
 // Only an existing file can be chosen; the read-only check box is hidden.
 constexpr long kFlags = platform::ui::cdlOFNFileMustExist | platform::ui::cdlOFNHideReadOnly;
-constexpr std::size_t kPrefixLength = 14;
 } // namespace
 
 FHidden::FHidden() : Form("fHidden") {
@@ -36,7 +35,7 @@ std::string FHidden::DlgXIF(const std::string& importStr, const std::string& pro
         ComDlg.ShowOpen();
 
         const std::string prefix = ReadXifProgramId(ComDlg.FileName).substr(0, kPrefixLength);
-        for (int model = 0x3F; model >= 0x30; --model)
+        for (int model = kHighestModel; model >= kLowestModel; --model)
             if (progIdStr == ProgramIdCandidate(prefix, model))
                 return ComDlg.FileName;
     } catch (...) {

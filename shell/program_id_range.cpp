@@ -11,10 +11,6 @@
 namespace shell {
 
 namespace {
-constexpr std::size_t kPrefixLength = 14;
-constexpr std::size_t kProgramIdLength = 16;
-constexpr int kLowestModel = 0x30;
-constexpr int kHighestModel = 0x3F;
 
 int hexDigit(char c) {
     if (c >= '0' && c <= '9')

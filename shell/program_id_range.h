@@ -2,6 +2,7 @@
 // The program IDs of the plug-in's device templates: a 14-character prefix
 // and a range of model bytes.
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,10 +13,17 @@ class DeviceTemplates;
 
 namespace shell {
 
+// 16 hexadecimal digits: a 14-character prefix, then the model byte.
+inline constexpr std::size_t kProgramIdLength = 16;
+inline constexpr std::size_t kPrefixLength = 14;
+// The model bytes of the devices the plug-in serves.
+inline constexpr int kLowestModel = 0x30;
+inline constexpr int kHighestModel = 0x3F;
+
 struct ProgramIdRange {
     std::string prefix;
-    int firstModel = 0x30;
-    int lastModel = 0x3F;
+    int firstModel = kLowestModel;
+    int lastModel = kHighestModel;
 };
 
 // The first entry's prefix with the models 30 to 3F hexadecimal.

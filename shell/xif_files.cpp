@@ -11,6 +11,7 @@
 #include "shell/c_registry.h"
 #include "shell/f_hidden.h"
 #include "shell/module_state.h"
+#include "shell/program_id_range.h"
 
 #include <algorithm>
 #include <cctype>
@@ -36,9 +37,6 @@ constexpr const char* kMsgFile = "The file ";
 constexpr const char* kMsgNotFound = " could not be found.";
 constexpr const char* kTitleCannotExport = "Cannot Export Database";
 
-constexpr std::size_t kPrefixLength = 14;
-constexpr int kLowestModel = 0x30;
-constexpr int kHighestModel = 0x3F;
 constexpr int kProgramIdLine = 4;
 constexpr int kFieldCount = 8;
 constexpr int kInputPastEnd = 62;
