@@ -104,9 +104,9 @@ void UCPTtemp_Dif_p::readRaw(ErrorScope& scope) {
     std::size_t tabs = 0;
     scope.step(kLabelTabs, [&] { tabs = countDelimiters(vIN.str(), kTab, 12); });
     if (tabs == 1) {
-        const auto [high, low] = readRawWord(scope, vIN.str(), kLabelHigh, kLabelLow);
+        const auto word = readRawWord(scope, vIN.str(), kLabelHigh, kLabelLow);
         scope.step(kLabelRawValue, [&] {
-            m_Value = signedWord(high, low) / kRawPerDegree * 1.8;
+            m_Value = signedWord(word.high, word.low) / kRawPerDegree * 1.8;
             m_ValueInSI = false;
         });
     } else if (tabs == 0) {

@@ -102,9 +102,9 @@ void UCPTtemp_p::readRaw(ErrorScope& scope) {
         });
         return;
     }
-    const auto [high, low] = readRawWord(scope, vIN.str(), kLabelHigh, kLabelLow);
+    const auto word = readRawWord(scope, vIN.str(), kLabelHigh, kLabelLow);
     scope.step(kLabelRawValue, [&] {
-        m_Value = signedWord(high, low) / kRawPerDegree * 1.8 + 32;
+        m_Value = signedWord(word.high, word.low) / kRawPerDegree * 1.8 + 32;
         m_ValueInSI = false;
     });
 }

@@ -88,8 +88,8 @@ void UCPTulong::readRaw(ErrorScope& scope) {
         scope.step(kLabelRawValue, [&] { writeLog(std::string(kReadWhere) + kUnsupportedFormatTail); });
         return;
     }
-    const auto [high, low] = readRawWord(scope, vIN.str(), kLabelHigh, kLabelLow);
-    scope.step(kLabelRawValue, [&] { m_Value = high * 256.0 + low; });
+    const auto word = readRawWord(scope, vIN.str(), kLabelHigh, kLabelLow);
+    scope.step(kLabelRawValue, [&] { m_Value = word.high * 256.0 + word.low; });
 }
 
 void UCPTulong::WriteCP() {
