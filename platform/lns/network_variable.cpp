@@ -35,6 +35,16 @@ detail::PointRow readRow(detail::Store& db, const InterfaceOwner& owner, const s
     return row;
 }
 
+// Stores bytes of the point's size through sql, whose parameters are the
+// bytes, the device id and the name.
+void putRaw(detail::Store& db, const InterfaceOwner& owner, const std::string& name,
+            const codecs::Bytes& bytes, const char* sql) {
+    db.write([&] {
+        detail::checkRawSize(readRow(db, owner, name), name, bytes);
+        db.query(sql).bind(1, bytes).bind(2, owner.id).bind(3, name).run();
+    });
+}
+
 void requireDevice(const InterfaceOwner& owner, const std::string& name) {
     if (owner.kind != InterfaceOwner::Kind::Device)
         detail::raise(kErrInvalidValue, name + kNoValue);
@@ -154,28 +164,14 @@ codecs::Bytes NetworkVariable::rawValue() const {
 
 void NetworkVariable::setRawValue(const codecs::Bytes& bytes) {
     requireDevice(owner_, name_);
-    auto& db = session_->db();
-    db.write([&] {
-        detail::checkRawSize(readRow(db, owner_, name_), name_, bytes);
-        db.query("UPDATE nvs SET value = ? WHERE owner_kind = 0 AND owner_id = ? AND name = ?")
-            .bind(1, bytes)
-            .bind(2, owner_.id)
-            .bind(3, name_)
-            .run();
-    });
+    putRaw(session_->db(), owner_, name_, bytes,
+           "UPDATE nvs SET value = ? WHERE owner_kind = 0 AND owner_id = ? AND name = ?");
 }
 
 void NetworkVariable::setDefaultRawValue(const codecs::Bytes& bytes) {
     requireDevice(owner_, name_);
-    auto& db = session_->db();
-    db.write([&] {
-        detail::checkRawSize(readRow(db, owner_, name_), name_, bytes);
-        db.query("UPDATE nvs SET default_value = ? WHERE owner_kind = 0 AND owner_id = ? AND name = ?")
-            .bind(1, bytes)
-            .bind(2, owner_.id)
-            .bind(3, name_)
-            .run();
-    });
+    putRaw(session_->db(), owner_, name_, bytes,
+           "UPDATE nvs SET default_value = ? WHERE owner_kind = 0 AND owner_id = ? AND name = ?");
 }
 
 // --- NetworkVariables ---
