@@ -23,10 +23,6 @@
 namespace shell {
 
 namespace {
-constexpr const char* kManufacturerID = "50401";
-constexpr const char* kManufacturerName = "Orvane Applied";
-constexpr const char* kLcaVersion = "3.0";
-constexpr const char* kVersion = "1.1";
 constexpr const char* kClsid = "{6B1E3F2A-8C4D-4E7B-9A15-3D2F0C7E5B91}";
 constexpr const char* kClassDescription = "VANTORX_WSHP_TQ5M LNSPlugInAPI";
 
@@ -220,7 +216,7 @@ void LNSPlugInAPI::setLcaVersion(const std::string&) {
     readOnly();
 }
 std::string LNSPlugInAPI::Version() const {
-    return kVersion;
+    return kPlugInVersion;
 }
 void LNSPlugInAPI::setVersion(const std::string&) {
     readOnly();

@@ -13,5 +13,11 @@ inline constexpr const char* kProgId = "VANTORX_WSHP_TQ5M.LNSPlugInAPI";
 inline constexpr const char* kAppTitle = "LNS Plug-In for VANTORX WSHP-TQ5M";
 // The program file's base name.
 inline constexpr const char* kProgramName = "VANTORX_WSHP_TQ5M";
+// What a director reads of the plug-in (LNSPlugInAPI and the plug-in's
+// registry values) and what its component applications carry.
+inline constexpr const char* kManufacturerID = "50401";
+inline constexpr const char* kManufacturerName = "Orvane Applied";
+inline constexpr const char* kPlugInVersion = "1.1";
+inline constexpr const char* kLcaVersion = "3.0";
 
 } // namespace shell

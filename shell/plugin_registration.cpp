@@ -22,8 +22,6 @@ namespace shell {
 namespace {
 using namespace platform::ui;
 
-constexpr const char* kPlugInVersion = "1.1";
-
 constexpr const char* kMsgNewerRegistered = "A newer version of this plug-in is already registered";
 constexpr const char* kMsgPlugIn = "Plug-in ";
 constexpr const char* kMsgComRegistrationFailed = "registration as COM server failed";
@@ -97,9 +95,9 @@ void RegisterPlugIn(bool verbose) {
         {"Name", kPlugInName},
         {"Description", "LonMark® Plug-In for the TQ5M VANTORX_WSHP™"},
         {"Scope", "2"},
-        {"ManufacturerName", "Orvane Applied"},
+        {"ManufacturerName", kManufacturerName},
         {"Version", kPlugInVersion},
-        {"LcaVersion", "3.0"},
+        {"LcaVersion", kLcaVersion},
         {"Prelaunch", flagText(kPrelaunch)},
         {"MultiObject", flagText(kMultiObject)},
         {"SingleInstance", flagText(kSingleInstance)},

@@ -28,8 +28,6 @@ using platform::runtime::checked;
 using platform::runtime::PlatformError;
 namespace ui = platform::ui;
 
-constexpr const char* kAppVersion = "1.1";
-constexpr const char* kManufacturerId = "50401";
 constexpr std::int32_t kTemplateKind = 1;
 constexpr int kMaxNames = 1000;
 
@@ -167,8 +165,8 @@ void registerOnTemplate(DeviceTemplates& templates, const std::string& programId
             app = CreateComponentApp(*apps, static_cast<int>(index));
         checked(app).setCommandId(entry.CommandId);
         app->setDescription(entry.Description);
-        app->setVersion(kAppVersion);
-        app->setManufacturerID(kManufacturerId);
+        app->setVersion(kPlugInVersion);
+        app->setManufacturerID(kManufacturerID);
 
         auto known = answers.find(entry.Name);
         bool answer = false;
