@@ -7,6 +7,7 @@
 #include "platform/process/program_path.h"
 #include "platform/runtime/platform_error.h"
 #include "program/plugin_process.h"
+#include "shell/plugin_identity.h"
 #include "shell/process_entry.h"
 
 #include <iostream>
@@ -15,9 +16,9 @@
 
 namespace {
 constexpr int kUsageStatus = 2;
-constexpr const char* kNoDisplay =
-    "VANTORX_WSHP_TQ5M: no display for the register dialog; use /regplugin, /deregplugin or "
-    "/deregplugin /deregmode:-1|0|1\n";
+// Follows the program's name.
+constexpr const char* kNoDisplay = ": no display for the register dialog; use /regplugin, /deregplugin or "
+                                   "/deregplugin /deregmode:-1|0|1\n";
 } // namespace
 
 int main(int argc, char** argv) {
@@ -27,7 +28,7 @@ int main(int argc, char** argv) {
         if (platform::automation::serveSelfRegistration(args, platform::process::programFile()))
             return 0;
     } catch (const platform::runtime::PlatformError& e) {
-        std::cerr << "VANTORX_WSHP_TQ5M: " << e.description << " (error " << e.number << ")\n";
+        std::cerr << shell::kProgramName << ": " << e.description << " (error " << e.number << ")\n";
         return 1;
     }
 
@@ -39,7 +40,7 @@ int main(int argc, char** argv) {
     const bool serving =
         platform::automation::findServerSwitch(args) == platform::automation::ServerSwitch::Automation;
     if (!display && !serving) {
-        std::cerr << kNoDisplay;
+        std::cerr << shell::kProgramName << kNoDisplay;
         return kUsageStatus;
     }
     return program::runEventLoop();
