@@ -50,6 +50,20 @@ std::string lowerName(std::string_view name) {
     return out;
 }
 
+std::vector<std::string_view> splitKeyPath(std::string_view path) {
+    std::vector<std::string_view> parts;
+    while (!path.empty()) {
+        const auto sep = path.find('\\');
+        const auto part = path.substr(0, sep);
+        if (!part.empty())
+            parts.push_back(part);
+        if (sep == std::string_view::npos)
+            break;
+        path.remove_prefix(sep + 1);
+    }
+    return parts;
+}
+
 // One prepared statement; every failure becomes the hive's PlatformError.
 class Statement {
   public:
@@ -189,13 +203,9 @@ void Hive::seed() {
                                      "The LonWorks folder cannot be created: " + std::string(e.what()));
     }
     KeyId key = *root("HKEY_LOCAL_MACHINE");
-    std::string_view path = kLonWorksKey;
-    while (!path.empty()) {
-        const auto sep = path.find('\\');
-        const std::string_view part = path.substr(0, sep);
+    for (const auto part : splitKeyPath(kLonWorksKey)) {
         const auto existing = child(key, part);
         key = existing ? *existing : createChild(key, part);
-        path = sep == std::string_view::npos ? std::string_view() : path.substr(sep + 1);
     }
     if (!value(key, kLonWorksPathValue)) {
         const std::string folder = std::filesystem::absolute(runtime::lonWorksFolder(), ec).string();

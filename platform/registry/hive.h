@@ -71,4 +71,7 @@ class Hive {
 // Case-insensitive names are kept in lower case for look-ups.
 std::string lowerName(std::string_view name);
 
+// The keys of a path with "\\" between them; empty components are skipped.
+std::vector<std::string_view> splitKeyPath(std::string_view path);
+
 } // namespace platform::registry::detail

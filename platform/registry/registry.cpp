@@ -75,26 +75,12 @@ Resolved resolve(Hive& hive, HKEY key) {
     return {ERROR_SUCCESS, it->second.id};
 }
 
-std::vector<std::string_view> splitPath(std::string_view path) {
-    std::vector<std::string_view> parts;
-    while (!path.empty()) {
-        const auto sep = path.find('\\');
-        const auto part = path.substr(0, sep);
-        if (!part.empty())
-            parts.push_back(part);
-        if (sep == std::string_view::npos)
-            break;
-        path.remove_prefix(sep + 1);
-    }
-    return parts;
-}
-
 // Walks `path` below the resolved key; creates what is missing when asked.
 Resolved walk(Hive& hive, HKEY key, std::string_view path, bool create) {
     Resolved r = resolve(hive, key);
     if (r.status != ERROR_SUCCESS)
         return r;
-    for (const auto part : splitPath(path)) {
+    for (const auto part : detail::splitKeyPath(path)) {
         auto next = hive.child(r.id, part);
         if (!next && !create)
             return {ERROR_FILE_NOT_FOUND, 0};
@@ -129,7 +115,7 @@ LONG openKey(HKEY key, std::string_view subKey, HKEY* result, bool create) {
         if (r.status != ERROR_SUCCESS)
             return r.status;
         // The roots open as themselves, as the original platform did.
-        *result = rootName(key) && splitPath(subKey).empty() ? key : addHandle(hive, r.id);
+        *result = rootName(key) && detail::splitKeyPath(subKey).empty() ? key : addHandle(hive, r.id);
         return ERROR_SUCCESS;
     };
     return create ? inWrite(call) : inRead(call);
