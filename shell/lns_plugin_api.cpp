@@ -16,6 +16,7 @@
 #include "shell/plugin_errors.h"
 #include "shell/plugin_identity.h"
 #include "shell/process_command.h"
+#include "shell/program_id_range.h"
 #include "shell/register_commands.h"
 
 #include <limits>
@@ -30,7 +31,6 @@ constexpr const char* kStatusRegistering = "Registering plug-in . . .";
 constexpr const char* kStatusUnregistering = "Unregistering plug-in . . .";
 constexpr const char* kStatusInitializing = "Initializing plug-in . . .";
 
-constexpr std::size_t kDevelopmentProgramIdLength = 16;
 constexpr int kBorderFixedToolWindow = 4;
 
 void yield() {
@@ -238,7 +238,7 @@ void LNSPlugInAPI::setName(const std::string&) {
 }
 
 void LNSPlugInAPI::setDevelopmentProgramId(std::string value) {
-    g_DevelopmentProgramId = value.size() == kDevelopmentProgramIdLength ? std::move(value) : std::string();
+    g_DevelopmentProgramId = value.size() == kProgramIdLength ? std::move(value) : std::string();
 }
 std::string LNSPlugInAPI::DevelopmentProgramId() const {
     return g_DevelopmentProgramId;
