@@ -26,6 +26,10 @@ std::string hexToByteLine(const PlatformError& e, const std::string& where) {
     return "Error: " + std::to_string(e.number) + ". " + e.description + where;
 }
 
+std::string namedReadLine(const PlatformError& e, int label, const std::string& name) {
+    return name + ".ReadNV-" + e.description + kLineLabel + std::to_string(label);
+}
+
 std::string dataLine(const std::string& vIN) {
     return kDataLinePrefix + vIN + kLineEnd;
 }
@@ -48,6 +52,12 @@ ErrorScope::Reporter errNumberReporter(std::string where, const std::string& nam
 ErrorScope::Reporter errorLineReporter(std::string where) {
     return [where = std::move(where)](const PlatformError& e, int label) {
         platform::runtime::writeLog(errorLine(e, label, where));
+    };
+}
+
+ErrorScope::Reporter namedReadReporter(const std::string& name) {
+    return [&name](const PlatformError& e, int label) {
+        platform::runtime::writeLog(namedReadLine(e, label, name));
     };
 }
 

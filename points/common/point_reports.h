@@ -7,6 +7,7 @@
 //   errorLine:      "Error-" description " Line " label " " where
 //   errorBoxText:   "Error - " description " Line " label   (message box, error icon, OK)
 //   hexToByteLine:  "Error: " n ". " description where     (no blank before where)
+//   namedReadLine:  name ".ReadNV-" description " Line " label
 // The reporters below plug those forms into platform::runtime::ErrorScope.
 
 #include "platform/runtime/error_scope.h"
@@ -36,6 +37,7 @@ std::string errNumberLine(const PlatformError& e, int label, const std::string& 
 std::string errorLine(const PlatformError& e, int label, const std::string& where);
 std::string errorBoxText(const PlatformError& e, int label);
 std::string hexToByteLine(const PlatformError& e, const std::string& where);
+std::string namedReadLine(const PlatformError& e, int label, const std::string& name);
 
 // "Data = >" vIN "<"
 std::string dataLine(const std::string& vIN);
@@ -52,6 +54,8 @@ void showErrorBox(const std::string& title, const std::string& text);
 ErrorScope::Reporter errNumberReporter(std::string where, const std::string& name);
 // Reporter: errorLine for every error, kErrValueNotAvailable included.
 ErrorScope::Reporter errorLineReporter(std::string where);
+// Reporter: namedReadLine for every error. name is read when a report is made.
+ErrorScope::Reporter namedReadReporter(const std::string& name);
 // Reporter: errorBoxText in a box titled title.
 ErrorScope::Reporter errorBoxReporter(std::string title);
 

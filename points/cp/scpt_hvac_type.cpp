@@ -14,7 +14,6 @@ using platform::runtime::writeLog;
 
 namespace {
 constexpr const char* kCpNameTitle = "SCPThvacType.CpName";
-constexpr const char* kReadWhere = ".ReadNV-";
 constexpr const char* kWriteWhere = "SCPThvacType.WriteNV";
 constexpr const char* kUnsupportedLine = "SCPThvacType.ReadNV - Unsupported DS format.";
 
@@ -43,9 +42,7 @@ void SCPThvacType::setEnumValue(std::uint8_t value) {
 
 void SCPThvacType::ReadCP() {
     ClearChangedOnExit clear(m_Changed);
-    ErrorScope scope([this](const PlatformError& e, int label) {
-        writeLog(m_CpName + kReadWhere + e.description + " Line " + std::to_string(label));
-    });
+    ErrorScope scope(namedReadReporter(m_CpName));
     std::string formatName;
     scope.step(kLabelRead, [&] { formatName = m_CP->FormatName(); });
     scope.step(kLabelRead, [&] { vIN = m_CP->Value(); });

@@ -14,7 +14,6 @@ using platform::runtime::writeLog;
 
 namespace {
 constexpr const char* kCpNameWhere = " - UCPT_Boolean.CpName";
-constexpr const char* kReadWhere = ".ReadNV-";
 constexpr const char* kWriteWhere = "UCPT_Boolean.WriteNV";
 constexpr const char* kUnsupportedLine = "UCPT_Boolean.ReadNV - Unsupported DS format.";
 
@@ -45,9 +44,7 @@ void UCPT_Boolean::setValue(std::uint8_t value) {
 
 void UCPT_Boolean::ReadCP() {
     ClearChangedOnExit clear(m_Changed);
-    ErrorScope scope([this](const PlatformError& e, int label) {
-        writeLog(m_CpName + kReadWhere + e.description + " Line " + std::to_string(label));
-    });
+    ErrorScope scope(namedReadReporter(m_CpName));
     std::string formatName;
     scope.step(kLabelFormatName, [&] { formatName = m_CP->FormatName(); });
     scope.step(kLabelValue, [&] { vIN = m_CP->Value(); });

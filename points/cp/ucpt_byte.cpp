@@ -13,7 +13,6 @@ using platform::runtime::writeLog;
 
 namespace {
 constexpr const char* kCpNameWhere = " - UCPT_Byte.CpName >";
-constexpr const char* kReadWhere = ".ReadNV-";
 constexpr const char* kWriteWhere = "UCPT_Byte.WriteNV";
 constexpr const char* kUnsupportedLine = "UCPT_Byte.ReadNV - Unsupported DS format.";
 // Names under which the byte itself is put.
@@ -53,9 +52,7 @@ void UCPT_Byte::setValue(std::uint8_t value) {
 
 void UCPT_Byte::ReadCP() {
     ClearChangedOnExit clear(m_Changed);
-    ErrorScope scope([this](const PlatformError& e, int label) {
-        writeLog(m_CpName + kReadWhere + e.description + " Line " + std::to_string(label));
-    });
+    ErrorScope scope(namedReadReporter(m_CpName));
     std::string formatName;
     scope.step(kLabelFormatName, [&] { formatName = m_CP->FormatName(); });
     scope.step(kLabelValue, [&] { vIN = m_CP->Value(); });

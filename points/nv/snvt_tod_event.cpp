@@ -30,8 +30,6 @@ using platform::runtime::writeLog;
 constexpr const char* kFormattedName = "SNVT_tod_event";
 constexpr const char* kNvNameTitle = "SNVT_tod_event.NvName";
 constexpr const char* kWriteWhere = "SNVT_tod_event.WriteNV";
-constexpr const char* kReadReportInfix = ".ReadNV-";
-constexpr const char* kLineLabel = " Line ";
 constexpr const char* kUnsupportedDsFormat = "SNVT_tod_event.ReadNV - Unsupported DS format.";
 // The refusal of a text of the wrong shape carries the switch class's text.
 constexpr const char* kUnsupportedFormat =
@@ -84,9 +82,7 @@ void SNVT_tod_event::ReadNV() {
     ClearChangedOnExit clear(m_Changed);
     // Every error is logged under the variable's name, the "not available
     // yet" one included.
-    ErrorScope scope([this](const PlatformError& e, int label) {
-        writeLog(m_NvName + kReadReportInfix + e.description + kLineLabel + std::to_string(label));
-    });
+    ErrorScope scope(namedReadReporter(m_NvName));
 
     std::string formatName;
     scope.step(kReadLabel, [&] { formatName = m_NV->FormatName(); });
