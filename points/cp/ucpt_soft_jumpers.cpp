@@ -20,7 +20,6 @@ constexpr const char* kReadWhere = "UCPTsoftJumpers.ReadCP";
 constexpr const char* kWriteWhere = "UCPTsoftJumpers.WriteCP";
 constexpr const char* kStrToNvPrefix = "UCPTsoftJumpers";
 constexpr const char* kUnsupportedLine = "UCPTsoftJumpers.ReadCP - Unsupported DS format.";
-constexpr const char* kAttemptingLine = "            Attempting to force to >RAW< DSformatType...";
 constexpr const char* kReadFailedPrefix = "            Failed... CP.FormatName = >";
 constexpr const char* kFormattedNames[] = {"#0000000000000000[0].UCPTsoftJumpers", "UCPTsoftJumpers"};
 

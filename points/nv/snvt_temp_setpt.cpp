@@ -45,7 +45,6 @@ constexpr const char* kUnsupportedFormat =
     "SNVT_temp_setpt.ReadNV - Unsupported format. Reset format in browser..";
 constexpr const char* kOccupiedCoolPrefix = "SNVT_temp_setpt.ReadNV - m_occupied_cool=>";
 constexpr const char* kVOutPrefix = "SNVT_temp_setpt.WriteNV - vOut>";
-constexpr const char* kLineEnd = "<";
 
 constexpr std::size_t kFields = 6;
 constexpr std::size_t kRawTabs = 11;

@@ -37,7 +37,6 @@ constexpr const char* kUnsupportedFormat =
 constexpr const char* kStrToNvPrefix = "SNVT_tod_event";
 constexpr const char* kReadFailedPrefix = "            Failed...  >";
 constexpr const char* kReadFailedInfix = "< DSFormatType = >";
-constexpr const char* kLineEnd = "<";
 constexpr const char* kTimeTooLargePrefix = "SNVT_tod_event.WriteNV - time_to_next_state >";
 constexpr const char* kTimeTooLargeSuffix = "< does not fit its field, nothing sent.";
 
