@@ -10,11 +10,20 @@ namespace points::cp {
 
 using platform::runtime::writeLog;
 
+namespace {
+constexpr const char* kScopePrefix = "#80C4E15503000000[4].";
+} // namespace
+
 void TemperatureCp::setCpName(const std::string& name) {
     m_CpName = name;
     ErrorScope scope([this](const PlatformError&, int) { writeLog(lineOf("-Can't find ") + m_CpName); });
     bindOnLonMarkObject(
         scope, [this] { return ObjIdx(); }, m_CpName);
+}
+
+bool TemperatureCp::isFormattedName(const std::string& name) const {
+    return name == m_CpName || name == m_CpName + kUsSuffix || name == m_CpName + kSiSuffix ||
+           name == kScopePrefix + m_CpName + kUsSuffix || name == kScopePrefix + m_CpName + kSiSuffix;
 }
 
 void TemperatureCp::setSI(bool si) {

@@ -1,7 +1,8 @@
 #pragma once
 // What the three temperature properties (UCPTtemp_p, UCPTtemp_Dif_p,
 // SCPTsetPnts) share beyond the binding: the name and index, the change flag,
-// the unit switch (SI, SetFormatType), the byte helpers and the binding's
+// the unit switch (SI, SetFormatType), the byte helpers, the check of the
+// formatted names (UCPTtemp_p, UCPTtemp_Dif_p) and the binding's
 // "<class>-Can't find <name>" line. Each class adds its value fields and its
 // own ReadCP and WriteCP.
 
@@ -46,6 +47,10 @@ class TemperatureCp : protected CpBinding {
     std::uint8_t HexToByte(const std::string& text) const;
     // A signed 16-bit field; Overflow for a value it cannot hold.
     void ValueToBytes(double value, std::uint8_t& hi, std::uint8_t& lo) const;
+
+    // The property's own name, bare or with "#US" or "#SI", the latter two
+    // also under the device's program scope.
+    bool isFormattedName(const std::string& name) const;
 
     // "<class>.ReadNV - ..." and the like.
     std::string lineOf(const std::string& tail) const { return texts_.className + tail; }

@@ -21,9 +21,6 @@ constexpr const char* kClassName = "UCPTtemp_Dif_p";
 constexpr const char* kReadWhere = "UCPTtemp_Dif_p.ReadNV";
 constexpr const char* kWriteWhere = "UCPTtemp_Dif_p.WriteNV";
 constexpr const char* kStrToNvPrefix = "UCPTtemp";
-constexpr const char* kScopePrefix = "#80C4E15503000000[4].";
-constexpr const char* kUsSuffix = "#US";
-constexpr const char* kSiSuffix = "#SI";
 constexpr const char* kRawNotYetLine =
     "UCPTtemp_Dif_p.ReadNV - RAW type not yet supported force to another type?";
 
@@ -59,11 +56,6 @@ UCPTtemp_Dif_p::UCPTtemp_Dif_p() : TemperatureCp({kClassName, "", kClassName, kT
 void UCPTtemp_Dif_p::setValue(double value) {
     m_Value = value;
     m_Changed = true;
-}
-
-bool UCPTtemp_Dif_p::isFormattedName(const std::string& name) const {
-    return name == m_CpName || name == m_CpName + kUsSuffix || name == m_CpName + kSiSuffix ||
-           name == kScopePrefix + m_CpName + kSiSuffix || name == kScopePrefix + m_CpName + kUsSuffix;
 }
 
 void UCPTtemp_Dif_p::ReadCP() {

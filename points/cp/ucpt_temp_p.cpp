@@ -20,9 +20,6 @@ constexpr const char* kClassName = "UCPTtemp_p";
 constexpr const char* kReadWhere = "UCPTtemp_p.ReadNV";
 constexpr const char* kWriteWhere = "UCPTtemp_p.WriteNV";
 constexpr const char* kStrToNvPrefix = "UCPTtemp";
-constexpr const char* kScopePrefix = "#80C4E15503000000[4].";
-constexpr const char* kUsSuffix = "#US";
-constexpr const char* kSiSuffix = "#SI";
 
 // Line labels.
 constexpr int kLabelRead = 0;
@@ -42,11 +39,6 @@ UCPTtemp_p::UCPTtemp_p() : TemperatureCp({kClassName, "", kClassName, kToSiLabel
 void UCPTtemp_p::setValue(double value) {
     m_Value = value;
     m_Changed = true;
-}
-
-bool UCPTtemp_p::isFormattedName(const std::string& name) const {
-    return name == m_CpName || name == m_CpName + kUsSuffix || name == m_CpName + kSiSuffix ||
-           name == kScopePrefix + m_CpName + kUsSuffix || name == kScopePrefix + m_CpName + kSiSuffix;
 }
 
 void UCPTtemp_p::ReadCP() {

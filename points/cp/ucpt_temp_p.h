@@ -27,7 +27,6 @@ class UCPTtemp_p : public TemperatureCp {
     using TemperatureCp::setDevice;
 
   private:
-    bool isFormattedName(const std::string& name) const;
     void readFormatted(ErrorScope& scope);
     void readRaw(ErrorScope& scope);
     void writeRaw(ErrorScope& scope);
