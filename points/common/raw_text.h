@@ -40,6 +40,12 @@ inline std::int32_t signedWord(std::uint8_t high, std::uint8_t low) {
     return r >= 32768 ? r - 65536 : r;
 }
 
+// The weight of bit n of a bit field sent first bit first: 128 >> (n % 8) in
+// byte n / 8.
+constexpr std::uint8_t bitWeight(int n) {
+    return static_cast<std::uint8_t>(0x80 >> (n % 8));
+}
+
 // ValueToBytes: the low 16 bits of value rounded to a 32-bit integer (half to
 // even), most significant byte first. Overflow outside the 32-bit range.
 std::pair<std::uint8_t, std::uint8_t> valueToBytes(double value);

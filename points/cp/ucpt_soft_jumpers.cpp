@@ -34,11 +34,6 @@ bool isFormattedName(const std::string& name) {
             return true;
     return false;
 }
-
-// Bitk is weight 128 >> (k mod 8) of byte k div 8.
-constexpr std::uint8_t weightOf(int k) {
-    return static_cast<std::uint8_t>(0x80 >> (k % 8));
-}
 } // namespace
 
 void UCPTsoftJumpers::setCpName(const std::string& name) {
@@ -89,7 +84,7 @@ void UCPTsoftJumpers::readRaw(ErrorScope& scope) {
     const auto word = readRawWord(scope, vIN.str(), kLabelParse);
     const std::array<std::uint8_t, 2> bytes{word.high, word.low};
     for (int k = 0; k < kBits; ++k)
-        m_Bit[k] = (bytes[k / 8] & weightOf(k)) != 0;
+        m_Bit[k] = (bytes[k / 8] & bitWeight(k)) != 0;
 }
 
 void UCPTsoftJumpers::WriteCP() {
@@ -122,7 +117,7 @@ void UCPTsoftJumpers::writeRaw(ErrorScope& scope) {
     std::array<int, 2> bytes{};
     for (int k = 0; k < kBits; ++k)
         if (m_Bit[k])
-            bytes[k / 8] += weightOf(k);
+            bytes[k / 8] += bitWeight(k);
     scope.step(kLabelWrite, [&] { m_CP->setValue(rawText({bytes[0], bytes[1]})); });
 }
 

@@ -28,11 +28,6 @@ bool isFormatted(const std::string& name) {
     return name == "#0000000000000000[0].SNVT_state" || name == "SNVT_state";
 }
 
-// Bit n lies in byte n / 8 with the weight 128 >> (n % 8).
-int weight(int n) {
-    return 0x80 >> (n % 8);
-}
-
 } // namespace
 
 using platform::runtime::writeLog;
@@ -85,7 +80,7 @@ void SNVT_state::parseRaw(ErrorScope& scope) {
 
 void SNVT_state::setBitsFromBytes(std::uint8_t first, std::uint8_t second) {
     for (int n = 0; n < kBits; ++n)
-        m_Bit[n] = ((n < 8 ? first : second) & weight(n)) != 0;
+        m_Bit[n] = ((n < 8 ? first : second) & bitWeight(n)) != 0;
 }
 
 void SNVT_state::WriteNV() {
@@ -112,7 +107,7 @@ void SNVT_state::WriteNV() {
     int bytes[2] = {0, 0};
     for (int n = 0; n < kBits; ++n)
         if (m_Bit[n])
-            bytes[n / 8] += weight(n);
+            bytes[n / 8] += bitWeight(n);
     const std::string vOut = rawText({bytes[0], bytes[1]});
     scope.step(0, [&] { m_NV->setValue(vOut); });
 }

@@ -50,10 +50,6 @@ bool isFormatted(const std::string& formatName) {
     return formatName == kScopedName || formatName == kFormattedName;
 }
 
-std::uint8_t weight(int n) {
-    return static_cast<std::uint8_t>(0x80 >> (n % 8));
-}
-
 } // namespace
 
 void SNVT_state_64::setNvName(std::string name) {
@@ -111,7 +107,7 @@ void SNVT_state_64::ParseRaw(ErrorScope& scope) {
         std::uint8_t byte = 0;
         scope.step(kParseLabel, [&] { byte = textToByte(fields[b]); });
         for (int n = static_cast<int>(8 * b); n < static_cast<int>(8 * (b + 1)); ++n)
-            m_Bit[n] = (byte & weight(n)) != 0;
+            m_Bit[n] = (byte & bitWeight(n)) != 0;
     }
 }
 
@@ -144,7 +140,7 @@ void SNVT_state_64::WriteRaw(ErrorScope& scope) {
     std::vector<std::uint8_t> bytes(kRawBytes, 0);
     for (int n = 0; n < kHeldStates; ++n)
         if (m_Bit[n])
-            bytes[n / 8] |= weight(n);
+            bytes[n / 8] |= bitWeight(n);
     const std::string vOut = rawText(bytes);
     scope.step(kWriteLabel, [&] { m_NV->setValue(vOut); });
 }
