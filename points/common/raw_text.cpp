@@ -48,6 +48,17 @@ std::string rawText(const std::vector<std::uint8_t>& bytes) {
     return text;
 }
 
+std::string tracedRawText(const std::vector<std::uint8_t>& bytes, const std::string& logPrefix) {
+    std::string vOut;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        vOut += std::to_string(bytes[i]);
+        if (i + 1 < bytes.size())
+            vOut.push_back(kTab);
+        platform::runtime::writeLog(logPrefix + "vOut>" + vOut + kLineEnd);
+    }
+    return vOut;
+}
+
 std::pair<std::uint8_t, std::uint8_t> valueToBytes(double value) {
     const auto word = static_cast<std::uint32_t>(roundToInt32(value)) & 0xFFFFu;
     return {static_cast<std::uint8_t>(word >> 8), static_cast<std::uint8_t>(word & 0xFF)};

@@ -34,6 +34,11 @@ std::pair<std::string, std::string> splitAtFirst(const std::string& text, char c
 std::string rawText(std::initializer_list<int> bytes);
 std::string rawText(const std::vector<std::uint8_t>& bytes);
 
+// The raw text of bytes, logging logPrefix + "vOut>" + the text so far + "<"
+// after each byte (the text then ends with the TAB that awaits the next one),
+// as the raw writes trace themselves.
+std::string tracedRawText(const std::vector<std::uint8_t>& bytes, const std::string& logPrefix);
+
 // high * 256 + low as a signed 16-bit number.
 inline std::int32_t signedWord(std::uint8_t high, std::uint8_t low) {
     std::int32_t r = high * 256 + low;

@@ -1,8 +1,7 @@
 #pragma once
-// Raw texts of the configuration properties: words split into bytes through
-// the class's own HexToByte, and a raw text built byte by byte with a
-// "vOut>" log line after each byte, as the property classes trace their raw
-// writes.
+// Raw words of the configuration properties, split into bytes through the
+// class's own HexToByte. The traced raw text the property classes write is
+// points::tracedRawText.
 
 #include "points/common/raw_text.h"
 
@@ -24,9 +23,5 @@ void valueToBytes(double value, WordKind kind, HexToByteFn&& hexToByte, std::uin
     hi = hexToByte(std::string(hex, 2));
     lo = hexToByte(std::string(hex + 2, 2));
 }
-
-// The raw text of bytes, logging logPrefix + "vOut>" + the text so far + "<"
-// after each byte (the text then ends with the TAB that awaits the next one).
-std::string tracedRawText(const std::vector<std::uint8_t>& bytes, const std::string& logPrefix);
 
 } // namespace points::cp

@@ -21,7 +21,7 @@ constexpr const char* kStrToNvPrefix = "SNVT_temp";
 constexpr const char* kResetFormatLine =
     "SNVT_lev_percent.ReadNV - Unsupported format. Reset format in browser..";
 constexpr const char* kUnsupportedDsLine = "SNVT_lev_percent.ReadNV - Unsupported DS format.";
-constexpr const char* kVOutLine = "SNVT_lev_percent.WriteNV - vOut>";
+constexpr const char* kVOutPrefix = "SNVT_lev_percent.WriteNV - ";
 constexpr double kPercentPerStep = 0.005;
 constexpr double kStepsPerPercent = 200;
 
@@ -99,11 +99,7 @@ void SNVT_lev_percent::WriteNV() {
     // One statement: a level beyond 16 bits is reported and nothing is sent.
     scope.step(40, [&] {
         const auto [high, low] = splitWord(m_Value * kStepsPerPercent, WordKind::Signed);
-        std::string vOut = std::to_string(high) + kTab;
-        writeLog(kVOutLine + vOut + kLineEnd);
-        vOut += std::to_string(low);
-        writeLog(kVOutLine + vOut + kLineEnd);
-        m_NV->setValue(vOut);
+        m_NV->setValue(tracedRawText({high, low}, kVOutPrefix));
     });
 }
 

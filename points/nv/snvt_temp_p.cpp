@@ -25,7 +25,7 @@ constexpr const char* kUnsupportedFormatTail = "< is an unsupported Format";
 constexpr const char* kCase1 = "Case 1-Delimiters in vIN=>";
 constexpr const char* kCase2 = "Case 2-Delimiters in vIN=>";
 constexpr const char* kTEnd = "< tEnd=";
-constexpr const char* kVOutLine = "SNVT_temp_p.WriteNV - vOut>";
+constexpr const char* kVOutPrefix = "SNVT_temp_p.WriteNV - ";
 constexpr std::size_t kMaxTabs = 5;
 
 } // namespace
@@ -115,11 +115,7 @@ void SNVT_temp_p::WriteNV() {
     // One statement: a value that does not fit 16 bits is reported and nothing is sent.
     scope.step(40, [&] {
         const auto [high, low] = splitWord((m_Value - 32) * 100 / 1.8, WordKind::Signed);
-        std::string vOut = std::to_string(high) + kTab;
-        writeLog(kVOutLine + vOut + kLineEnd);
-        vOut += std::to_string(low);
-        writeLog(kVOutLine + vOut + kLineEnd);
-        m_NV->setValue(vOut);
+        m_NV->setValue(tracedRawText({high, low}, kVOutPrefix));
     });
 }
 

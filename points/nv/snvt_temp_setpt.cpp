@@ -44,7 +44,7 @@ constexpr const char* kRawNotSupported =
 constexpr const char* kUnsupportedFormat =
     "SNVT_temp_setpt.ReadNV - Unsupported format. Reset format in browser..";
 constexpr const char* kOccupiedCoolPrefix = "SNVT_temp_setpt.ReadNV - m_occupied_cool=>";
-constexpr const char* kVOutPrefix = "SNVT_temp_setpt.WriteNV - vOut>";
+constexpr const char* kVOutPrefix = "SNVT_temp_setpt.WriteNV - ";
 
 constexpr std::size_t kFields = 6;
 constexpr std::size_t kRawTabs = 11;
@@ -260,13 +260,7 @@ void SNVT_temp_setpt::WriteRaw(ErrorScope& scope) {
     });
     if (!split)
         return;
-    std::string vOut;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        vOut += numberToText(bytes[i]);
-        if (i + 1 < bytes.size())
-            vOut += kTab;
-        writeLog(kVOutPrefix + vOut + kLineEnd);
-    }
+    const std::string vOut = tracedRawText({bytes.begin(), bytes.end()}, kVOutPrefix);
     scope.step(kWriteLabel, [&] { m_NV->setValue(vOut); });
 }
 
