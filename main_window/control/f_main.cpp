@@ -1,5 +1,6 @@
 #include "main_window/control/f_main.h"
 
+#include "main_window/control/input_boxes.h"
 #include "main_window/form/main_form.h"
 #include "platform/automation/class_factory.h"
 #include "platform/ui/screen.h"
@@ -57,6 +58,8 @@ FMain::FMain()
     setKeyPreview(true);
     setWidth(kWidth);
     setHeight(kHeight);
+
+    connectInputBoxes(*this);
 
     tmrShort_.events().Timer = [](int) { shell::ShortTimerTick(); };
     cmdClearLog.events().Click = [this](int) { lstLog_.Clear(); };
