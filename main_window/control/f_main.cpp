@@ -1,9 +1,16 @@
 #include "main_window/control/f_main.h"
 
+#include "main_window/control/input_boxes.h"
+#include "main_window/form/main_form.h"
+#include "platform/automation/class_factory.h"
+#include "platform/lns/lns.h"
+#include "platform/ui/event_loop.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/ui_errors.h"
+#include "shell/end_plug_in.h"
 #include "shell/f_main_access.h"
 #include "shell/mod_public.h"
+#include "shell/plugin_identity.h"
 
 #include <cstdlib>
 
@@ -11,27 +18,21 @@ namespace main_window {
 
 namespace {
 constexpr const char* kDesignCaption = "fMain";
-constexpr const char* kLogLabel = "Data Logger";
-constexpr const char* kClearLogCaption = "Clear";
-constexpr const char* kAboutCaption = "&About";
-constexpr const char* kHelpCaption = "&Help";
-constexpr const char* kTabCaptions[] = {
-    "Status", "General", "Device Setup", "Input/Output", "Configuration Jumpers", "Debug"};
-constexpr int kTabs = 6;
-constexpr int kDebugTab = 5;
 constexpr float kWidth = 15600;
-constexpr float kHeight = 11415;
+// Room for tabData and the button row with its lamps below it.
+constexpr float kHeight = 11520;
 
 FMain::EndProcess& endProcess() {
     static auto* hook = new FMain::EndProcess([] { std::exit(0); });
     return *hook;
 }
-} // namespace
 
-FMain::Hooks& FMain::hooks() {
-    static auto* h = new Hooks();
-    return *h;
+// Builds the design before the members below take references into it.
+platform::ui::Form& designed(platform::ui::Form& form) {
+    form::buildMainForm(form);
+    return form;
 }
+} // namespace
 
 FMain::EndProcess FMain::setEndProcess(EndProcess hook) {
     auto previous = std::move(endProcess());
@@ -40,14 +41,20 @@ FMain::EndProcess FMain::setEndProcess(EndProcess hook) {
 }
 
 FMain::FMain()
-    : Form("fMain"), mnuHelp(add<platform::ui::Menu>("mnuHelp")),
-      tabData(add<platform::ui::TabContainer>("tabData", -1, nullptr, -1, kTabs)),
-      lblDataLogger(add<platform::ui::Label>("lblDataLogger", -1, &tabData, kDebugTab)),
-      cmdClearLog(add<platform::ui::CommandButton>("cmdClearLog", -1, &tabData, kDebugTab)),
-      lstLog_(add<platform::ui::ListBox>("lstLog", -1, &tabData, kDebugTab)),
-      tmrShort_(add<platform::ui::Timer>("tmrShort")),
-      cmdAbout_(add<platform::ui::CommandButton>("cmdAbout")),
-      mnuAbout_(add<platform::ui::Menu>("mnuAbout")) {
+    : Form("fMain"), mnuHelp(designed(*this).get<platform::ui::Menu>("mnuHelp")),
+      mnuAbout(get<platform::ui::Menu>("mnuAbout")), tabData(get<platform::ui::TabContainer>("tabData")),
+      lblDataLogger(get<platform::ui::Label>("lblDataLogger")),
+      cmdClearLog(get<platform::ui::CommandButton>("cmdClearLog")),
+      tmrActivity(get<platform::ui::Timer>("tmrActivity")),
+      tmrOverview(get<platform::ui::Timer>("tmrOverview")),
+      cmdAbout(get<platform::ui::CommandButton>("cmdAbout")),
+      cmdExit(get<platform::ui::CommandButton>("cmdExit")),
+      cmdOneOrTwo(get<platform::ui::CommandButton>("cmdOneOrTwo")),
+      cmdRefresh(get<platform::ui::CommandButton>("cmdRefresh")),
+      cmdReset(get<platform::ui::CommandButton>("cmdReset")),
+      cmdSyncFromDevice(get<platform::ui::CommandButton>("cmdSyncFromDevice")),
+      cmdWink(get<platform::ui::CommandButton>("cmdWink")), lstLog_(get<platform::ui::ListBox>("lstLog")),
+      tmrShort_(get<platform::ui::Timer>("tmrShort")) {
     using namespace platform::ui;
     setCaption(kDesignCaption);
     setBorderStyle(kBorderFixedSingle);
@@ -56,38 +63,34 @@ FMain::FMain()
     setWidth(kWidth);
     setHeight(kHeight);
 
-    mnuHelp.setCaption(kHelpCaption);
-    mnuAbout_.setCaption(kAboutCaption);
-    mnuAbout_.setParentMenu(&mnuHelp);
+    connectLifeCycle();
+    connectPolling();
+    connectButtons();
+    connectInputBoxes(*this);
+}
 
-    tabData.Move(60, 60, 15360, 10290);
-    for (int t = 0; t < kTabs; ++t)
-        tabData.setTabCaption(t, kTabCaptions[t]);
+FMain::~FMain() {
+    *alive_ = false;
+    if (m_LcaOS)
+        m_LcaOS->setEventSink({});
+    if (sinkInstalled_)
+        platform::runtime::setLogSink(std::move(previousSink_));
+}
 
-    lblDataLogger.Move(240, 480, 2400, 255);
-    lblDataLogger.setCaption(kLogLabel);
-    lstLog_.Move(240, 780, 14880, 8760);
-    cmdClearLog.Move(240, 9600, 1215, 375);
-    cmdClearLog.setCaption(kClearLogCaption);
-
-    cmdAbout_.Move(14280, 10440, 1215, 375);
-    cmdAbout_.setCaption(kAboutCaption);
-
-    tmrShort_.setInterval(1000);
-    tmrShort_.setEnabled(false);
-
+void FMain::connectLifeCycle() {
     tmrShort_.events().Timer = [](int) { shell::ShortTimerTick(); };
-    cmdClearLog.events().Click = [this](int) { lstLog_.Clear(); };
-    cmdAbout_.events().Click = [](int) { shell::openAbout(); };
-    mnuAbout_.events().Click = [](int) { shell::openAbout(); };
 
-    events().Load = [this] {
-        // Lower layers log into the list from now on.
-        previousSink_ =
-            platform::runtime::setLogSink([](const std::string& line) { shell::AddLogEntry(line); });
-        sinkInstalled_ = true;
-        centerOnScreen();
-        lstLog_.Clear();
+    events().Load = [this] { FormLoad(); };
+    events().Activate = [this] { m_FormActive = true; };
+    events().Deactivate = [this] { m_FormActive = false; };
+    events().LostFocus = [this] { m_FormActive = false; };
+    // The close box does what OK does: a window that unloaded itself would
+    // come back empty and drop the device the user configured.
+    events().QueryUnload = [this](bool& cancel, int reason) {
+        if (reason != 1)
+            return;
+        cancel = true;
+        cmdExitClick();
     };
     events().Unload = [this](bool&) {
         // The main window takes every other window of the program with it.
@@ -104,9 +107,22 @@ FMain::FMain()
     };
 }
 
-FMain::~FMain() {
-    if (sinkInstalled_)
-        platform::runtime::setLogSink(std::move(previousSink_));
+void FMain::setLcaOS(std::shared_ptr<platform::lns::LcaObjectServer> server) {
+    if (m_LcaOS)
+        m_LcaOS->setEventSink({});
+    m_LcaOS = std::move(server);
+    if (!m_LcaOS)
+        return;
+    // The sink may be called inside any object server call: the handler runs
+    // later, from the event loop.
+    m_LcaOS->setEventSink([this, alive = std::weak_ptr<bool>(alive_)](const platform::lns::LnsEvent& event) {
+        platform::ui::EventLoop::instance().post(
+            [this, alive, event] {
+                if (auto a = alive.lock(); a && *a)
+                    onLnsEvent(event);
+            },
+            "LcaOS event");
+    });
 }
 
 void FMain::setWindowState(std::int16_t state) {
@@ -115,37 +131,27 @@ void FMain::setWindowState(std::int16_t state) {
     Form::setWindowState(static_cast<platform::ui::WindowState>(state));
 }
 
-void FMain::ProcessDeviceCommand(std::shared_ptr<platform::lns::AppDevice>& TheDevice, shell::CommandEntry&) {
-    if (hooks().processDeviceCommand)
-        hooks().processDeviceCommand(*this, TheDevice);
-}
-
-void FMain::ProcessLonMarkObjectCommand(std::shared_ptr<platform::lns::LonMarkObject>& TheLMObject,
-                                        shell::CommandEntry&) {
-    if (hooks().processLonMarkObjectCommand)
-        hooks().processLonMarkObjectCommand(*this, TheLMObject);
-}
-
-void FMain::InitDevice() {
-    if (hooks().initDevice)
-        hooks().initDevice(*this);
+std::shared_ptr<device::VANTORXWSHP> FMain::m_DeviceModel() {
+    if (!m_DeviceModel_)
+        m_DeviceModel_ = std::make_shared<device::VANTORXWSHP>(
+            [] { return platform::automation::CreateObject(shell::kProgId); });
+    return m_DeviceModel_;
 }
 
 void FMain::EndPlugIn() {
     // Every step goes on whatever the one before did.
-    try {
-        Hide();
-    } catch (...) {
-    }
-    try {
-        if (hooks().releaseAll)
-            hooks().releaseAll(*this);
-    } catch (...) {
-    }
-    try {
-        Unload();
-    } catch (...) {
-    }
+    auto ignoring = [](auto&& statement) {
+        try {
+            statement();
+        } catch (...) {
+        }
+    };
+    ignoring([&] { Hide(); });
+    ignoring([&] { m_AppDevice.reset(); });
+    ignoring([&] { m_DeviceModel_.reset(); });
+    // The system, the network and the object server, when open.
+    ignoring([] { shell::CloseSharedObjects(); });
+    ignoring([&] { Unload(); });
     endProcess()();
 }
 
