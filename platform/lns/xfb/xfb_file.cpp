@@ -1,5 +1,6 @@
 #include "platform/lns/xfb/xfb_file.h"
 
+#include "platform/runtime/file_replace.h"
 #include "platform/runtime/runtime_errors.h"
 
 #include <charconv>
@@ -7,7 +8,6 @@
 #include <fstream>
 #include <set>
 #include <sstream>
-#include <unistd.h>
 #include <vector>
 
 namespace platform::lns::xfb {
@@ -297,24 +297,10 @@ DeviceInterface parseXfb(const std::string& text, const std::string& fileName) {
 }
 
 void writeXfbFile(const std::filesystem::path& path, const DeviceInterface& iface) {
-    const std::string text = formatXfb(iface);
-    auto temp = path;
-    temp += ".tmp" + std::to_string(::getpid());
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << text;
-        out.flush();
-        if (!out) {
-            std::error_code ignored;
-            std::filesystem::remove(temp, ignored);
-            throw runtime::PlatformError(kErrBadXfb, kXfbSource, "Cannot write \"" + path.string() + "\"");
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, path, ec);
-    if (ec) {
-        std::filesystem::remove(temp, ec);
-        throw runtime::PlatformError(kErrBadXfb, kXfbSource, "Cannot write \"" + path.string() + "\"");
+    try {
+        runtime::replaceFileAtomically(path, formatXfb(iface));
+    } catch (const runtime::PlatformError& e) {
+        throw runtime::PlatformError(kErrBadXfb, kXfbSource, e.description);
     }
 }
 

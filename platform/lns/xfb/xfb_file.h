@@ -31,7 +31,7 @@ std::string formatXfb(const DeviceInterface& iface);
 DeviceInterface parseXfb(const std::string& text, const std::string& fileName);
 
 // Writes the file through a temporary file beside it and a rename, so a
-// reader never sees half a file.
+// reader never sees half a file; a target that is no regular file is refused.
 void writeXfbFile(const std::filesystem::path& path, const DeviceInterface& iface);
 
 DeviceInterface readXfbFile(const std::filesystem::path& path);
