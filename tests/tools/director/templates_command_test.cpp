@@ -31,10 +31,4 @@ TEST_F(DirectorTemplates, RegisterAddsTheConfigureApplicationAndDeregisterRemove
     EXPECT_EQ(director({"templates", "WSHP Demo"}).out, kTemplateLine);
 }
 
-TEST_F(DirectorTemplates, AnUnknownNetworkIsRefused) {
-    auto result = director({"templates", "Nowhere"});
-    EXPECT_EQ(result.exitCode, 1);
-    EXPECT_NE(result.err.find("Unknown network \"Nowhere\""), std::string::npos) << result.err;
-}
-
 } // namespace

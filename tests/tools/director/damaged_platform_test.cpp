@@ -1,0 +1,87 @@
+// The director on a platform folder it cannot fully use: a damaged or busy
+// registry hive, a damaged list of networks or demo network. Each is
+// reported with the file and the reason and a non-zero status, never as
+// "nothing there".
+
+#include "tests/tools/director/director_fixture.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class DirectorDamaged : public DirectorTest {
+  protected:
+    void overwrite(const fs::path& file, const std::string& text) {
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        out << text;
+    }
+    fs::path db(const std::string& name) { return root_.path() / "LonWorks" / "db" / name; }
+};
+
+TEST_F(DirectorDamaged, PluginsReportsADamagedHive) {
+    ASSERT_EQ(director({"plugins"}).exitCode, 0);
+    overwrite(root_.path() / "registry.sqlite", "not a hive at all, and longer than a header...");
+    auto result = director({"plugins"});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err.rfind("director: The registry hive " + (root_.path() / "registry.sqlite").string() +
+                                   " is damaged",
+                               0),
+              0u)
+        << result.err;
+}
+
+// Reading the hive writes nothing, so it reads while another process holds
+// the write lock (as it does on a read-only hive).
+TEST_F(DirectorDamaged, PluginsReadsAHiveAnotherProcessIsWriting) {
+    auto registered = test_support::runProgram(
+        {test_support::builtProgram("program/VANTORX_WSHP_TQ5M").string(), "/regplugin"});
+    ASSERT_EQ(director({"plugins"}).out.find("no plug-ins"), std::string::npos);
+
+    sqlite3* writer = nullptr;
+    ASSERT_EQ(sqlite3_open((root_.path() / "registry.sqlite").c_str(), &writer), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(writer, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    auto result = director({"plugins"});
+    sqlite3_exec(writer, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(writer);
+
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(
+        result.out.rfind("Orvane VANTORX_WSHP TQ5M Plug-In\n  ProgID: VANTORX_WSHP_TQ5M.LNSPlugInAPI\n", 0),
+        0u)
+        << result.out;
+}
+
+TEST_F(DirectorDamaged, ADamagedListOfNetworksIsReportedNotUnknown) {
+    ASSERT_EQ(director({"seed-demo"}).exitCode, 0);
+    overwrite(db("networks.sqlite"), std::string(4096, 'x'));
+    for (const std::vector<std::string>& args :
+         std::initializer_list<std::vector<std::string>>{{"show", kDemoDevice},
+                                                         {"set", kDemoDevice, "nviSetpoint", "70"},
+                                                         {"read", kDemoDevice},
+                                                         {"templates", "WSHP Demo"},
+                                                         {"networks"},
+                                                         {"seed-demo"}}) {
+        SCOPED_TRACE(args.front());
+        auto result = director(args);
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_EQ(result.err.find("Unknown network"), std::string::npos) << result.err;
+        EXPECT_NE(result.err.find("networks.sqlite\" is damaged"), std::string::npos) << result.err;
+    }
+}
+
+TEST_F(DirectorDamaged, SeedDemoReportsADamagedDemoNetwork) {
+    ASSERT_EQ(director({"seed-demo"}).exitCode, 0);
+    overwrite(db("WSHP Demo.sqlite"), std::string(4096, 'x'));
+    auto result = director({"seed-demo"});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.out.find("exists already"), std::string::npos) << result.out;
+    EXPECT_NE(result.err.find("WSHP Demo.sqlite\" is damaged"), std::string::npos) << result.err;
+}
+
+} // namespace
