@@ -98,11 +98,10 @@ int read(Context& context, const Args& args) {
     return failures == 0 ? 0 : 1;
 }
 
-const DirectorCommand kCommand{
-    "read", "DEVICE-PATH [--mode N]",
-    "bind the device model to the device, read it in read mode N (99: every point) "
-    "and print the values the model holds",
-    read};
+const DirectorCommand kCommand{"read", "DEVICE-PATH [--mode N]",
+                               "read the device with the device model in read mode N (99: every point) and "
+                               "print the values it holds",
+                               read};
 
 } // namespace
 } // namespace director

@@ -26,8 +26,9 @@ int seedDemo(Context& context, const Args& args) {
     return 0;
 }
 
-const DirectorCommand kCommand{"seed-demo", "", "create the demo network \"WSHP Demo\" if it is missing",
-                               seedDemo};
+const DirectorCommand kCommand{
+    "seed-demo", "", "create the demo network \"WSHP Demo\" if it is missing, else check that it can be read",
+    seedDemo};
 
 } // namespace
 } // namespace director
