@@ -1,9 +1,13 @@
 #include "main_window/control/f_main.h"
 
+#include "main_window/control/input_boxes.h"
+#include "main_window/form/main_form.h"
+#include "platform/automation/class_factory.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/ui_errors.h"
 #include "shell/f_main_access.h"
 #include "shell/mod_public.h"
+#include "shell/plugin_identity.h"
 
 #include <cstdlib>
 
@@ -11,14 +15,6 @@ namespace main_window {
 
 namespace {
 constexpr const char* kDesignCaption = "fMain";
-constexpr const char* kLogLabel = "Data Logger";
-constexpr const char* kClearLogCaption = "Clear";
-constexpr const char* kAboutCaption = "&About";
-constexpr const char* kHelpCaption = "&Help";
-constexpr const char* kTabCaptions[] = {
-    "Status", "General", "Device Setup", "Input/Output", "Configuration Jumpers", "Debug"};
-constexpr int kTabs = 6;
-constexpr int kDebugTab = 5;
 constexpr float kWidth = 15600;
 constexpr float kHeight = 11415;
 
@@ -39,15 +35,22 @@ FMain::EndProcess FMain::setEndProcess(EndProcess hook) {
     return previous;
 }
 
+namespace {
+// Builds the design before the members below take references into it.
+platform::ui::Form& designed(platform::ui::Form& form) {
+    form::buildMainForm(form);
+    return form;
+}
+} // namespace
+
 FMain::FMain()
-    : Form("fMain"), mnuHelp(add<platform::ui::Menu>("mnuHelp")),
-      tabData(add<platform::ui::TabContainer>("tabData", -1, nullptr, -1, kTabs)),
-      lblDataLogger(add<platform::ui::Label>("lblDataLogger", -1, &tabData, kDebugTab)),
-      cmdClearLog(add<platform::ui::CommandButton>("cmdClearLog", -1, &tabData, kDebugTab)),
-      lstLog_(add<platform::ui::ListBox>("lstLog", -1, &tabData, kDebugTab)),
-      tmrShort_(add<platform::ui::Timer>("tmrShort")),
-      cmdAbout_(add<platform::ui::CommandButton>("cmdAbout")),
-      mnuAbout_(add<platform::ui::Menu>("mnuAbout")) {
+    : Form("fMain"), mnuHelp(designed(*this).get<platform::ui::Menu>("mnuHelp")),
+      tabData(get<platform::ui::TabContainer>("tabData")),
+      lblDataLogger(get<platform::ui::Label>("lblDataLogger")),
+      cmdClearLog(get<platform::ui::CommandButton>("cmdClearLog")),
+      lstLog_(get<platform::ui::ListBox>("lstLog")), tmrShort_(get<platform::ui::Timer>("tmrShort")),
+      cmdAbout_(get<platform::ui::CommandButton>("cmdAbout")),
+      mnuAbout_(get<platform::ui::Menu>("mnuAbout")) {
     using namespace platform::ui;
     setCaption(kDesignCaption);
     setBorderStyle(kBorderFixedSingle);
@@ -56,25 +59,7 @@ FMain::FMain()
     setWidth(kWidth);
     setHeight(kHeight);
 
-    mnuHelp.setCaption(kHelpCaption);
-    mnuAbout_.setCaption(kAboutCaption);
-    mnuAbout_.setParentMenu(&mnuHelp);
-
-    tabData.Move(60, 60, 15360, 10290);
-    for (int t = 0; t < kTabs; ++t)
-        tabData.setTabCaption(t, kTabCaptions[t]);
-
-    lblDataLogger.Move(240, 480, 2400, 255);
-    lblDataLogger.setCaption(kLogLabel);
-    lstLog_.Move(240, 780, 14880, 8760);
-    cmdClearLog.Move(240, 9600, 1215, 375);
-    cmdClearLog.setCaption(kClearLogCaption);
-
-    cmdAbout_.Move(14280, 10440, 1215, 375);
-    cmdAbout_.setCaption(kAboutCaption);
-
-    tmrShort_.setInterval(1000);
-    tmrShort_.setEnabled(false);
+    connectInputBoxes(*this);
 
     tmrShort_.events().Timer = [](int) { shell::ShortTimerTick(); };
     cmdClearLog.events().Click = [this](int) { lstLog_.Clear(); };
@@ -147,6 +132,13 @@ void FMain::EndPlugIn() {
     } catch (...) {
     }
     endProcess()();
+}
+
+std::shared_ptr<device::VANTORXWSHP> FMain::m_DeviceModel() {
+    if (!m_DeviceModel_)
+        m_DeviceModel_ = std::make_shared<device::VANTORXWSHP>(
+            [] { return platform::automation::CreateObject(shell::kProgId); });
+    return m_DeviceModel_;
 }
 
 void registerMainWindow() {

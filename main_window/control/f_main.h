@@ -3,11 +3,13 @@
 // relies on of it (MainWindowPort). The device road, polling, buttons and
 // input boxes hang their handlers on this form.
 
+#include "device/vantorx_wshp.h"
 #include "platform/runtime/log_sink.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 #include "shell/main_window_port.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -62,6 +64,29 @@ class FMain : public platform::ui::Form, public shell::MainWindowPort {
     // How EndPlugIn ends the process; tests replace it.
     using EndProcess = std::function<void()>;
     static EndProcess setEndProcess(EndProcess endProcess);
+
+    // The display: reads the device for the read mode Range and fills the
+    // tab shown (main_window/display/).
+    void RefreshMainForm(std::int16_t Range);
+
+    // The device model, created on first use by whoever touches it first.
+    std::shared_ptr<device::VANTORXWSHP> m_DeviceModel();
+
+    // A control of the window by name (and array index); error 438/340 when absent.
+    template <class T> T& ctl(const std::string& name, int index = -1) const { return get<T>(name, index); }
+
+    // Window state shared by the control side and the display.
+    std::shared_ptr<platform::lns::AppDevice> m_AppDevice;
+    std::shared_ptr<device::VANTORXWSHP> m_DeviceModel_;
+    bool m_CommOk = false;
+    bool m_SyncCPsPending = false;
+    bool m_FormActive = false;
+    // 32-bit: the timers take intervals up to 65535 ms.
+    std::int32_t m_PollInterval = 4000;
+    std::int32_t m_ActiveDelay = 2000;
+    std::int16_t m_StatusIndex = 0;
+    std::int32_t m_SecondaryHeatOption = 0;
+    std::int32_t m_CoolDehumidOption = 0;
 
     // Controls.
     platform::ui::Menu& mnuHelp;

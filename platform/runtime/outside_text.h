@@ -1,8 +1,8 @@
 #pragma once
-// Text from outside the program (file contents, stored strings, what a user
-// typed) shown inside a message: quoted once, shortened, with control
-// characters escaped, so a hostile or huge text can neither drive the
-// terminal nor flood the output.
+// Text that came from outside the program (a file, a stored value, a command
+// line) is shown in a message once, in double quotes, shortened, with every
+// control character escaped: a message must never carry a terminal's escape
+// sequence or repeat a megabyte of somebody else's bytes.
 
 #include <cstddef>
 #include <string>
@@ -10,9 +10,14 @@
 
 namespace platform::runtime {
 
-// "\"text\"": control bytes and the backslash and quote as C escapes (\n,
-// \t, \x1b ...); longer than maxLength bytes: the first maxLength followed
-// by "..." and the full length ("... (480000 bytes)").
-std::string quoteOutsideText(std::string_view text, std::size_t maxLength = 80);
+// How many characters of outside text a message shows.
+inline constexpr std::size_t kOutsideTextLimit = 60;
+
+// `text` in double quotes. Control characters (C0, DEL, C1), the backslash,
+// the double quote and bytes that are no valid UTF-8 are escaped ("\n", "\t",
+// "\r", "\\", "\"", "\xNN"); valid UTF-8 letters stay as they are. A text of
+// more than `limit` characters is cut there and followed by "..." and its
+// length in bytes, after the closing quote.
+std::string quoteOutsideText(std::string_view text, std::size_t limit = kOutsideTextLimit);
 
 } // namespace platform::runtime

@@ -1,39 +1,44 @@
-// Outside text in messages: quoted once, escaped, shortened.
-
 #include "platform/runtime/outside_text.h"
 
 #include <gtest/gtest.h>
 #include <string>
 
-namespace {
-
 using platform::runtime::quoteOutsideText;
 
-TEST(OutsideText, QuotesEscapesAndShortens) {
+TEST(OutsideText, IsQuotedWithControlCharactersAndBrokenUtf8Escaped) {
     struct Case {
         std::string text;
-        std::size_t maxLength;
         std::string shown;
     };
-    for (const Case& c : std::initializer_list<Case>{
-             {"warm", 80, "\"warm\""},
-             {"", 80, "\"\""},
-             {"a\tb\r\nc", 80, "\"a\\tb\\r\\nc\""},
-             {"\x1b[2J\x07", 80, "\"\\x1b[2J\\x07\""},
-             {"say \"hi\" \\ bye", 80, "\"say \\\"hi\\\" \\\\ bye\""},
-             {"\x7f", 80, "\"\\x7f\""},
-             {"abcdefgh", 3, "\"abc\"... (8 bytes)"},
-             {"abc", 3, "\"abc\""},
-             {std::string(480000, 'x'), 5, "\"xxxxx\"... (480000 bytes)"},
-             // Bytes above 0x7f pass: UTF-8 texts stay readable.
-             {"22 \xc2\xb0"
-              "C",
-              80,
-              "\"22 \xc2\xb0"
-              "C\""},
-         }) {
-        EXPECT_EQ(quoteOutsideText(c.text, c.maxLength), c.shown);
-    }
+    const Case cases[] = {
+        {"", "\"\""},
+        {"WSHP Demo", "\"WSHP Demo\""},
+        {"a\"b\\c", "\"a\\\"b\\\\c\""},
+        {"line\nnext\r\tend", "\"line\\nnext\\r\\tend\""},
+        // A terminal's escape sequence and the bell never reach the screen.
+        {"\x1b[2J\a", "\"\\x1B[2J\\x07\""},
+        {std::string("nul\0x", 5), "\"nul\\x00x\""},
+        {"\x7f", "\"\\x7F\""},
+        // Letters of other languages stay readable.
+        {"Temp\xC3\xA9rature \xE2\x84\x83", "\"Temp\xC3\xA9rature \xE2\x84\x83\""},
+        // The C1 control CSI, a lone continuation byte, a cut sequence, an
+        // overlong slash and a surrogate.
+        {"\xC2\x9B", "\"\\xC2\\x9B\""},
+        {"\x80", "\"\\x80\""},
+        {"\xE2\x84", "\"\\xE2\\x84\""},
+        {"\xC0\xAF", "\"\\xC0\\xAF\""},
+        {"\xED\xA0\x80", "\"\\xED\\xA0\\x80\""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(quoteOutsideText(c.text), c.shown) << c.shown;
 }
 
-} // namespace
+TEST(OutsideText, LongTextIsCutOnceWithItsLength) {
+    const std::string text(480000, 'x');
+    const std::string shown = quoteOutsideText(text, 10);
+    EXPECT_EQ(shown, "\"xxxxxxxxxx\"... (480000 bytes)");
+    EXPECT_LT(quoteOutsideText(text).size(), 100u);
+    // Exactly the limit is shown whole; escapes count as one character.
+    EXPECT_EQ(quoteOutsideText("abc", 3), "\"abc\"");
+    EXPECT_EQ(quoteOutsideText("\n\n\n\n", 2), "\"\\n\\n\"... (4 bytes)");
+}

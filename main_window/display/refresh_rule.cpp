@@ -1,0 +1,30 @@
+#include "main_window/display/refresh_rule.h"
+
+#include "main_window/control/f_main.h"
+#include "platform/runtime/error_scope.h"
+#include "shell/mod_public.h"
+
+#include <string>
+
+namespace main_window {
+
+namespace {
+// Communication counts as lost when the device state or the Master
+// enforcement fails.
+constexpr int kCommunicationLabel = 30;
+} // namespace
+
+void RefreshRule::report(std::exception_ptr error) {
+    ++failures_;
+    const auto e = platform::runtime::toPlatformError(error);
+    try {
+        shell::AddLogEntry("Error - " + e.description + " Line " + std::to_string(label_) +
+                           " RefreshMainForm - Error #" + std::to_string(e.number));
+    } catch (...) {
+        // A log list that fails must not stop the refresh.
+    }
+    if (label_ == kCommunicationLabel)
+        window_.m_CommOk = false;
+}
+
+} // namespace main_window

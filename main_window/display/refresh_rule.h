@@ -1,0 +1,69 @@
+#pragma once
+// The refresh's error rule, in one place: every step of RefreshMainForm and
+// of its tab blocks runs through it. A failing step is logged as
+// "Error - <description> Line <label> RefreshMainForm - Error #<number>";
+// under label 30 (the device state and the Master enforcement) it also marks
+// communication as lost. Then the refresh goes on:
+//   step()   a plain statement: with the next statement;
+//   test()   an if / else-if condition: a throwing condition counts as met,
+//            so the branch it guards runs (and no later branch);
+//   select() the value a selection chooses its case by: a throwing value
+//            gives nothing, so no case runs.
+// A failed last statement of a branch simply falls through to what follows
+// the if chain, which is what step() does.
+
+#include <exception>
+#include <optional>
+#include <type_traits>
+
+namespace main_window {
+
+class FMain;
+
+class RefreshRule {
+  public:
+    explicit RefreshRule(FMain& window) : window_(window) {}
+
+    // The line label of the statements that follow.
+    void label(int value) { label_ = value; }
+    int currentLabel() const { return label_; }
+
+    template <class F> bool step(F&& statement) {
+        try {
+            std::forward<F>(statement)();
+            return true;
+        } catch (...) {
+            report(std::current_exception());
+            return false;
+        }
+    }
+
+    template <class F> bool test(F&& condition) {
+        try {
+            return static_cast<bool>(std::forward<F>(condition)());
+        } catch (...) {
+            report(std::current_exception());
+            return true;
+        }
+    }
+
+    template <class F, class T = std::invoke_result_t<F>> std::optional<T> select(F&& value) {
+        try {
+            return std::forward<F>(value)();
+        } catch (...) {
+            report(std::current_exception());
+            return std::nullopt;
+        }
+    }
+
+    int failures() const { return failures_; }
+
+  private:
+    void report(std::exception_ptr error);
+
+    FMain& window_;
+    int label_ = 0;
+    int failures_ = 0;
+};
+
+} // namespace main_window

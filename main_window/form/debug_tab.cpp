@@ -1,0 +1,45 @@
+#include "main_window/form/main_form.h"
+#include "platform/ui/control_spec.h"
+#include "platform/ui/form.h"
+
+namespace main_window::form {
+
+namespace {
+using platform::ui::ControlKind;
+using platform::ui::ControlSpec;
+
+constexpr ControlSpec kDebugTab[] = {
+    {.kind = ControlKind::Label,
+     .name = "lblDataLogger",
+     .container = "tabData",
+     .tab = kTabDebug,
+     .left = 240,
+     .top = 480,
+     .width = 2400,
+     .height = 255,
+     .text = "Data Logger"},
+    {.kind = ControlKind::ListBox,
+     .name = "lstLog",
+     .container = "tabData",
+     .tab = kTabDebug,
+     .left = 240,
+     .top = 780,
+     .width = 14880,
+     .height = 8760},
+    {.kind = ControlKind::CommandButton,
+     .name = "cmdClearLog",
+     .container = "tabData",
+     .tab = kTabDebug,
+     .left = 240,
+     .top = 9600,
+     .width = 1215,
+     .height = 375,
+     .text = "Clear"},
+};
+} // namespace
+
+void buildDebugTab(platform::ui::Form& form) {
+    platform::ui::buildControls(form, kDebugTab);
+}
+
+} // namespace main_window::form
