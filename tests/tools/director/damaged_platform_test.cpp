@@ -9,6 +9,8 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -82,6 +84,53 @@ TEST_F(DirectorDamaged, SeedDemoReportsADamagedDemoNetwork) {
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.out.find("exists already"), std::string::npos) << result.out;
     EXPECT_NE(result.err.find("WSHP Demo.sqlite\" is damaged"), std::string::npos) << result.err;
+}
+
+// A platform folder nobody may write: it is read, and what cannot be read
+// is reported with its file and the reason. Root may write anyway, so then
+// the director runs as nobody.
+TEST_F(DirectorDamaged, AReadOnlyPlatformFolderIsReadOrReportedWithItsReason) {
+    std::vector<std::string> runAs;
+    if (geteuid() == 0) {
+        if (!fs::exists("/usr/bin/setpriv"))
+            GTEST_SKIP() << "running as root without setpriv";
+        runAs = {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
+    }
+    ASSERT_EQ(director({"seed-demo"}).exitCode, 0);
+    test_support::runProgram(
+        {test_support::builtProgram("program/VANTORX_WSHP_TQ5M").string(), "/regplugin"});
+    // The class is registered by a child of the plug-in program; wait until
+    // both are in the hive, so no writer is left when the folder turns
+    // read-only.
+    for (int i = 0; i < 100 && director({"plugins"}).out.find("class: registered") == std::string::npos; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+
+    const std::string folder = root_.path().string();
+    ASSERT_EQ(test_support::runProgram({"/bin/chmod", "-R", "a+rX,a-w", folder}).exitCode, 0);
+
+    auto run = [&](std::vector<std::string> args) {
+        std::vector<std::string> argv = runAs;
+        argv.push_back(test_support::builtProgram("tools/director/director").string());
+        argv.push_back("--root");
+        argv.push_back(folder);
+        argv.insert(argv.end(), args.begin(), args.end());
+        return test_support::runProgram(argv);
+    };
+    auto plugins = run({"plugins"});
+    EXPECT_EQ(plugins.exitCode, 0) << plugins.err;
+    EXPECT_EQ(plugins.out.rfind("Orvane VANTORX_WSHP TQ5M Plug-In\n", 0), 0u) << plugins.out;
+
+    for (const std::vector<std::string>& args : std::initializer_list<std::vector<std::string>>{
+             {"show", kDemoDevice}, {"templates", "WSHP Demo"}, {"read", kDemoDevice}}) {
+        SCOPED_TRACE(args.front());
+        auto result = run(args);
+        if (result.exitCode == 0)
+            continue; // read as it is: nothing to report
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_EQ(result.err.find("Unknown network"), std::string::npos) << result.err;
+        EXPECT_NE(result.err.find("networks.sqlite\" cannot be read: "), std::string::npos) << result.err;
+    }
+    test_support::runProgram({"/bin/chmod", "-R", "u+w", folder});
 }
 
 } // namespace
