@@ -110,7 +110,8 @@ TEST_F(PlugInProgramTest, DirectorSendsCommandsToThePlugIn) {
         {{"No Such Net", "13", "7", "Subsystem 1/WSHP-1"},
          1,
          "",
-         "director: Cannot open the network No Such Net (error 20006, Orvane VANTORX_WSHP TQ5M Plug-In)\n"},
+         "director: Cannot open the network No Such Net; `director networks` lists the networks, `director "
+         "seed-demo` creates \"WSHP Demo\" (error 20006, Orvane VANTORX_WSHP TQ5M Plug-In)\n"},
         // Register asks its question on the terminal and takes the scripted answer.
         {{"--batch", "--answer", "no", "WSHP Demo", "50", "0", ""},
          0,

@@ -40,6 +40,15 @@ std::int32_t number(const std::string& text, const char* what, std::int32_t low,
     return value;
 }
 
+// Where the plug-in's error leaves the user: what its text does not name.
+std::string whatToDo(const platform::runtime::PlatformError& e, const std::string& path) {
+    if (e.number == shell::kErrObjectNotFound)
+        return ": " + platform::runtime::quoteOutsideText(path) + "; " + kListDevicesHint;
+    if (e.description.rfind(shell::kTextCannotOpenNetwork, 0) == 0)
+        return std::string("; ") + kListNetworksHint;
+    return "";
+}
+
 int send(Context& context, const Args& args) {
     bool batch = false;
     std::deque<std::string> answers;
@@ -78,13 +87,8 @@ int send(Context& context, const Args& args) {
         api->SendCommand(commandId, static_cast<std::int16_t>(objectType), words[3]);
         context.out() << "command " << commandId << " on " << words[3] << " done\n";
     } catch (const platform::runtime::PlatformError& e) {
-        // The plug-in's "Object not found" does not say which object.
-        const std::string about =
-            e.number == shell::kErrObjectNotFound
-                ? ": " + platform::runtime::quoteOutsideText(words[3]) + "; " + kListDevicesHint
-                : "";
-        context.err() << "director: " << e.description << about << " (error " << e.number << ", " << e.source
-                      << ")\n";
+        context.err() << "director: " << e.description << whatToDo(e, words[3]) << " (error " << e.number
+                      << ", " << e.source << ")\n";
         status = 1;
     }
     ref.Release();
