@@ -133,14 +133,6 @@ const char* formatOf(Store::Kind kind) {
                                  "The network database \"" + file.string() + "\" " + what);
 }
 
-// SQLite's message, with the operating system's reason when there is one.
-std::string systemReason(sqlite3* db) {
-    std::string reason = sqlite3_errmsg(db);
-    if (const int error = sqlite3_system_errno(db))
-        reason += " (" + std::generic_category().message(error) + ")";
-    return reason;
-}
-
 sqlite3* openConnection(const std::filesystem::path& file, int flags) {
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(file.c_str(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
@@ -257,7 +249,7 @@ std::shared_ptr<Store> Store::openExisting(const std::filesystem::path& file, Ki
         // other failure (a folder or file we may not write, a full disk, a
         // lock) is the system's, and its reason is what the user needs.
         if (rc != SQLITE_OK && rc != SQLITE_ROW && rc != SQLITE_DONE && (rc & 0xff) != SQLITE_ERROR)
-            failFile(file, "cannot be read: " + systemReason(db));
+            failFile(file, std::string("cannot be read: ") + sqlite3_errmsg(db));
         failFile(file, "is not a network database of this program");
     }
     store->exec("PRAGMA foreign_keys = OFF");
