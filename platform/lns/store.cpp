@@ -295,6 +295,11 @@ std::shared_ptr<Store> Store::openExisting(const std::filesystem::path& file, Ki
     if (format != formatOf(kind)) {
         if (rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT || (rc & 0xff) == SQLITE_CORRUPT)
             failFile(file, "is damaged or not a database");
+        // No format mark (SQLITE_ERROR: no meta table) is a foreign file; any
+        // other failure (a folder or file we may not write, a full disk, a
+        // lock) is the system's, and its reason is what the user needs.
+        if (rc != SQLITE_OK && rc != SQLITE_ROW && rc != SQLITE_DONE && (rc & 0xff) != SQLITE_ERROR)
+            failFile(file, std::string("cannot be read: ") + sqlite3_errmsg(db));
         failFile(file, "is not a network database of this program");
     }
     store->exec("PRAGMA foreign_keys = OFF");

@@ -138,23 +138,27 @@ TEST_F(PlugInProgramTest, DirectorSendsCommandsToThePlugIn) {
         {{"WSHP Demo", "13", "7", "Subsystem 1/Nowhere"},
          1,
          "",
-         "error 20005\nsource: Orvane VANTORX_WSHP TQ5M Plug-In\ndescription: Object not found\n"},
-        {{"--batch", "WSHP Demo", "14", "7", "x"}, 1, "", "error 20003\n"},
-        {{"WSHP Demo", "13", "28", "x"}, 1, "", "description: Object type not supported for this command\n"},
+         "director: Object not found: \"Subsystem 1/Nowhere\"; `director networks` lists the subsystems and "
+         "devices (error 20005, Orvane VANTORX_WSHP TQ5M Plug-In)\n"},
+        {{"--batch", "WSHP Demo", "14", "7", "x"}, 1, "", "(error 20003, "},
+        {{"WSHP Demo", "13", "28", "x"},
+         1,
+         "",
+         "director: Object type not supported for this command (error "},
         {{"No Such Net", "13", "7", "Subsystem 1/WSHP-1"},
          1,
          "",
-         "error 20006\nsource: Orvane VANTORX_WSHP TQ5M Plug-In\ndescription: Cannot open the network No "
-         "Such Net\n"},
+         "director: Cannot open the network No Such Net; `director networks` lists the networks, `director "
+         "seed-demo` creates \"WSHP Demo\" (error 20006, Orvane VANTORX_WSHP TQ5M Plug-In)\n"},
         // Register asks its question on the terminal and takes the scripted answer.
         {{"--batch", "--answer", "no", "WSHP Demo", "50", "0", ""},
          0,
-         "Do you wish to make Configure the default action for KorrinVTU_WSHP devices?\nbuttons: Yes No "
+         "Do you wish to make Configure the default action for KorrinVTU_WSHP devices?\nbuttons: Yes, No "
          "(default "
          "Yes)\nanswer: No\ncommand 50 on  done\n",
          ""},
         {{"WSHP Demo", "51", "0", ""}, 0, "command 51 on  done", ""},
-        {{"WSHP Demo", "thirteen", "7", "x"}, 1, "", "COMMAND must be a whole number"},
+        {{"WSHP Demo", "thirteen", "7", "x"}, 2, "", "director: COMMAND takes a whole number from"},
     };
     for (const auto& c : cases) {
         std::vector<std::string> argv{director, "send"};

@@ -22,7 +22,7 @@ class SwitchCodec final : public ValueCodec {
         auto parts = splitAtBlanks(text);
         if (parts.size() != 2)
             refuseText(text, "expected a level and a state separated by a blank");
-        auto level = fitInteger(numberIn(parts[0], text) * 2.0, 0, 255, text);
+        auto level = fitInteger(numberIn(parts[0], text) * 2.0, 0, 255, text, "a level of 0.0 to 127.5");
         // 255 as well as -1: a state read from raw text comes back unsigned.
         auto state = wholeIn(parts[1], -128, 255, text);
         return {static_cast<std::uint8_t>(level), static_cast<std::uint8_t>(state & 0xFF)};
