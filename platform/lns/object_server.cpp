@@ -211,7 +211,7 @@ std::shared_ptr<lns::Network> LcaObjectServer::createNetwork(const std::string& 
         catalog.write([&] {
             catalog.query("INSERT INTO networks(name, file) VALUES(?, ?)")
                 .bind(1, name)
-                .bind(2, std::filesystem::absolute(file).string())
+                .bind(2, state_->storedPath(file))
                 .run();
         });
     } catch (...) {
@@ -238,7 +238,7 @@ std::shared_ptr<lns::Network> LcaObjectServer::attachNetwork(const std::filesyst
     catalog.write([&] {
         catalog.query("INSERT INTO networks(name, file) VALUES(?, ?)")
             .bind(1, name)
-            .bind(2, std::filesystem::absolute(dbFile).string())
+            .bind(2, state_->storedPath(dbFile))
             .run();
     });
     return std::make_shared<lns::Networks>(std::make_shared<detail::Session>(state_, state_->catalog))
@@ -285,7 +285,7 @@ int NetworkInterfaces::Count() const {
 }
 
 std::shared_ptr<NetworkInterface> NetworkInterfaces::Item(const std::string& name) const {
-    session_->enter("NetworkInterfaces.Item", "");
+    session_->enterItem("NetworkInterfaces.Item", name);
     auto q = session_->db().query("SELECT name FROM network_interfaces WHERE name = ?");
     if (!q.bind(1, name).step())
         detail::raiseNotFound("NetworkInterfaces", "\"" + name + "\"");
@@ -293,7 +293,7 @@ std::shared_ptr<NetworkInterface> NetworkInterfaces::Item(const std::string& nam
 }
 
 std::shared_ptr<NetworkInterface> NetworkInterfaces::Item(int position) const {
-    session_->enter("NetworkInterfaces.Item", "");
+    session_->enterItem("NetworkInterfaces.Item", position);
     auto q = session_->db().query("SELECT name FROM network_interfaces ORDER BY id LIMIT 1 OFFSET ?");
     if (position < 1 || !q.bind(1, position - 1).step())
         detail::raiseNotFound("NetworkInterfaces", "at position " + std::to_string(position));

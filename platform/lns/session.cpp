@@ -18,6 +18,20 @@ std::filesystem::path ServerState::lonWorksFolder() const {
     return folderOverride.empty() ? runtime::lonWorksFolder() : folderOverride;
 }
 
+std::string ServerState::storedPath(const std::filesystem::path& file) const {
+    const auto absolute = std::filesystem::absolute(file).lexically_normal();
+    const auto relative =
+        absolute.lexically_relative(std::filesystem::absolute(platformFolder()).lexically_normal());
+    if (relative.empty() || *relative.begin() == "..")
+        return absolute.string();
+    return relative.string();
+}
+
+std::filesystem::path ServerState::resolvedPath(const std::string& stored) const {
+    const std::filesystem::path path(stored);
+    return path.is_absolute() ? path : platformFolder() / path;
+}
+
 Store& ServerState::catalogStore() {
     if (catalog)
         return *catalog;
@@ -46,6 +60,21 @@ Store& ServerState::catalogStore() {
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
     }
+}
+
+void Session::enterItem(std::string_view operation, int position) const {
+    // The text of the position is made only for a listener.
+    if (server->faults.listening())
+        enter(operation, "", "Long", std::to_string(position));
+    else
+        enter(operation, "");
+}
+
+void Session::enterPut(std::string_view operation, std::string_view objectName, const ValueArg& value) const {
+    if (server->faults.listening())
+        enter(operation, objectName, valueArgTypeName(value), valueArgText(value));
+    else
+        enter(operation, objectName);
 }
 
 Store& Session::db() const {

@@ -15,6 +15,7 @@ namespace platform::lns::detail {
 
 namespace {
 
+constexpr std::size_t kMaxAddresses = 256;
 constexpr const char* kNetworkFormat = "wshp-lns-network-1";
 constexpr const char* kCatalogFormat = "wshp-lns-catalog-1";
 
@@ -74,6 +75,7 @@ CREATE TABLE devices(
     test_failed INTEGER NOT NULL DEFAULT 0,
     UNIQUE(subsystem_id, name));
 CREATE INDEX devices_template ON devices(template_id);
+CREATE INDEX devices_subsystem ON devices(subsystem_id);
 CREATE TABLE nvs(
     owner_kind INTEGER NOT NULL,
     owner_id INTEGER NOT NULL,
@@ -217,6 +219,11 @@ Query& Query::bind(int index, const std::string& value) {
     return *this;
 }
 
+Query& Query::bind(int index, std::string_view value) {
+    sqlite3_bind_text(stmt_, index, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
+    return *this;
+}
+
 Query& Query::bind(int index, const codecs::Bytes& value) {
     // A zero-length blob must still be a blob, not NULL.
     static const std::uint8_t empty = 0;
@@ -340,13 +347,22 @@ bool Store::notYetCreated(const std::filesystem::path& file) {
 }
 
 Query Store::query(const char* sql) {
-    auto it = statements_.find(sql);
+    // The address alone is not enough: a text built at run time may reuse
+    // the address of another one.
+    if (auto at = byAddress_.find(sql);
+        at != byAddress_.end() && std::strcmp(sqlite3_sql(at->second), sql) == 0)
+        return Query(*this, at->second);
+    auto it = statements_.find(std::string_view(sql));
     if (it == statements_.end()) {
         sqlite3_stmt* stmt = nullptr;
         if (sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr) != SQLITE_OK)
             fail("cannot prepare a query");
         it = statements_.emplace(sql, stmt).first;
     }
+    // Texts built at run time bring new addresses; keep the table small.
+    if (byAddress_.size() >= kMaxAddresses)
+        byAddress_.clear();
+    byAddress_[sql] = it->second;
     return Query(*this, it->second);
 }
 
@@ -355,12 +371,51 @@ void Store::exec(const char* sql) {
         fail("statement failed");
 }
 
+void Store::beginRead() {
+    if (readDepth_ == 0 && depth_ == 0) {
+        // Deferred: the snapshot is taken by the first read.
+        exec("BEGIN");
+        readOpen_ = true;
+    }
+    ++readDepth_;
+}
+
+void Store::endRead() {
+    if (readDepth_ > 0 && --readDepth_ == 0)
+        endSnapshot();
+}
+
+void Store::endSnapshot() {
+    if (!readOpen_)
+        return;
+    readOpen_ = false;
+    if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void Store::resumeSnapshot() {
+    // Best effort: without a snapshot the reads still run, one by one.
+    if (readDepth_ > 0 && sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK)
+        readOpen_ = true;
+}
+
+std::uint64_t Store::generation() {
+    auto q = query("PRAGMA data_version");
+    q.step();
+    return (static_cast<std::uint64_t>(q.integer(0)) << 32) ^
+           static_cast<std::uint64_t>(sqlite3_total_changes64(db_));
+}
+
 void Store::begin() {
     if (depth_++ == 0) {
         try {
+            // A write never runs on an old snapshot: another program may
+            // have written since it was taken.
+            endSnapshot();
             exec("BEGIN IMMEDIATE");
         } catch (...) {
             depth_ = 0;
+            resumeSnapshot();
             throw;
         }
     }
@@ -372,14 +427,18 @@ void Store::commit() {
             exec("COMMIT");
         } catch (...) {
             sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+            resumeSnapshot();
             throw;
         }
+        resumeSnapshot();
     }
 }
 
 void Store::rollback() {
-    if (--depth_ == 0)
+    if (--depth_ == 0) {
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        resumeSnapshot();
+    }
 }
 
 std::int64_t Store::lastInsertId() const {
