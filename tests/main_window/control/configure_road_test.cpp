@@ -201,7 +201,7 @@ TEST_F(ConfigureRoadTest, RetryAndIgnoreOfTheChecks) {
         {"template, Retry", "AppDevice.DeviceTemplate", MsgBoxResult::Retry, "fMain SetDevTemplateLabel",
          true, "KorrinVTU_WSHP"},
         {"template, Ignore", "AppDevice.DeviceTemplate", MsgBoxResult::Ignore, "fMain SetDevTemplateLabel",
-         true, ""},
+         true, nullptr},
         {"state, Retry", "AppDevice.State", MsgBoxResult::Retry, "fMain InitDevice", true, "KorrinVTU_WSHP"},
     };
     putResourcesInCatalog();
