@@ -4,11 +4,11 @@
 #include "bench/general_tab/general_refresh.h"
 
 static void BM_GeneralTab(benchmark::State& state) {
-    HeldWindow held;
-    prepareGeneralTab(held);
+    HeldGeneralTab held;
     bool flip = false;
     for (auto _ : state)
-        refreshGeneralOnce(held, flip = !flip);
+        held.refresh(flip = !flip);
+    held.check(state);
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
 }
 BENCHMARK(BM_GeneralTab)->Unit(benchmark::kMicrosecond);

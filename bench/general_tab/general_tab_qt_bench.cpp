@@ -10,16 +10,15 @@
 static void BM_GeneralTabShown(benchmark::State& state) {
     platform::ui::qt::QtFrontEnd::ensureApplication();
     platform::ui::qt::QtFrontEnd frontEnd;
-    HeldWindow held;
+    HeldGeneralTab held;
     held.window.Show();
-    prepareGeneralTab(held);
     bool flip = false;
     for (auto _ : state) {
-        refreshGeneralOnce(held, flip = !flip);
+        held.refresh(flip = !flip);
         QApplication::processEvents();
     }
+    held.check(state);
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
-    held.window.Unload();
 }
 BENCHMARK(BM_GeneralTabShown)->Unit(benchmark::kMicrosecond);
 
