@@ -17,6 +17,12 @@ constexpr const char* kGraph = "picSetpointGraph";
 constexpr const char* kMarkLines = "lnSetpoint";
 constexpr const char* kMarkLabels = "lblnvoSP";
 
+// The six occupancy members of nciSetpoints or nvoSetptShift.
+template <class Setpoints> OccupancySetpoints membersOf(const Setpoints& s) {
+    return {s.occupied_cool(), s.unoccupied_cool(), s.standby_cool(),
+            s.occupied_heat(), s.unoccupied_heat(), s.standby_heat()};
+}
+
 // The values the effective setpoints are derived from. A read that fails is
 // logged and leaves the value that takes the branch its failed test would
 // have taken: the local source, the long range, occupied.
@@ -26,19 +32,11 @@ EffectiveSetpointInputs readInputs(FMain& window, RefreshRule& rule) {
     in.longRange = true;
     const auto model = [&]() -> device::VANTORXWSHP& { return checked(window.m_DeviceModel()); };
     rule.step([&] { in.occupancy = checked(model().nvoEffectOccup()).Value(); });
-    rule.step([&] {
-        const auto& s = checked(model().nciSetpoints());
-        in.setpoints = {s.occupied_cool(), s.unoccupied_cool(), s.standby_cool(),
-                        s.occupied_heat(), s.unoccupied_heat(), s.standby_heat()};
-    });
+    rule.step([&] { in.setpoints = membersOf(checked(model().nciSetpoints())); });
     rule.step([&] { in.localSptEnable = checked(model().nciLocSptEnable()).Value(); });
     rule.step([&] { in.longRange = checked(model().nvoBinaryIn()).Bit4(); });
     rule.step([&] { in.localSetpoint = checked(model().nvoSetpoint()).Value(); });
-    rule.step([&] {
-        const auto& s = checked(model().nvoSetptShift());
-        in.shift = {s.occupied_cool(), s.unoccupied_cool(), s.standby_cool(),
-                    s.occupied_heat(), s.unoccupied_heat(), s.standby_heat()};
-    });
+    rule.step([&] { in.shift = membersOf(checked(model().nvoSetptShift())); });
     rule.step([&] { in.remoteSetpoint = checked(model().nviSetPoint()).Value(); });
     rule.step([&] { in.remoteOffset = checked(model().nviSetptOffset()).Value(); });
     rule.step([&] { in.occDiff = checked(model().nciOccDiff()).Value(); });
