@@ -4,7 +4,9 @@
 
 #include "general_tab_fixture.h"
 #include "platform/ui/event_loop.h"
+#include "platform/ui/qt/qt_front_end.h"
 
+#include <QLineEdit>
 #include <gtest/gtest.h>
 
 namespace {
@@ -182,12 +184,17 @@ TEST_F(GeneralTabTest, TheSetpointSourceEnablesItsBoxesAndTheShiftReadsNotApplic
     EXPECT_EQ(text("cbonciLocSptEnable"), "NULL");
 }
 
-TEST_F(GeneralTabTest, DeviceTextsStandAsTheyCome) {
+TEST_F(GeneralTabTest, DeviceTextsStandAsTheyComeAndAreShownAsPlainText) {
+    platform::ui::qt::QtFrontEnd::ensureApplication();
+    platform::ui::qt::QtFrontEnd frontEnd;
     model().nvoCurrentAlarm()->setValue("<b>Low Temp</b> & Flow");
     model().nvoPreviousAlarm()->setValue("");
     fillGeneralTab();
     EXPECT_EQ(text("txtCurrentAlarm", 2), "<b>Low Temp</b> & Flow");
     EXPECT_EQ(text("txtPreviousAlarm", 2), "");
+    auto* shown = qobject_cast<QLineEdit*>(frontEnd.widgetOf(ctl("txtCurrentAlarm", 2)));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->text().toStdString(), "<b>Low Temp</b> & Flow");
 }
 
 TEST_F(GeneralTabTest, TheBlockStopsWhenItsYieldEndsThePlugIn) {
