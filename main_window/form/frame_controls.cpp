@@ -26,7 +26,8 @@ constexpr ControlSpec kFrame[] = {
      .left = 60,
      .top = 60,
      .width = 15360,
-     .height = 10290,
+     // Tall enough for the General tab's setpoint graph (bottom at 10395).
+     .height = 10440,
      .tabs = kTabCount},
     {.kind = ControlKind::CommandButton,
      .name = "cmdOneOrTwo",
