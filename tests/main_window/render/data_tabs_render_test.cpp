@@ -62,7 +62,9 @@ TEST_F(DataTabsRenderTest, EachDataTabRendersTheDemoDevice) {
     window->m_AppDevice = demo.device();
     window->m_DeviceModel()->setDevice(demo.device());
     window->m_DeviceModel()->ReadDevice(99);
+    // Set in the device: showing a tab refreshes it from a new read.
     window->m_DeviceModel()->nciLocation()->setValue("<b>Plant room</b>");
+    window->m_DeviceModel()->nciLocation()->WriteCP();
     window->m_SecondaryHeatOption = 1;
     window->m_CoolDehumidOption = 2;
     const std::pair<int, void (*)(FMain&, RefreshRule&)> tabs[] = {
