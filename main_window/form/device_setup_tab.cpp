@@ -7,8 +7,7 @@
 #include <span>
 
 // The Device Setup tab: five panels. Left, top to bottom: "Device
-// Management" (identity, template and program ID; the window's device
-// buttons stand below the panels),
+// Management" (identity, template, program ID and the device buttons),
 // "Network Communications" (the heartbeat boxes) and "Master/Slave". Right:
 // "Misc Timers" (txtCP 1-5) and "Misc Setpoints" (txtCP 6-27 in two columns).
 // Every row is a caption with its box to the right.
@@ -68,6 +67,20 @@ constexpr IdRow kCommunicationRows[] = {
     {"Send Heartbeat", {"txtnciSndHrtBt", 3}, "nciSndHrtBt", true},
     {"Receive Heartbeat", {"txtnciRcvHrtBt", 3}, "nciRcvHrtBt", true},
     {"Minimum Send Time", {"txtnciMinOutTm", 3}, "nciMinOutTm", true},
+};
+
+// The device buttons under the identity rows (their handlers are the
+// window's).
+struct ButtonRow {
+    const char* name;
+    float left;
+    float width;
+    const char* text;
+};
+constexpr ButtonRow kButtons[] = {
+    {"cmdSyncFromDevice", kIdCaptionLeft, 2520, "Synchronize CP values"},
+    {"cmdReset", kIdBoxLeft, 1200, "&Reset"},
+    {"cmdWink", kIdBoxLeft + 1320, 1200, "&Wink"},
 };
 
 // txtCP(1..27): the caption beside each box and the box's tooltip, the name
@@ -146,11 +159,23 @@ Rows deviceSetupRows() {
     int captions = 0;
 
     // Device Management.
+    const int managementRows = static_cast<int>(std::size(kManagementRows));
+    constexpr float kButtonHeight = 375;
+    const float buttonTop = rowTop(managementRows) + 60;
     const float managementTop = 480;
-    const float managementHeight = panelHeight(static_cast<int>(std::size(kManagementRows)));
+    const float managementHeight = buttonTop + kButtonHeight + kPanelMargin;
     rows.push_back(panel(kManagement, kTab, kLeftColumn, managementTop, kLeftWidth, managementHeight));
     rows.push_back(titleBar({"lblSetupTitle", 0}, kManagement, kLeftWidth, "Device Management"));
     addIdRows(rows, kManagement, kManagementRows, captions);
+    for (const ButtonRow& b : kButtons)
+        rows.push_back({.kind = ControlKind::CommandButton,
+                        .name = b.name,
+                        .container = kManagement.name,
+                        .left = b.left,
+                        .top = buttonTop,
+                        .width = b.width,
+                        .height = kButtonHeight,
+                        .text = b.text});
 
     // Network Communications.
     const float communicationsTop = managementTop + managementHeight + kPanelGap;
