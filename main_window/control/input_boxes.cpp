@@ -1,9 +1,68 @@
 #include "main_window/control/input_boxes.h"
 
+#include "main_window/control/combo_boxes.h"
+#include "main_window/control/cp_boxes.h"
 #include "main_window/control/f_main.h"
+#include "main_window/control/input_texts.h"
+#include "main_window/control/other_inputs.h"
+#include "main_window/control/setpoint_boxes.h"
+
+#include <functional>
+#include <string>
 
 namespace main_window {
 
-void connectInputBoxes(FMain&) {}
+namespace {
+
+using Check = std::function<void(FMain&, int index)>;
+
+// The highest index of any input box array (txtCP(27)).
+constexpr int kHighestIndex = 27;
+
+// The handlers of a box, or of every element of a box array; null while the
+// design does not hold the box, so the window builds whichever tabs exist.
+platform::ui::ControlEvents* eventsOf(FMain& window, const std::string& name) {
+    if (auto* single = window.find(name))
+        return &single->events();
+    for (int index = 0; index <= kHighestIndex; ++index)
+        if (window.find(name, index))
+            return &window.array(name).events();
+    return nullptr;
+}
+
+// Busy while the user is in the box (the refresh leaves such a box alone),
+// and the box's check on Validate, which never cancels the focus move.
+// Boxes that also check on LostFocus clear Busy only after that check, and
+// also when it fails, so a failed write never leaves a box deaf to refreshes.
+void hang(FMain& window, const std::string& name, Check check, bool checkOnLostFocus) {
+    auto* events = eventsOf(window, name);
+    if (!events)
+        return;
+    FMain* w = &window;
+    events->GotFocus = [w, name](int index) { w->control(name, index).setTag(std::string(kBusyTag)); };
+    events->LostFocus = [w, name, check, checkOnLostFocus](int index) {
+        struct ClearTag {
+            platform::ui::Control& box;
+            ~ClearTag() { box.setTag(""); }
+        } clear{w->control(name, index)};
+        if (checkOnLostFocus)
+            check(*w, index);
+    };
+    events->Validate = [w, check](int index, bool&) { check(*w, index); };
+}
+
+} // namespace
+
+void connectInputBoxes(FMain& window) {
+    hang(window, "txtCP", &validateCpBox, false);
+    for (const auto& box : comboBoxes())
+        hang(
+            window, box.name, [&box](FMain& w, int) { validateComboBox(w, box); }, box.validatesOnLostFocus);
+    for (const auto& input : otherInputs())
+        hang(window, input.name, input.validate, false);
+    for (const auto& box : setpointBoxes())
+        hang(
+            window, box.name, [&box](FMain& w, int index) { validateSetpointBox(w, box, index); }, false);
+}
 
 } // namespace main_window
