@@ -12,7 +12,10 @@ class FMain;
 
 struct OtherInput {
     const char* name;
-    bool array; // elements 0 to 2, or only 3; false: one box
+    // The elements of the array (0 to 2: the two Status pictures and the
+    // General tab; 3: the Device Setup tab); -1 to -1 for a single box.
+    int firstIndex;
+    int lastIndex;
     void (*validate)(FMain& window, int index);
 };
 
