@@ -97,7 +97,7 @@ const ComboChoice* findChoice(const ComboBoxSpec& box, std::string_view text) {
     return nullptr;
 }
 
-void validateComboBox(FMain& window, const ComboBoxSpec& box) {
+void validateComboBox(FMain& window, const ComboBoxSpec& box, bool logRefusal) {
     const std::string text = window.ctl<platform::ui::ComboBox>(box.name).Text();
     if (isPlaceholder(text))
         return;
@@ -106,7 +106,9 @@ void validateComboBox(FMain& window, const ComboBoxSpec& box) {
     // behind the user's back.
     const ComboChoice* choice = findChoice(box, text);
     if (!choice) {
-        shell::AddLogEntry(std::string(box.name) + " - \"" + text + "\" is not in its list, nothing written");
+        if (logRefusal)
+            shell::AddLogEntry(std::string(box.name) + " - \"" + text +
+                               "\" is not in its list, nothing written");
         return;
     }
     box.write(*window.m_DeviceModel(), *choice);

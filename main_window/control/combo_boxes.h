@@ -37,7 +37,8 @@ std::span<const ComboBoxSpec> comboBoxes();
 // The first list item equal to text (exactly, with case), or null.
 const ComboChoice* findChoice(const ComboBoxSpec& box, std::string_view text);
 
-// Validate of a combo box: writes the item its text names.
-void validateComboBox(FMain& window, const ComboBoxSpec& box);
+// Validate of a combo box: writes the item its text names. logRefusal false
+// keeps a second check of one focus pass from logging the same text again.
+void validateComboBox(FMain& window, const ComboBoxSpec& box, bool logRefusal = true);
 
 } // namespace main_window

@@ -8,13 +8,16 @@
 #include "main_window/control/setpoint_boxes.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace main_window {
 
 namespace {
 
-using Check = std::function<void(FMain&, int index)>;
+// repeat: LostFocus runs the check again after Validate ran it in the same
+// focus pass.
+using Check = std::function<void(FMain&, int index, bool repeat)>;
 
 // The highest index of any input box array (txtCP(27)).
 constexpr int kHighestIndex = 27;
@@ -39,30 +42,41 @@ void hang(FMain& window, const std::string& name, Check check, bool checkOnLostF
     if (!events)
         return;
     FMain* w = &window;
-    events->GotFocus = [w, name](int index) { w->control(name, index).setTag(std::string(kBusyTag)); };
-    events->LostFocus = [w, name, check, checkOnLostFocus](int index) {
+    auto validated = std::make_shared<bool>(false);
+    events->GotFocus = [w, name, validated](int index) {
+        *validated = false;
+        w->control(name, index).setTag(std::string(kBusyTag));
+    };
+    events->LostFocus = [w, name, check, checkOnLostFocus, validated](int index) {
         struct ClearTag {
             platform::ui::Control& box;
             ~ClearTag() { box.setTag(""); }
         } clear{w->control(name, index)};
         if (checkOnLostFocus)
-            check(*w, index);
+            check(*w, index, *validated);
     };
-    events->Validate = [w, check](int index, bool&) { check(*w, index); };
+    events->Validate = [w, check, validated](int index, bool&) {
+        *validated = true;
+        check(*w, index, false);
+    };
 }
 
 } // namespace
 
 void connectInputBoxes(FMain& window) {
-    hang(window, "txtCP", &validateCpBox, false);
+    hang(
+        window, "txtCP", [](FMain& w, int index, bool) { validateCpBox(w, index); }, false);
     for (const auto& box : comboBoxes())
         hang(
-            window, box.name, [&box](FMain& w, int) { validateComboBox(w, box); }, box.validatesOnLostFocus);
+            window, box.name, [&box](FMain& w, int, bool repeat) { validateComboBox(w, box, !repeat); },
+            box.validatesOnLostFocus);
     for (const auto& input : otherInputs())
-        hang(window, input.name, input.validate, false);
+        hang(
+            window, input.name, [&input](FMain& w, int index, bool) { input.validate(w, index); }, false);
     for (const auto& box : setpointBoxes())
         hang(
-            window, box.name, [&box](FMain& w, int index) { validateSetpointBox(w, box, index); }, false);
+            window, box.name, [&box](FMain& w, int index, bool) { validateSetpointBox(w, box, index); },
+            false);
 }
 
 } // namespace main_window
