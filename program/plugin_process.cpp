@@ -37,18 +37,7 @@ void preparePlugInProcess() {
         window->setLcaOS(platform::lns::LcaObjectServer::create());
         return window;
     });
-    // The end of the plug-in closes the shell's system, network and object
-    // server after what the main window releases itself, and ends the
-    // process through the one replaceable exit.
-    auto& hooks = main_window::FMain::hooks();
-    hooks.releaseAll = [previous = std::move(hooks.releaseAll)](main_window::FMain& window) {
-        try {
-            if (previous)
-                previous(window);
-        } catch (...) {
-        }
-        shell::CloseSharedObjects();
-    };
+    // The end of the plug-in ends the process through the one replaceable exit.
     main_window::FMain::setEndProcess([] { platform::process::endProcess(0); });
 }
 

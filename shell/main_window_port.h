@@ -16,8 +16,6 @@ namespace platform::ui {
 class Form;
 class ListBox;
 class Timer;
-class CommandButton;
-class Menu;
 } // namespace platform::ui
 
 namespace shell {
@@ -67,13 +65,6 @@ class MainWindowPort {
     // The log list and the one-second countdown timer.
     virtual platform::ui::ListBox& lstLog() = 0;
     virtual platform::ui::Timer& tmrShort() = 0;
-
-    // The device initialisation (the only writer of g_CannotConfigure).
-    virtual void InitDevice() = 0;
-
-    // The About button and menu entry.
-    virtual platform::ui::CommandButton& cmdAbout() = 0;
-    virtual platform::ui::Menu& mnuAbout() = 0;
 };
 
 } // namespace shell

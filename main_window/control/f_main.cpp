@@ -3,8 +3,11 @@
 #include "main_window/control/input_boxes.h"
 #include "main_window/form/main_form.h"
 #include "platform/automation/class_factory.h"
+#include "platform/lns/lns.h"
+#include "platform/ui/event_loop.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/ui_errors.h"
+#include "shell/end_plug_in.h"
 #include "shell/f_main_access.h"
 #include "shell/mod_public.h"
 #include "shell/plugin_identity.h"
@@ -16,26 +19,14 @@ namespace main_window {
 namespace {
 constexpr const char* kDesignCaption = "fMain";
 constexpr float kWidth = 15600;
-constexpr float kHeight = 11415;
+// Room for tabData and the button row with its lamps below it.
+constexpr float kHeight = 11520;
 
 FMain::EndProcess& endProcess() {
     static auto* hook = new FMain::EndProcess([] { std::exit(0); });
     return *hook;
 }
-} // namespace
 
-FMain::Hooks& FMain::hooks() {
-    static auto* h = new Hooks();
-    return *h;
-}
-
-FMain::EndProcess FMain::setEndProcess(EndProcess hook) {
-    auto previous = std::move(endProcess());
-    endProcess() = hook ? std::move(hook) : EndProcess([] { std::exit(0); });
-    return previous;
-}
-
-namespace {
 // Builds the design before the members below take references into it.
 platform::ui::Form& designed(platform::ui::Form& form) {
     form::buildMainForm(form);
@@ -43,14 +34,27 @@ platform::ui::Form& designed(platform::ui::Form& form) {
 }
 } // namespace
 
+FMain::EndProcess FMain::setEndProcess(EndProcess hook) {
+    auto previous = std::move(endProcess());
+    endProcess() = hook ? std::move(hook) : EndProcess([] { std::exit(0); });
+    return previous;
+}
+
 FMain::FMain()
     : Form("fMain"), mnuHelp(designed(*this).get<platform::ui::Menu>("mnuHelp")),
-      tabData(get<platform::ui::TabContainer>("tabData")),
+      mnuAbout(get<platform::ui::Menu>("mnuAbout")), tabData(get<platform::ui::TabContainer>("tabData")),
       lblDataLogger(get<platform::ui::Label>("lblDataLogger")),
       cmdClearLog(get<platform::ui::CommandButton>("cmdClearLog")),
-      lstLog_(get<platform::ui::ListBox>("lstLog")), tmrShort_(get<platform::ui::Timer>("tmrShort")),
-      cmdAbout_(get<platform::ui::CommandButton>("cmdAbout")),
-      mnuAbout_(get<platform::ui::Menu>("mnuAbout")) {
+      tmrActivity(get<platform::ui::Timer>("tmrActivity")),
+      tmrOverview(get<platform::ui::Timer>("tmrOverview")),
+      cmdAbout(get<platform::ui::CommandButton>("cmdAbout")),
+      cmdExit(get<platform::ui::CommandButton>("cmdExit")),
+      cmdOneOrTwo(get<platform::ui::CommandButton>("cmdOneOrTwo")),
+      cmdRefresh(get<platform::ui::CommandButton>("cmdRefresh")),
+      cmdReset(get<platform::ui::CommandButton>("cmdReset")),
+      cmdSyncFromDevice(get<platform::ui::CommandButton>("cmdSyncFromDevice")),
+      cmdWink(get<platform::ui::CommandButton>("cmdWink")), lstLog_(get<platform::ui::ListBox>("lstLog")),
+      tmrShort_(get<platform::ui::Timer>("tmrShort")) {
     using namespace platform::ui;
     setCaption(kDesignCaption);
     setBorderStyle(kBorderFixedSingle);
@@ -59,20 +63,34 @@ FMain::FMain()
     setWidth(kWidth);
     setHeight(kHeight);
 
+    connectLifeCycle();
+    connectPolling();
+    connectButtons();
     connectInputBoxes(*this);
+}
 
+FMain::~FMain() {
+    *alive_ = false;
+    if (m_LcaOS)
+        m_LcaOS->setEventSink({});
+    if (sinkInstalled_)
+        platform::runtime::setLogSink(std::move(previousSink_));
+}
+
+void FMain::connectLifeCycle() {
     tmrShort_.events().Timer = [](int) { shell::ShortTimerTick(); };
-    cmdClearLog.events().Click = [this](int) { lstLog_.Clear(); };
-    cmdAbout_.events().Click = [](int) { shell::openAbout(); };
-    mnuAbout_.events().Click = [](int) { shell::openAbout(); };
 
-    events().Load = [this] {
-        // Lower layers log into the list from now on.
-        previousSink_ =
-            platform::runtime::setLogSink([](const std::string& line) { shell::AddLogEntry(line); });
-        sinkInstalled_ = true;
-        centerOnScreen();
-        lstLog_.Clear();
+    events().Load = [this] { FormLoad(); };
+    events().Activate = [this] { m_FormActive = true; };
+    events().Deactivate = [this] { m_FormActive = false; };
+    events().LostFocus = [this] { m_FormActive = false; };
+    // The close box does what OK does: a window that unloaded itself would
+    // come back empty and drop the device the user configured.
+    events().QueryUnload = [this](bool& cancel, int reason) {
+        if (reason != 1)
+            return;
+        cancel = true;
+        cmdExitClick();
     };
     events().Unload = [this](bool&) {
         // The main window takes every other window of the program with it.
@@ -89,9 +107,22 @@ FMain::FMain()
     };
 }
 
-FMain::~FMain() {
-    if (sinkInstalled_)
-        platform::runtime::setLogSink(std::move(previousSink_));
+void FMain::setLcaOS(std::shared_ptr<platform::lns::LcaObjectServer> server) {
+    if (m_LcaOS)
+        m_LcaOS->setEventSink({});
+    m_LcaOS = std::move(server);
+    if (!m_LcaOS)
+        return;
+    // The sink may be called inside any object server call: the handler runs
+    // later, from the event loop.
+    m_LcaOS->setEventSink([this, alive = std::weak_ptr<bool>(alive_)](const platform::lns::LnsEvent& event) {
+        platform::ui::EventLoop::instance().post(
+            [this, alive, event] {
+                if (auto a = alive.lock(); a && *a)
+                    onLnsEvent(event);
+            },
+            "LcaOS event");
+    });
 }
 
 void FMain::setWindowState(std::int16_t state) {
@@ -100,45 +131,28 @@ void FMain::setWindowState(std::int16_t state) {
     Form::setWindowState(static_cast<platform::ui::WindowState>(state));
 }
 
-void FMain::ProcessDeviceCommand(std::shared_ptr<platform::lns::AppDevice>& TheDevice, shell::CommandEntry&) {
-    if (hooks().processDeviceCommand)
-        hooks().processDeviceCommand(*this, TheDevice);
-}
-
-void FMain::ProcessLonMarkObjectCommand(std::shared_ptr<platform::lns::LonMarkObject>& TheLMObject,
-                                        shell::CommandEntry&) {
-    if (hooks().processLonMarkObjectCommand)
-        hooks().processLonMarkObjectCommand(*this, TheLMObject);
-}
-
-void FMain::InitDevice() {
-    if (hooks().initDevice)
-        hooks().initDevice(*this);
-}
-
-void FMain::EndPlugIn() {
-    // Every step goes on whatever the one before did.
-    try {
-        Hide();
-    } catch (...) {
-    }
-    try {
-        if (hooks().releaseAll)
-            hooks().releaseAll(*this);
-    } catch (...) {
-    }
-    try {
-        Unload();
-    } catch (...) {
-    }
-    endProcess()();
-}
-
 std::shared_ptr<device::VANTORXWSHP> FMain::m_DeviceModel() {
     if (!m_DeviceModel_)
         m_DeviceModel_ = std::make_shared<device::VANTORXWSHP>(
             [] { return platform::automation::CreateObject(shell::kProgId); });
     return m_DeviceModel_;
+}
+
+void FMain::EndPlugIn() {
+    // Every step goes on whatever the one before did.
+    auto ignoring = [](auto&& statement) {
+        try {
+            statement();
+        } catch (...) {
+        }
+    };
+    ignoring([&] { Hide(); });
+    ignoring([&] { m_AppDevice.reset(); });
+    ignoring([&] { m_DeviceModel_.reset(); });
+    // The system, the network and the object server, when open.
+    ignoring([] { shell::CloseSharedObjects(); });
+    ignoring([&] { Unload(); });
+    endProcess()();
 }
 
 void registerMainWindow() {

@@ -1,7 +1,10 @@
 #pragma once
 // The main window fMain: the form with its controls, and what the shell
-// relies on of it (MainWindowPort). The device road, polling, buttons and
-// input boxes hang their handlers on this form.
+// relies on of it (MainWindowPort). The window owns its device and device
+// model and its handlers: the Configure road (configure_road.cpp), the load
+// with its settings file and polling (window_load.cpp, polling.cpp), the
+// buttons (buttons.cpp), the object
+// server's events (lns_events.cpp) and the input boxes (input_boxes.cpp).
 
 #include "device/vantorx_wshp.h"
 #include "platform/runtime/log_sink.h"
@@ -12,6 +15,10 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+
+namespace platform::lns {
+struct LnsEvent;
+}
 
 namespace main_window {
 
@@ -43,23 +50,10 @@ class FMain : public platform::ui::Form, public shell::MainWindowPort {
     void EndPlugIn() override;
     platform::ui::ListBox& lstLog() override { return lstLog_; }
     platform::ui::Timer& tmrShort() override { return tmrShort_; }
-    void InitDevice() override;
-    platform::ui::CommandButton& cmdAbout() override { return cmdAbout_; }
-    platform::ui::Menu& mnuAbout() override { return mnuAbout_; }
 
-    // The object server control; the object server layer plugs it in.
-    void setLcaOS(std::shared_ptr<platform::lns::LcaObjectServer> server) { m_LcaOS = std::move(server); }
-
-    // Seams that later parts of the window fill in.
-    struct Hooks {
-        std::function<void(FMain&, std::shared_ptr<platform::lns::AppDevice>&)> processDeviceCommand;
-        std::function<void(FMain&, std::shared_ptr<platform::lns::LonMarkObject>&)>
-            processLonMarkObjectCommand;
-        std::function<void(FMain&)> initDevice;
-        // Releases the device, the device model and the open network (EndPlugIn steps 2 to 6).
-        std::function<void(FMain&)> releaseAll;
-    };
-    static Hooks& hooks();
+    // The object server control; its events reach the window through the
+    // event loop, never in the middle of an object server call.
+    void setLcaOS(std::shared_ptr<platform::lns::LcaObjectServer> server);
 
     // How EndPlugIn ends the process; tests replace it.
     using EndProcess = std::function<void()>;
@@ -71,6 +65,9 @@ class FMain : public platform::ui::Form, public shell::MainWindowPort {
 
     // The device model, created on first use by whoever touches it first.
     std::shared_ptr<device::VANTORXWSHP> m_DeviceModel();
+
+    // User activity: stops polling and restarts the idle wait.
+    void ResetActivityTimer();
 
     // A control of the window by name (and array index); error 438/340 when absent.
     template <class T> T& ctl(const std::string& name, int index = -1) const { return get<T>(name, index); }
@@ -90,17 +87,47 @@ class FMain : public platform::ui::Form, public shell::MainWindowPort {
 
     // Controls.
     platform::ui::Menu& mnuHelp;
+    platform::ui::Menu& mnuAbout;
     platform::ui::TabContainer& tabData;
     platform::ui::Label& lblDataLogger;
     platform::ui::CommandButton& cmdClearLog;
+    platform::ui::Timer& tmrActivity;
+    platform::ui::Timer& tmrOverview;
+    platform::ui::CommandButton& cmdAbout;
+    platform::ui::CommandButton& cmdExit;
+    platform::ui::CommandButton& cmdOneOrTwo;
+    platform::ui::CommandButton& cmdRefresh;
+    platform::ui::CommandButton& cmdReset;
+    platform::ui::CommandButton& cmdSyncFromDevice;
+    platform::ui::CommandButton& cmdWink;
 
   private:
+    // Hang the handlers on the controls (once, when the window is made).
+    void connectLifeCycle();
+    void connectPolling();
+    void connectButtons();
+
+    // The load and its settings file (window_load.cpp).
+    void FormLoad();
+    // The Configure road's checks (configure_road.cpp).
+    bool DrfLookUp();
+    bool SetDevTemplateLabel();
+    bool InitDevice();
+    // Polling (polling.cpp).
+    void tmrActivityTick();
+    void tmrOverviewTick();
+    // Buttons (buttons.cpp).
+    void cmdExitClick();
+    void cmdOneOrTwoClick();
+    // The object server's events, on the event loop (lns_events.cpp).
+    void onLnsEvent(const platform::lns::LnsEvent& event);
+
     platform::ui::ListBox& lstLog_;
     platform::ui::Timer& tmrShort_;
-    platform::ui::CommandButton& cmdAbout_;
-    platform::ui::Menu& mnuAbout_;
 
     std::shared_ptr<platform::lns::LcaObjectServer> m_LcaOS;
+    // Posted object server events run only while this window lives.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     platform::runtime::LogSink previousSink_;
     bool sinkInstalled_ = false;
 };

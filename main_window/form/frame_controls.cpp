@@ -1,4 +1,5 @@
 #include "main_window/form/main_form.h"
+#include "platform/ui/color.h"
 #include "platform/ui/control_spec.h"
 #include "platform/ui/form.h"
 
@@ -7,6 +8,17 @@ namespace main_window::form {
 namespace {
 using platform::ui::ControlKind;
 using platform::ui::ControlSpec;
+
+// The bottom row of the window, below tabData, with the traffic lamps at its
+// right end.
+constexpr float kRowTop = 10560;
+constexpr float kButtonWidth = 1215;
+constexpr float kButtonHeight = 375;
+constexpr float kLampLeft = 14865;
+constexpr float kLampTop = 10680;
+constexpr float kLampSize = 240;
+// The Device Setup tab's device buttons, along its bottom edge.
+constexpr float kDeviceButtonTop = 9720;
 
 constexpr ControlSpec kFrame[] = {
     {.kind = ControlKind::Menu, .name = "mnuHelp", .text = "&Help"},
@@ -19,17 +31,115 @@ constexpr ControlSpec kFrame[] = {
      .height = 10290,
      .tabs = kTabCount},
     {.kind = ControlKind::CommandButton,
+     .name = "cmdOneOrTwo",
+     .left = 60,
+     .top = kRowTop,
+     .width = kButtonWidth,
+     .height = kButtonHeight,
+     .text = "One",
+     .toolTip = "Switch between the single and the dual compressor picture"},
+    {.kind = ControlKind::CommandButton,
+     .name = "cmdRefresh",
+     .left = 1395,
+     .top = kRowTop,
+     .width = kButtonWidth,
+     .height = kButtonHeight,
+     .text = "&Refresh",
+     .toolTip = "Read the device and refresh the tab shown"},
+    {.kind = ControlKind::CommandButton,
      .name = "cmdAbout",
-     .left = 14280,
-     .top = 10440,
-     .width = 1215,
-     .height = 375,
+     .left = 12090,
+     .top = kRowTop,
+     .width = kButtonWidth,
+     .height = kButtonHeight,
      .text = "&About"},
+    {.kind = ControlKind::CommandButton,
+     .name = "cmdExit",
+     .left = 13440,
+     .top = kRowTop,
+     .width = kButtonWidth,
+     .height = kButtonHeight,
+     .text = "&OK"},
+    {.kind = ControlKind::PictureBox,
+     .name = "picNetworkTraffic",
+     .index = 0,
+     .left = kLampLeft,
+     .top = kLampTop,
+     .width = kLampSize,
+     .height = kLampSize,
+     .border = false},
+    {.kind = ControlKind::PictureBox,
+     .name = "picNetworkTraffic",
+     .index = 1,
+     .left = kLampLeft,
+     .top = kLampTop,
+     .width = kLampSize,
+     .height = kLampSize,
+     .visible = false,
+     .border = false},
+    {.kind = ControlKind::PictureBox,
+     .name = "picNetworkTraffic",
+     .index = 2,
+     .left = kLampLeft,
+     .top = kLampTop,
+     .width = kLampSize,
+     .height = kLampSize,
+     .visible = false,
+     .border = false},
+    {.kind = ControlKind::CommandButton,
+     .name = "cmdWink",
+     .container = "tabData",
+     .tab = kTabDeviceSetup,
+     .left = 10080,
+     .top = kDeviceButtonTop,
+     .width = kButtonWidth,
+     .height = kButtonHeight,
+     .text = "&Wink"},
+    {.kind = ControlKind::CommandButton,
+     .name = "cmdReset",
+     .container = "tabData",
+     .tab = kTabDeviceSetup,
+     .left = 11400,
+     .top = kDeviceButtonTop,
+     .width = kButtonWidth,
+     .height = kButtonHeight,
+     .text = "&Reset"},
+    {.kind = ControlKind::CommandButton,
+     .name = "cmdSyncFromDevice",
+     .container = "tabData",
+     .tab = kTabDeviceSetup,
+     .left = 12720,
+     .top = kDeviceButtonTop,
+     .width = 2400,
+     .height = kButtonHeight,
+     .text = "Synchronize CP values"},
     {.kind = ControlKind::Timer, .name = "tmrShort", .enabled = false, .interval = 1000},
+    {.kind = ControlKind::Timer, .name = "tmrActivity", .enabled = true, .interval = 2000},
+    {.kind = ControlKind::Timer, .name = "tmrOverview", .enabled = false, .interval = 4000},
 };
 
 constexpr const char* kTabCaptions[kTabCount] = {
     "Status", "General", "Device Setup", "Input/Output", "Configuration Jumpers", "Debug"};
+
+// The lamp faces: off, traffic, no traffic.
+constexpr platform::ui::Color kLampFaces[] = {platform::ui::rgb(0, 0, 0), platform::ui::rgb(0, 255, 0),
+                                              platform::ui::rgb(255, 0, 0)};
+
+// A 16 x 16 pixel round lamp: a grey and white rim around the face, with a
+// glint in its upper left.
+void drawLamp(platform::ui::PictureBox& lamp, platform::ui::Color face) {
+    using platform::ui::rgb;
+    constexpr float c = kLampSize / 2;
+    lamp.setFillStyle(0);
+    lamp.setFillColor(rgb(128, 128, 128));
+    lamp.Circle(c, c, 105, rgb(96, 96, 96));
+    lamp.setFillColor(rgb(255, 255, 255));
+    lamp.Circle(c - 8, c - 8, 90, rgb(255, 255, 255));
+    lamp.setFillColor(face);
+    lamp.Circle(c, c, 75, face);
+    lamp.setFillColor(rgb(255, 255, 255));
+    lamp.Circle(c - 30, c - 30, 15, rgb(255, 255, 255));
+}
 } // namespace
 
 void buildFrame(platform::ui::Form& form) {
@@ -37,6 +147,8 @@ void buildFrame(platform::ui::Form& form) {
     auto& tabs = form.get<platform::ui::TabContainer>("tabData");
     for (int t = 0; t < kTabCount; ++t)
         tabs.setTabCaption(t, kTabCaptions[t]);
+    for (int i = 0; i < 3; ++i)
+        drawLamp(form.get<platform::ui::PictureBox>("picNetworkTraffic", i), kLampFaces[i]);
 }
 
 } // namespace main_window::form

@@ -1,20 +1,29 @@
 #pragma once
 // The real main window behind fMain, on a virtual clock, with scripted boxes;
-// the window is dropped and the process end recorded instead of taken.
+// the window is dropped and the process end recorded instead of taken. The
+// program folder is a temporary one holding the default settings file.
 
 #include "main_window/control/f_main.h"
+#include "main_window/control/settings_file.h"
+#include "platform/process/program_path.h"
 #include "platform/ui/event_loop.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/scripted_message_boxes.h"
 #include "shell/f_main_access.h"
 #include "shell/f_progress.h"
+#include "shell/process_entry.h"
+#include "tests/support/temp_root.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
+#include <optional>
 
 class MainWindowTest : public ::testing::Test {
   protected:
     MainWindowTest() {
         platform::ui::screen().reset();
+        previousFolder_ = platform::process::setProgramFolder(folder_.path());
+        std::ofstream(settingsFile(), std::ios::binary) << main_window::defaultSettingsText();
         main_window::registerMainWindow();
         previousEnd_ = main_window::FMain::setEndProcess([this] { ++processEnds; });
     }
@@ -25,12 +34,17 @@ class MainWindowTest : public ::testing::Test {
         shell::setAboutOpener(nullptr);
         main_window::FMain::setEndProcess(std::move(previousEnd_));
         platform::ui::screen().reset();
+        platform::process::setProgramFolder(previousFolder_);
     }
 
+    std::filesystem::path settingsFile() const { return folder_.path() / shell::kSettingsFileName; }
+
+    test_support::TempRoot folder_;
     platform::ui::VirtualClockScope time;
     platform::ui::ScriptedMessageBoxScope boxes;
     int processEnds = 0;
 
   private:
+    std::optional<std::filesystem::path> previousFolder_;
     main_window::FMain::EndProcess previousEnd_;
 };

@@ -44,9 +44,6 @@ class FakeMainWindow : public platform::ui::Form, public shell::MainWindowPort {
     void EndPlugIn() override;
     platform::ui::ListBox& lstLog() override { return lstLog_; }
     platform::ui::Timer& tmrShort() override { return tmrShort_; }
-    void InitDevice() override {}
-    platform::ui::CommandButton& cmdAbout() override { return cmdAbout_; }
-    platform::ui::Menu& mnuAbout() override { return mnuAbout_; }
 
   private:
     std::shared_ptr<platform::lns::LcaObjectServer> server_;

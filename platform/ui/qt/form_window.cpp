@@ -294,8 +294,13 @@ void FormWindow::applyGeometry(Control& c) {
         static_cast<LineWidget*>(w)->place();
         return;
     }
-    w->setGeometry(twipsToPixels(c.Left()), twipsToPixels(c.Top()), std::max(1, twipsToPixels(c.Width())),
-                   std::max(1, twipsToPixels(c.Height())));
+    const Control* container = c.Container();
+    const double extentX = container ? container->Width() : form_.ScaleWidth();
+    const double extentY = container ? container->Height() : form_.ScaleHeight();
+    const double width = drawnSize(c.Width()), height = drawnSize(c.Height());
+    w->setGeometry(twipsToPixels(drawnPosition(c.Left(), extentX, width)),
+                   twipsToPixels(drawnPosition(c.Top(), extentY, height)), std::max(1, twipsToPixels(width)),
+                   std::max(1, twipsToPixels(height)));
 }
 
 void FormWindow::applyEnabled(Control& c) {

@@ -59,43 +59,13 @@ TEST_F(FMainTest, PositionAndSizeInTwipsAndNoMoveWhileMinimized) {
     EXPECT_THROW(window.setWindowState(3), platform::runtime::PlatformError);
 }
 
-TEST_F(FMainTest, EndPlugInHidesUnloadsEveryWindowAndEndsTheProcess) {
-    std::vector<std::string> earlier;
-    auto previous = platform::runtime::setLogSink([&](const std::string& l) { earlier.push_back(l); });
-    bool released = false;
-    main_window::FMain::hooks().releaseAll = [&](main_window::FMain&) {
-        released = true;
-        throw std::runtime_error("network already closed"); // ignored
-    };
-    auto& window = shell::fMain();
-    window.setVisible(true);
-    shell::fProgress()->DisplayStatus("working");
-    window.EndPlugIn();
-    EXPECT_TRUE(released);
-    EXPECT_EQ(processEnds, 1);
-    EXPECT_FALSE(shell::fMainLoaded());
-    EXPECT_FALSE(shell::fProgress().loaded());
-    EXPECT_TRUE(screen().loadedForms().empty());
-    platform::runtime::writeLog("after the end");
-    EXPECT_EQ(earlier, (std::vector<std::string>{"after the end"}));
-    main_window::FMain::hooks().releaseAll = nullptr;
-    platform::runtime::setLogSink(std::move(previous));
-}
-
 TEST_F(FMainTest, AboutButtonAndMenuOpenTheAboutWindow) {
     int opened = 0;
     shell::setAboutOpener([&] { ++opened; });
-    shell::fMain().cmdAbout().raiseClick();
-    shell::fMain().mnuAbout().raiseClick();
+    auto& window = dynamic_cast<main_window::FMain&>(shell::fMain());
+    window.cmdAbout.raiseClick();
+    window.mnuAbout.raiseClick();
     EXPECT_EQ(opened, 2);
-}
-
-TEST_F(FMainTest, ShellCommandsReachTheHooks) {
-    int initialised = 0;
-    main_window::FMain::hooks().initDevice = [&](main_window::FMain&) { ++initialised; };
-    shell::fMain().InitDevice();
-    EXPECT_EQ(initialised, 1);
-    main_window::FMain::hooks().initDevice = nullptr;
 }
 
 } // namespace

@@ -1,0 +1,77 @@
+// Polling while the user is idle: tmrActivity waits m_ActiveDelay after the
+// last user activity, then tmrOverview polls every m_PollInterval. Any key,
+// mouse movement over the labels and panels, or tab change goes back to the
+// idle wait.
+
+#include "main_window/control/f_main.h"
+#include "platform/ui/event_loop.h"
+#include "shell/module_state.h"
+
+namespace main_window {
+
+namespace {
+constexpr int kLampTraffic = 1;
+constexpr int kLampNoTraffic = 2;
+constexpr const char* kLamps = "picNetworkTraffic";
+// Arrays whose mouse movement counts as user activity.
+constexpr const char* kActivityArrays[] = {"lblnvs", "Picture2"};
+} // namespace
+
+void FMain::connectPolling() {
+    tmrActivity.events().Timer = [this](int) { tmrActivityTick(); };
+    tmrOverview.events().Timer = [this](int) { tmrOverviewTick(); };
+
+    // Enter moves on like Tab; Tab confirms like Enter.
+    events().KeyDown = [this](int& keyCode, int) {
+        if (keyCode == platform::ui::kKeyReturn)
+            SendKeys("{TAB}");
+        else if (keyCode == platform::ui::kKeyTab)
+            SendKeys("{ENTER}");
+        ResetActivityTimer();
+    };
+    events().KeyPress = [this](int&) { ResetActivityTimer(); };
+
+    for (const char* name : kActivityArrays)
+        array(name).events().MouseMove = [this](int, int, int, float, float) { ResetActivityTimer(); };
+
+    auto& tabs = tabData.events();
+    tabs.TabClick = [this](int, int) {
+        ResetActivityTimer();
+        RefreshMainForm(static_cast<std::int16_t>(tabData.Tab()));
+    };
+    tabs.KeyDown = [this](int, int&, int) { ResetActivityTimer(); };
+    tabs.MouseDown = [this](int, int, int, float, float) { ResetActivityTimer(); };
+    tabs.MouseMove = [this](int, int, int, float, float) { ResetActivityTimer(); };
+}
+
+void FMain::ResetActivityTimer() {
+    tmrActivity.setEnabled(false);
+    tmrOverview.setEnabled(false);
+    tmrActivity.setInterval(m_ActiveDelay);
+    tmrActivity.setEnabled(true);
+    m_FormActive = true;
+}
+
+void FMain::tmrActivityTick() {
+    tmrActivity.setEnabled(false);
+    if (shell::g_CannotConfigure)
+        return;
+    tmrOverview.setInterval(m_PollInterval);
+    tmrOverview.setEnabled(true);
+}
+
+void FMain::tmrOverviewTick() {
+    const bool commOk = m_CommOk;
+    ctl<platform::ui::PictureBox>(kLamps, kLampTraffic).setVisible(commOk);
+    ctl<platform::ui::PictureBox>(kLamps, kLampNoTraffic).setVisible(!commOk);
+    // A hidden or minimized window is not active, whatever it was told last.
+    const bool shown = Visible() && windowState() != platform::ui::WindowState::Minimized;
+    if (m_FormActive && shown)
+        RefreshMainForm(static_cast<std::int16_t>(tabData.Tab()));
+    else
+        m_DeviceModel()->ReadDevice(99);
+    ctl<platform::ui::PictureBox>(kLamps, kLampTraffic).setVisible(false);
+    ctl<platform::ui::PictureBox>(kLamps, kLampNoTraffic).setVisible(false);
+}
+
+} // namespace main_window
