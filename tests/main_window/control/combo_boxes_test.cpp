@@ -117,6 +117,10 @@ TEST_F(ComboBoxes, BusyFromGotFocusUntilLostFocusHasChecked) {
     EXPECT_EQ(d.combo("cboMaster_Slave").Tag(), "");
 }
 
+TEST_F(ComboBoxes, EveryInputBoxStandsOnTheWindowsDesign) {
+    EXPECT_FALSE(d.addedBoxes());
+}
+
 TEST(ComboChoices, FirstExactMatchOnly) {
     const auto& mode = main_window::comboBoxes()[2];
     ASSERT_STREQ(mode.name, "cbonviApplicMode");

@@ -202,9 +202,13 @@ TEST_F(CpBoxes, AnErrorInAStepIsLoggedAndTheCheckGoesOn) {
 TEST_F(CpBoxes, APollWhileAMessageIsOpenLeavesTheBusyBoxAndWritesAfterItCloses) {
     d.window.tabData.setTab(main_window::form::kTabDeviceSetup);
     std::vector<std::string> tags;
+    d.text("txtCP", 2).setText("typed before");
     boxes->answer({platform::ui::MsgBoxResult::OK, 5000, [&] {
                        tags.push_back(d.text("txtCP", 1).Tag());
                        d.window.RefreshMainForm(main_window::form::kTabDeviceSetup);
+                       // The refresh fills the other boxes and leaves the busy one.
+                       EXPECT_EQ(d.text("txtCP", 1).Text(), "150.0");
+                       EXPECT_EQ(d.text("txtCP", 2).Text(), "1800");
                        EXPECT_NEAR(d.deviceNumber("nciLowPresAlmDly"), 30.0, kStep); // not yet written
                    }});
     d.enter("txtCP", 1, "150");

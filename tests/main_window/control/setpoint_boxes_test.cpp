@@ -154,6 +154,8 @@ TEST_F(SetpointBoxes, APollWhileTheRefusalIsOpenLeavesTheBoxBusyAndTheDeviceValu
     boxes->answer({platform::ui::MsgBoxResult::OK, 5000, [&] {
                        tags.push_back(d.text("txtOccClgSpt", 2).Tag());
                        d.window.RefreshMainForm(main_window::form::kTabGeneral);
+                       // The setpoint boxes are rewritten, busy or not.
+                       EXPECT_EQ(d.text("txtOccClgSpt", 2).Text(), "74.0");
                    }});
     d.enter("txtOccClgSpt", 2, "72.8");
     EXPECT_EQ(tags, std::vector<std::string>{"Busy"});

@@ -18,6 +18,7 @@
 #include "tests/support/demo/demo_device.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace test_support {
@@ -57,25 +58,23 @@ class DemoWindow {
         leave();
     }
 
-    // The value text of a model member's point as the object server holds it.
-    std::string deviceValue(const std::string& member) const {
+    // The value text and format name of a model member's point as the object
+    // server holds them.
+    std::string deviceValue(const std::string& member) const { return valueAndFormat(member).first; }
+    std::string deviceFormat(const std::string& member) const { return valueAndFormat(member).second; }
+    std::pair<std::string, std::string> valueAndFormat(const std::string& member) const {
         const auto* point = demo::findDemoPoint(member);
         auto iface = demo.device()->Interface();
-        if (point->kind == demo::DemoPoint::Kind::NetworkVariable)
-            return iface->NetworkVariables()->Item(point->deviceName)->Value();
-        if (!point->ownerVariable.empty())
-            return iface->NetworkVariables()
-                ->Item(point->ownerVariable)
-                ->ConfigProperties()
-                ->Item(point->deviceName)
-                ->Value();
-        return iface->LonMarkObjects()
-            ->Item(point->objectIndex)
-            ->ConfigProperties()
-            ->Item(point->deviceName)
-            ->Value();
+        if (point->kind == demo::DemoPoint::Kind::NetworkVariable) {
+            auto nv = iface->NetworkVariables()->Item(point->deviceName);
+            return {nv->Value(), nv->FormatName()};
+        }
+        auto cps = point->ownerVariable.empty()
+                       ? iface->LonMarkObjects()->Item(point->objectIndex)->ConfigProperties()
+                       : iface->NetworkVariables()->Item(point->ownerVariable)->ConfigProperties();
+        auto cp = cps->Item(point->deviceName);
+        return {cp->Value(), cp->FormatName()};
     }
-
     double deviceNumber(const std::string& member) const {
         return platform::runtime::toNumber(deviceValue(member));
     }
@@ -98,6 +97,9 @@ class DemoWindow {
             lines.push_back(list.List(i));
         return lines;
     }
+
+    // True when the design lacked an input box that had to be added.
+    bool addedBoxes() const { return added_; }
 
     DemoDevice demo;
     main_window::FMain& window;
