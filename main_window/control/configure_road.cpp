@@ -282,14 +282,12 @@ bool FMain::DrfLookUp() {
 
 bool FMain::SetDevTemplateLabel() {
     CheckSteps steps("SetDevTemplateLabel", true);
-    std::string name;
-    std::shared_ptr<platform::lns::DeviceTemplate> deviceTemplate;
-    const bool done =
-        steps.run([&] { deviceTemplate = checked(m_AppDevice).DeviceTemplate(); }) &&
-        steps.run([&] { name = checked(deviceTemplate).Name(); }) && steps.run([&] {
-            std::string rest;
-            ctl<platform::ui::TextBox>("txtDeviceTemplate").setText(shell::SplitAt(name, "[", rest));
-        });
+    // One statement: an Ignore leaves the box as it was and the label counts as set.
+    const bool done = steps.run([&] {
+        const std::string name = checked(checked(m_AppDevice).DeviceTemplate()).Name();
+        std::string rest;
+        ctl<platform::ui::TextBox>("txtDeviceTemplate").setText(shell::SplitAt(name, "[", rest));
+    });
     if (!done)
         unloadProgress();
     return done;

@@ -13,9 +13,6 @@ namespace main_window::display {
 
 // The Tag of a box the user is editing.
 inline constexpr const char* kBusy = "Busy";
-// Temperatures from this value up are the device's "no value".
-inline constexpr double kNoValueLimit = 327;
-inline constexpr const char* kTemperaturePattern = "#0.0";
 
 // Text of a text box, or of a combo box's edit field.
 template <class F> void writeText(FMain& window, RefreshRule& rule, const char* name, int index, F&& text) {

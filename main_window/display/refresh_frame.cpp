@@ -16,6 +16,8 @@ namespace main_window {
 
 namespace {
 
+using platform::runtime::checked;
+
 using platform::ui::MousePointer;
 
 constexpr const char* kCannotConfigureLine = "RefreshMainForm(g_CannotConfigure = True)";
@@ -68,10 +70,12 @@ void logDeviceState(FMain& window, RefreshRule& rule) {
 
 // A unit set to Slave is set back to Master.
 void enforceMaster(FMain& window, RefreshRule& rule) {
-    const auto jumpers = [&] { return window.m_DeviceModel()->nciSoftJumpers(); };
-    if (rule.test([&] { return jumpers()->Bit0(); })) {
-        rule.step([&] { jumpers()->setBit0(false); });
-        rule.step([&] { jumpers()->WriteCP(); });
+    const auto jumpers = [&] {
+        return &platform::runtime::checked(window.m_DeviceModel()->nciSoftJumpers());
+    };
+    if (rule.test([&] { return checked(jumpers()).Bit0(); })) {
+        rule.step([&] { checked(jumpers()).setBit0(false); });
+        rule.step([&] { checked(jumpers()).WriteCP(); });
     }
 }
 

@@ -67,16 +67,16 @@ void decodeOptions(FMain& window, RefreshRule& rule) {
     rule.label(kLateLabel);
     // Every test reads the point and its bits anew.
     const auto bit = [&](int n) {
-        const auto in = window.m_DeviceModel()->nvoBinaryIn();
+        const auto& in = platform::runtime::checked(window.m_DeviceModel()->nvoBinaryIn());
         switch (n) {
         case 20:
-            return in->Bit20();
+            return in.Bit20();
         case 21:
-            return in->Bit21();
+            return in.Bit21();
         case 22:
-            return in->Bit22();
+            return in.Bit22();
         default:
-            return in->Bit23();
+            return in.Bit23();
         }
     };
     std::int32_t heat = 0;

@@ -4,6 +4,7 @@
 #include "main_window/control/f_main.h"
 #include "main_window/display/display_writes.h"
 #include "main_window/display/refresh_rule.h"
+#include "platform/runtime/checked_ref.h"
 #include "platform/runtime/conversions.h"
 
 #include <string>
@@ -12,9 +13,9 @@ namespace main_window {
 
 namespace {
 
+using platform::runtime::checked;
+
 using display::kBusy;
-using display::kNoValueLimit;
-using display::kTemperaturePattern;
 
 constexpr int kGeneralIndex = 2;
 constexpr int kStatusValuesLabel = 66;
@@ -33,7 +34,7 @@ struct Tab {
 enum class Source { Remote, LongRange, ShortRange };
 
 std::string temperature(double value) {
-    return FormatOrNull(value, kNoValueLimit, kTemperaturePattern);
+    return FormatTemperature(value);
 }
 
 std::string offset(double value) {
@@ -69,10 +70,11 @@ void showShift(FMain& window, RefreshRule& rule, const Tab& tab) {
         double (Setpoints::*get)() const;
         const char* name;
     };
-    const auto occupancy = rule.select([&] { return window.m_DeviceModel()->nvoEffectOccup()->Value(); });
+    const auto occupancy =
+        rule.select([&] { return checked(window.m_DeviceModel()->nvoEffectOccup()).Value(); });
     if (!occupancy)
         return;
-    const bool cooling = rule.test([&] { return HeatCoolState(window) == 2; });
+    const bool cooling = rule.test([&] { return HeatCoolState(*window.m_DeviceModel()) == kCooling; });
     Member member{};
     switch (*occupancy) {
     case 1:
@@ -89,8 +91,7 @@ void showShift(FMain& window, RefreshRule& rule, const Tab& tab) {
         break;
     }
     display::writeText(window, rule, kShiftBox, tab.index, [&] {
-        const auto shift = window.m_DeviceModel()->nvoSetptShift();
-        return temperature(((*shift).*member.get)());
+        return temperature((checked(window.m_DeviceModel()->nvoSetptShift()).*member.get)());
     });
     rule.step([&] { window.ctl<platform::ui::TextBox>(kShiftBox, tab.index).setToolTipText(member.name); });
 }
@@ -98,12 +99,12 @@ void showShift(FMain& window, RefreshRule& rule, const Tab& tab) {
 // The source in force, its boxes enabled, the others disabled.
 void showSource(FMain& window, RefreshRule& rule, const Tab& tab, bool remoteWritesNotApplicable) {
     const auto model = [&] { return window.m_DeviceModel(); };
-    if (rule.test([&] { return model()->nciLocSptEnable()->Value() == 0; })) {
+    if (rule.test([&] { return checked(model()->nciLocSptEnable()).Value() == 0; })) {
         enableFor(window, rule, tab, Source::Remote);
         if (remoteWritesNotApplicable)
             display::writeText(window, rule, kShiftBox, tab.index,
                                [] { return std::string(kNotApplicable); });
-    } else if (rule.test([&] { return model()->nvoBinaryIn()->Bit4(); })) {
+    } else if (rule.test([&] { return checked(model()->nvoBinaryIn()).Bit4(); })) {
         enableFor(window, rule, tab, Source::LongRange);
         display::writeText(window, rule, kShiftBox, tab.index, [] { return std::string(kNotApplicable); });
     } else {
@@ -123,15 +124,15 @@ void showSetpointSourceStatus(FMain& window, RefreshRule& rule) {
     const auto model = [&] { return window.m_DeviceModel(); };
     rule.label(kStatusValuesLabel);
     display::writeText(window, rule, "txtnviSpaceTemp", index,
-                       [&] { return temperature(model()->nviSpaceTemp()->Value()); });
+                       [&] { return temperature(checked(model()->nviSpaceTemp()).Value()); });
     display::writeText(window, rule, "txtnviSetpoint", index,
-                       [&] { return temperature(model()->nviSetPoint()->Value()); });
+                       [&] { return temperature(checked(model()->nviSetPoint()).Value()); });
     display::writeText(window, rule, "txtnviSetptOffset", index,
-                       [&] { return offset(model()->nviSetptOffset()->Value()); });
+                       [&] { return offset(checked(model()->nviSetptOffset()).Value()); });
     display::writeText(window, rule, "txtnvoLocalSpaceTemp", index,
-                       [&] { return temperature(model()->nvoLocalSpaceTmp()->Value()); });
+                       [&] { return temperature(checked(model()->nvoLocalSpaceTmp()).Value()); });
     display::writeText(window, rule, "txtnvoSetpoint", index,
-                       [&] { return temperature(model()->nvoSetpoint()->Value()); });
+                       [&] { return temperature(checked(model()->nvoSetpoint()).Value()); });
     rule.label(kStatusSourceLabel);
     showSource(window, rule, Tab{index, false}, true);
 }
@@ -141,17 +142,17 @@ void showSetpointSourceGeneral(FMain& window, RefreshRule& rule) {
     const auto model = [&] { return window.m_DeviceModel(); };
     rule.label(kGeneralLabel);
     display::writeText(window, rule, "txtnvoSetpoint", tab.index,
-                       [&] { return temperature(model()->nvoSetpoint()->Value()); });
+                       [&] { return temperature(checked(model()->nvoSetpoint()).Value()); });
     if (notBusy(window, rule, "txtnviSetpoint", tab.index))
         display::writeText(window, rule, "txtnviSetpoint", tab.index,
-                           [&] { return temperature(model()->nviSetPoint()->Value()); });
+                           [&] { return temperature(checked(model()->nviSetPoint()).Value()); });
     // The remote case leaves the General shift box's text as it was.
     showSource(window, rule, tab, false);
     if (notBusy(window, rule, "txtnviSetptOffset", tab.index))
         display::writeText(window, rule, "txtnviSetptOffset", tab.index,
-                           [&] { return offset(model()->nviSetptOffset()->Value()); });
+                           [&] { return offset(checked(model()->nviSetptOffset()).Value()); });
     if (notBusy(window, rule, "cbonciLocSptEnable", -1)) {
-        const auto enable = rule.select([&] { return model()->nciLocSptEnable()->Value(); });
+        const auto enable = rule.select([&] { return checked(model()->nciLocSptEnable()).Value(); });
         if (enable) {
             const char* text = *enable == 0 ? "Disable" : *enable == 1 ? "Enable" : "NULL";
             rule.step([&] { window.ctl<platform::ui::ComboBox>("cbonciLocSptEnable").setText(text); });
