@@ -118,7 +118,8 @@ struct World {
             allowed[enable] = oneOf({"0.0 0", "100.0 1", "0.0 -1"});
         for (const char* level : {"nviFanOnAuto", "nviHumidistat"})
             allowed[level] = oneOf({"0.0 1", "100.0 1", "0.0 -1"});
-        allowed["nviOccManCmd"] = oneOf({"OC_OCCUPIED", "OC_UNOCCUPIED", "OC_BYPASS", "OC_STANDBY", "OC_NUL"});
+        allowed["nviOccManCmd"] =
+            oneOf({"OC_OCCUPIED", "OC_UNOCCUPIED", "OC_BYPASS", "OC_STANDBY", "OC_NUL"});
         allowed["nviOccSensor"] = oneOf({"OC_OCCUPIED", "OC_UNOCCUPIED", "OC_NUL"});
         allowed["nviOccSchedule"] = [](const std::string& v, bool) {
             static const std::set<std::string> states{"OC_OCCUPIED", "OC_UNOCCUPIED", "OC_STANDBY", "OC_NUL"};

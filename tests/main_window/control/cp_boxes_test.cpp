@@ -208,7 +208,8 @@ TEST_F(CpBoxes, APollWhileAMessageIsOpenLeavesTheBusyBoxAndWritesAfterItCloses) 
                        d.window.RefreshMainForm(main_window::form::kTabDeviceSetup);
                        // The refresh fills the other boxes and leaves the busy one.
                        EXPECT_EQ(d.text("txtCP", 1).Text(), "150.0");
-                       EXPECT_EQ(d.text("txtCP", 2).Text(), "1800");
+                       EXPECT_EQ(d.text("txtCP", 2).Text(),
+                                 platform::runtime::formatNumber(d.model().nciMinCompOnTmr()->Value(), "#0"));
                        EXPECT_NEAR(d.deviceNumber("nciLowPresAlmDly"), 30.0, kStep); // not yet written
                    }});
     d.enter("txtCP", 1, "150");

@@ -149,18 +149,18 @@ TEST_F(SetpointBoxes, OccupiedHeatingTracesEachValidationInTwoLines) {
 }
 
 TEST_F(SetpointBoxes, APollWhileTheRefusalIsOpenLeavesTheBoxBusyAndTheDeviceValueShowsAfter) {
-    d.window.tabData.setTab(main_window::form::kTabGeneral);
+    d.window.tabData.setTab(main_window::form::kTabStatus);
     std::vector<std::string> tags;
     boxes->answer({platform::ui::MsgBoxResult::OK, 5000, [&] {
-                       tags.push_back(d.text("txtOccClgSpt", 2).Tag());
-                       d.window.RefreshMainForm(main_window::form::kTabGeneral);
+                       tags.push_back(d.text("txtOccClgSpt", 1).Tag());
+                       d.window.RefreshMainForm(main_window::form::kTabStatus);
                        // The setpoint boxes are rewritten, busy or not.
-                       EXPECT_EQ(d.text("txtOccClgSpt", 2).Text(), "74.0");
+                       EXPECT_EQ(d.text("txtOccClgSpt", 1).Text(), "74.0");
                    }});
-    d.enter("txtOccClgSpt", 2, "72.8");
+    d.enter("txtOccClgSpt", 1, "72.8");
     EXPECT_EQ(tags, std::vector<std::string>{"Busy"});
-    EXPECT_EQ(d.text("txtOccClgSpt", 2).Text(), "73.99");
-    EXPECT_EQ(d.text("txtOccClgSpt", 2).Tag(), "");
+    EXPECT_EQ(d.text("txtOccClgSpt", 1).Text(), "73.99");
+    EXPECT_EQ(d.text("txtOccClgSpt", 1).Tag(), "");
 }
 
 } // namespace
