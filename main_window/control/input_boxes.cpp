@@ -45,13 +45,13 @@ void hang(FMain& window, const std::string& name, Check check, bool checkOnLostF
     auto validated = std::make_shared<bool>(false);
     events->GotFocus = [w, name, validated](int index) {
         *validated = false;
-        w->control(name, index).setTag(std::string(kBusyTag));
+        w->ctl<platform::ui::Control>(name, index).setTag(std::string(kBusyTag));
     };
     events->LostFocus = [w, name, check, checkOnLostFocus, validated](int index) {
         struct ClearTag {
             platform::ui::Control& box;
             ~ClearTag() { box.setTag(""); }
-        } clear{w->control(name, index)};
+        } clear{w->ctl<platform::ui::Control>(name, index)};
         if (checkOnLostFocus)
             check(*w, index, *validated);
     };
