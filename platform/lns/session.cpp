@@ -36,15 +36,15 @@ Store& ServerState::catalogStore() {
     if (catalog)
         return *catalog;
     const auto file = dbFolder() / kCatalogFile;
-    std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) {
+    // An empty list is what an interrupted first use leaves: not yet made.
+    if (Store::notYetCreated(file)) {
         try {
             catalog = Store::createNew(file, Store::Kind::Catalog);
             return *catalog;
         } catch (const runtime::PlatformError&) {
             // Another program (a director beside the plug-in) may have
             // created it a moment ago; then it is opened below.
-            if (!std::filesystem::exists(file, ec))
+            if (Store::notYetCreated(file))
                 throw;
         }
     }

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -61,9 +62,15 @@ class Store {
     // database of this kind raises kErrDatabase naming it, without writing
     // to it.
     static std::shared_ptr<Store> openExisting(const std::filesystem::path& file, Kind kind);
-    // Creates a new file with the schema of the kind; an existing file is
-    // refused.
-    static std::shared_ptr<Store> createNew(const std::filesystem::path& file, Kind kind);
+    // Creates a new file with the schema of the kind and what `fill` writes,
+    // complete or not at all: it is built in a temporary file beside it that
+    // then takes its name, so an interrupted creation leaves no half file.
+    // An empty file at the name (what an interrupted creation of old left)
+    // is replaced; any other existing file is refused.
+    static std::shared_ptr<Store> createNew(const std::filesystem::path& file, Kind kind,
+                                            const std::function<void(Store&)>& fill = {});
+    // No file, or an empty one: nothing has been created there yet.
+    static bool notYetCreated(const std::filesystem::path& file);
     ~Store();
     Store(const Store&) = delete;
     Store& operator=(const Store&) = delete;

@@ -52,9 +52,11 @@ std::uint8_t enumCode(const EnumTable& table, std::string_view field, std::strin
     if (name == table.nulName)
         return kNullCode;
     if (!startsLikeNumber(name)) {
-        std::string why = "no member of the enumeration is named \"";
-        why.append(name);
-        why.push_back('"');
+        // Name what it takes, so the user can pick one.
+        std::string why = "no member of the enumeration is named so; it takes ";
+        for (const auto& member : table.names)
+            why += member + ", ";
+        why += table.nulName + " or a code from 0 to 255";
         refuseText(text, why);
     }
     return static_cast<std::uint8_t>(wholeIn(name, -128, 127, text) & 0xFF);

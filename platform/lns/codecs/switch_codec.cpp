@@ -29,9 +29,7 @@ class SwitchCodec final : public ValueCodec {
         auto parts = splitAtBlanks(text);
         if (parts.size() != 2)
             refuseText(text, "expected a level and a state separated by a blank");
-        auto level = fitInteger(numberIn(parts[0], text) * 2.0, -kFarOutside, kFarOutside, text);
-        if (level < 0 || level > kHighestLevel)
-            refuseText(text, "the level lies outside 0 to 100");
+        auto level = fitInteger(numberIn(parts[0], text) * 2.0, 0, kHighestLevel, text, "a level of 0.0 to 100.0");
         auto state = wholeIn(parts[1], -kFarOutside, kFarOutside, text);
         if ((state < -1 || state > 1) && state != kRawNullState)
             refuseText(text, "the state is none of -1, 0 and 1");

@@ -10,7 +10,6 @@ namespace platform::lns::codecs {
 namespace {
 
 constexpr std::int64_t kFreezingHundredthsF = 3200;
-constexpr std::int64_t kFarOutside = 1'000'000'000;
 
 class TemperatureCodec final : public ValueCodec {
   public:
@@ -66,11 +65,8 @@ class TemperatureCodec final : public ValueCodec {
             steps = value * field_.stepsPerDegree * 5.0 / 9.0;
             break;
         }
-        // Far outside any field: refused here, before the range is named.
-        auto rounded = fitInteger(steps, -kFarOutside, kFarOutside, text);
-        if (rounded < field_.low || rounded > field_.high)
-            refuseText(text, "outside " + show(field_.low) + " to " + show(field_.high));
-        return rounded;
+        return fitInteger(steps, field_.low, field_.high, text,
+                          show(field_.low) + " to " + show(field_.high));
     }
 
     TemperatureField field_;
