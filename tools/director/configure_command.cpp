@@ -120,7 +120,7 @@ int configure(Context& context, const Args& args) {
     const bool windowShown = program::startFrontEnd() && (screenshots || program::hasDisplay());
     if (screenshots || !program::hasDisplay())
         platform::ui::setMessageBoxService(
-            std::make_shared<ConsoleMessageBoxes>(context.out(), std::deque<std::string>{}));
+            std::make_shared<ConsoleMessageBoxes>(context.out(), std::deque<std::string>{}, refuseAnswerAndExit));
 
     // The plug-in ends the process when the user ends it; here that ends the
     // director's event loop instead, and the director exits with its status.
