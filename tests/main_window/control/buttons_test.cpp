@@ -143,7 +143,8 @@ TEST_F(ButtonsTest, DeviceButtonsActOnTheDevice) {
     w.cmdSyncFromDevice.raiseClick();
     w.cmdRefresh.raiseClick();
     EXPECT_TRUE(w.cmdRefresh.Enabled());
-    // The first refresh after the load (Configure's) synchronised once already.
+    // The first refresh after Configure asks once for the synchronisation;
+    // then each button's own call.
     EXPECT_EQ(demo.device()->calls(),
               (std::vector<platform::lns::DeviceCall>{
                   {"SyncConfigProperties", 1}, {"Wink", 0}, {"Reset", 0}, {"SyncConfigProperties", 1}}));
