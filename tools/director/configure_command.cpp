@@ -52,7 +52,7 @@ ConfigureArgs parse(const Args& args) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--tab" || args[i] == "--screenshot") {
             if (i + 1 >= args.size())
-                throw DirectorError(args[i] + " needs a value.");
+                throw UsageError(args[i] + " needs a value.");
             const std::string& value = args[++i];
             if (args[i - 1] == "--screenshot") {
                 parsed.screenshotDir = value;
@@ -64,14 +64,14 @@ ConfigureArgs parse(const Args& args) {
             } catch (const platform::runtime::PlatformError&) {
             }
             if (tab < 0 || tab >= main_window::form::kTabCount)
-                throw DirectorError("--tab takes a tab index from 0 to 5, not \"" + value + "\".");
+                throw UsageError("--tab takes a tab index from 0 to 5, not \"" + value + "\".");
             parsed.tab = tab;
         } else {
             words.push_back(args[i]);
         }
     }
     if (words.size() != 2)
-        throw DirectorError("configure takes NETWORK DEVICE-PATH.");
+        throw UsageError("configure takes NETWORK DEVICE-PATH.");
     parsed.network = words[0];
     parsed.devicePath = words[1];
     return parsed;
