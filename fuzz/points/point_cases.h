@@ -15,15 +15,13 @@
 // POINTS_FUZZ_CASES="SNVT_temp_p,SNVT_switch" in the environment runs only
 // the named cases.
 
+#include "platform/lns/fault_injector.h"
+
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
-
-namespace platform::lns {
-class FaultInjector;
-}
 
 namespace points_fuzz {
 
