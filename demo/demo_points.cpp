@@ -7,7 +7,8 @@ constexpr auto NV = DemoPoint::Kind::NetworkVariable;
 constexpr auto CP = DemoPoint::Kind::ConfigProperty;
 
 // A cooling unit in an occupied office: space 72 F, occupied setpoints 72/74 F
-// within 70-78 F, compressor 1 running, fan on, pump requested.
+// within 70-78 F, compressor 1 running with its reversing valve energised for
+// cooling, the fan on, the loop pump requested.
 const std::vector<DemoPoint> kPoints{
     {"nvoSpaceTemp", NV, "nvoSpaceTemp", 0, "", "SNVT_temp_p", 2, "SNVT_temp_p#US", {8, 174}},
     {"nvoDischAirTemp", NV, "nvoDischAirTemp", 0, "", "SNVT_temp_p", 2, "SNVT_temp_p#US", {4, 254}},
@@ -133,7 +134,7 @@ const std::vector<DemoPoint> kPoints{
      8,
      "SNVT_state_64",
      {160, 0, 0, 0, 0, 0, 0, 0}},
-    {"nvoBinaryOut", NV, "nvoBinaryOut", 0, "", "SNVT_state", 2, "SNVT_state", {192, 0}},
+    {"nvoBinaryOut", NV, "nvoBinaryOut", 0, "", "SNVT_state", 2, "SNVT_state", {240, 0}},
     {"nvoCondOverflow", NV, "nvoCondOverflow", 0, "", "SNVT_switch", 2, "SNVT_switch", {0, 0}},
     {"nvoFanOnAuto", NV, "nvoFanOnAuto", 0, "", "SNVT_switch", 2, "SNVT_switch", {200, 1}},
     {"nvoFanSpeed", NV, "nvoFanSpeed", 0, "", "SNVT_switch", 2, "SNVT_switch", {200, 1}},

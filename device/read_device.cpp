@@ -5,7 +5,9 @@
 #include "device/read_lists.h"
 #include "device/vantorx_wshp.h"
 #include "platform/lns/app_device.h"
+#include "platform/lns/read_scope.h"
 #include "platform/runtime/checked_ref.h"
+#include "platform/runtime/err.h"
 #include "platform/runtime/error_scope.h"
 #include "platform/runtime/log_sink.h"
 #include "platform/ui/clock.h"
@@ -44,6 +46,10 @@ std::string timeOfDay() {
 void VANTORXWSHP::ReadDevice(const std::int16_t& Range) {
     // Every statement, log lines included, logs its failure and goes on.
     platform::runtime::ErrorScope scope(detail::errorLineReporter(kReadErrorTail));
+    // The whole read on one snapshot of the network database.
+    platform::lns::ReadScope reads(m_Device.get());
+    m_LastReadCount = 0;
+    m_LastReadFailures = 0;
     if (m_Initializing) {
         scope.step(kLabelInitializing, [&] { writeLog(timeOfDay() + kReadInitializingTail); });
         return;
@@ -57,8 +63,15 @@ void VANTORXWSHP::ReadDevice(const std::int16_t& Range) {
     }
     std::span<const detail::ReadStep> steps;
     scope.step(kLabelChooseList, [&] { steps = detail::readSteps(Range); });
-    for (const auto& step : steps)
-        scope.step(step.label, [&] { step.point->read(*this); });
+    // A point's read logs its own failures and goes on; the error it leaves
+    // pending tells that this point could not be read.
+    auto& err = platform::runtime::Err();
+    for (const auto& step : steps) {
+        err.Clear();
+        ++m_LastReadCount;
+        if (!scope.step(step.label, [&] { step.point->read(*this); }) || err.Number() != 0)
+            ++m_LastReadFailures;
+    }
 }
 
 } // namespace device

@@ -362,6 +362,11 @@ class VANTORXWSHP {
     // Reads the list of the tab Range (0 to 4) or, for any other value, all 77
     // points. Logs every failure and goes on; raises nothing.
     void ReadDevice(const std::int16_t& Range);
+    // How many points the last ReadDevice tried to read, and how many of
+    // those reads failed (both 0 when it read nothing): all failed means the
+    // device did not answer.
+    int LastReadCount() const { return m_LastReadCount; }
+    int LastReadFailures() const { return m_LastReadFailures; }
     std::string DeviceTemplate() const;
     std::string DeviceName() const;
     std::shared_ptr<platform::lns::AppDevice> Device() const;
@@ -373,6 +378,8 @@ class VANTORXWSHP {
     std::shared_ptr<platform::lns::AppDevice> m_Device;
     bool m_Initializing = true;
     bool m_Changed = false;
+    int m_LastReadCount = 0;
+    int m_LastReadFailures = 0;
     std::shared_ptr<points::nv::SNVT_temp_p> m_nvoDischAirTemp;
     std::shared_ptr<points::nv::SNVT_temp_p> m_nvoEffectSetpt;
     std::shared_ptr<points::nv::SNVT_temp_p> m_nvoEWT;

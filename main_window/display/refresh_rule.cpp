@@ -2,6 +2,7 @@
 
 #include "main_window/control/f_main.h"
 #include "platform/runtime/error_scope.h"
+#include "platform/ui/event_loop.h"
 #include "shell/mod_public.h"
 
 #include <string>
@@ -25,6 +26,20 @@ void RefreshRule::report(std::exception_ptr error) {
     }
     if (label_ == kCommunicationLabel)
         window_.m_CommOk = false;
+}
+
+void RefreshRule::holdDevice() {
+    model_ = window_.m_DeviceModel();
+    device_ = window_.m_AppDevice;
+}
+
+bool RefreshRule::released() const {
+    return !window_.Loaded() || window_.m_DeviceModel_ != model_ || window_.m_AppDevice != device_;
+}
+
+bool RefreshRule::yieldToEvents() {
+    platform::ui::EventLoop::instance().DoEvents();
+    return !released();
 }
 
 } // namespace main_window

@@ -11,10 +11,23 @@
 //            gives nothing, so no case runs.
 // A failed last statement of a branch simply falls through to what follows
 // the if chain, which is what step() does.
+//
+// The rule also holds the device model and the device the refresh started
+// with, so neither is released under it; a refresh that yields asks
+// yieldToEvents() and stops when the plug-in ended or the device was rebound
+// while the events ran.
 
 #include <exception>
+#include <memory>
 #include <optional>
 #include <type_traits>
+
+namespace device {
+class VANTORXWSHP;
+}
+namespace platform::lns {
+class AppDevice;
+}
 
 namespace main_window {
 
@@ -58,12 +71,22 @@ class RefreshRule {
 
     int failures() const { return failures_; }
 
+    // Keeps the window's device model and device for the refresh's run.
+    void holdDevice();
+    // The window was unloaded, or its device model or device is no longer
+    // the one held: nothing more may be touched.
+    bool released() const;
+    // One yield to pending events; false when the refresh must stop.
+    bool yieldToEvents();
+
   private:
     void report(std::exception_ptr error);
 
     FMain& window_;
     int label_ = 0;
     int failures_ = 0;
+    std::shared_ptr<device::VANTORXWSHP> model_;
+    std::shared_ptr<platform::lns::AppDevice> device_;
 };
 
 } // namespace main_window

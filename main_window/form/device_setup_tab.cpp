@@ -1,9 +1,252 @@
 #include "main_window/form/main_form.h"
+#include "main_window/form/panel_layout.h"
 #include "platform/ui/control_spec.h"
 #include "platform/ui/form.h"
 
+#include <array>
+#include <span>
+
+// The Device Setup tab: five panels. Left, top to bottom: "Device
+// Management" (identity, template, program ID and the device buttons),
+// "Network Communications" (the heartbeat boxes) and "Master/Slave". Right:
+// "Misc Timers" (txtCP 1-5) and "Misc Setpoints" (txtCP 6-27 in two columns).
+// Every row is a caption with its box to the right.
+
 namespace main_window::form {
 
-void buildDeviceSetupTab(platform::ui::Form&) {}
+namespace {
+using platform::ui::ControlKind;
+using platform::ui::ControlSpec;
+using namespace layout;
+
+constexpr int kTab = kTabDeviceSetup;
+
+// Panel geometry.
+constexpr float kLeftColumn = 240;
+constexpr float kLeftWidth = 6480;
+constexpr float kRightColumn = 6840;
+constexpr float kRightWidth = 8280;
+constexpr float kFirstRow = 420;
+constexpr float kRowStep = 390;
+constexpr float kPanelMargin = 105;
+constexpr float kPanelGap = 120;
+
+float rowTop(int row) {
+    return kFirstRow + row * kRowStep;
+}
+float panelHeight(int rows, float extra = 0) {
+    return rowTop(rows - 1) + kBoxHeight + kPanelMargin + extra;
+}
+
+// Identity and communication rows: caption, box, what the box holds.
+constexpr float kIdCaptionLeft = 120;
+constexpr float kIdCaptionWidth = 3180;
+constexpr float kIdBoxLeft = 3360;
+constexpr float kIdBoxWidth = 3000;
+
+struct IdRow {
+    const char* caption;
+    Name box;
+    const char* toolTip;
+    bool editable;
+    const char* designText = "---";
+};
+
+constexpr IdRow kManagementRows[] = {
+    {"Unit Controller Software Version", {"txtUnitAppVer", 3}, "nciUnitAppMajVer.nciUnitAppMinVer", false},
+    {"Commication Module Software Version", {"txtLonAppVer", 3}, "nciDevMajVer.nciDevMinVer", false},
+    {"Location", {"txtnciLocation"}, "nciLocation", true},
+    {"Neuron ID", {"txtNeuronID"}, nullptr, false},
+    {"Device Status", {"txtDeviceStatus"}, nullptr, false},
+    {"LonMark Profile", {"txtHVAC_Type"}, "nciHVACType", false},
+    // Filled by the Configure command, empty until then.
+    {"Device Template", {"txtDeviceTemplate"}, nullptr, false, ""},
+    {"Program ID", {"txtSPID"}, nullptr, false, ""},
+};
+constexpr IdRow kCommunicationRows[] = {
+    {"Send Heartbeat", {"txtnciSndHrtBt", 3}, "nciSndHrtBt", true},
+    {"Receive Heartbeat", {"txtnciRcvHrtBt", 3}, "nciRcvHrtBt", true},
+    {"Minimum Send Time", {"txtnciMinOutTm", 3}, "nciMinOutTm", true},
+};
+
+// The device buttons under the identity rows (their handlers are the
+// window's).
+struct ButtonRow {
+    const char* name;
+    float left;
+    float width;
+    const char* text;
+};
+constexpr ButtonRow kButtons[] = {
+    {"cmdSyncFromDevice", kIdCaptionLeft, 2520, "Synchronize CP values"},
+    {"cmdReset", kIdBoxLeft, 1200, "&Reset"},
+    {"cmdWink", kIdBoxLeft + 1320, 1200, "&Wink"},
+};
+
+// txtCP(1..27): the caption beside each box and the box's tooltip, the name
+// of the point it edits.
+struct CpRow {
+    const char* caption;
+    const char* toolTip;
+};
+constexpr std::array<CpRow, 27> kCpRows{{
+    {"Low Pressure Alarm Delay", "nciLowPresAlmDly"},
+    {"Minimum Compressor On", "nciMinCompOnTmr"},
+    {"Minimum Compressor Off", "nciMinCompOffTmr"},
+    {"Interstage On", "nciIntStgOnTmr"},
+    {"Interstage Off", "nciIntStgOffTmr"},
+    {"Brownout Reference", "nciBrownoutRef (unlock=8573 followed by value)"},
+    {"Occupied Differential", "nciOccDiff"},
+    {"Unoccupied Differential", "nciUnoccDiff"},
+    {"Low Temp Protection (Glycol)", "nciLowTempProtGL"},
+    {"Low Temp Protection (Water)", "nciLowTempProt"},
+    {"Low Temp Protection Differential", "nciLowTmpProtDif"},
+    {"Low Entering Water Temp  (Glycol)", "nciLowEwtSptGly"},
+    {"Low Entering Water Temp (Water)", "nciLowEwtSptWtr"},
+    {"Low Leaving Water Temp Differential", "nciLowLwtDiff"},
+    {"Long Range Setpt Adjust Maximum", "nciSptAdjMax"},
+    {"Long Range Setpt Adjust Minimum", "nciSptAdjMin"},
+    {"Stage #2 Differential", "nciStg2SptDiff"},
+    {"Stage #3 Differential", "nciStg3SptDiff"},
+    {"Stage #4 Differential", "nciStg4SptDiff"},
+    {"Hydronic Differential", "nciHydronicDiff"},
+    {"Hydronic Cooling", "nciHydroClgOnSpt"},
+    {"Hydronic Heating", "nciHydroHtgOnSpt"},
+    {"Fan Run Hours", "nviFanHours"},
+    {"Compressor #1 Run Hours", "nviComp1Hours"},
+    {"Compressor #1 Starts", "nviComp1Starts"},
+    {"Compressor #2 Run Hours", "nviComp2Hours"},
+    {"Compressor #2 Starts", "nviComp2Starts"},
+}};
+constexpr int kTimerRows = 5; // txtCP(1..5) on "Misc Timers", the rest on "Misc Setpoints"
+constexpr int kSetpointRowsPerColumn = 11;
+
+// A txtCP column: caption, then a narrow box.
+constexpr float kCpColumnStep = 4080;
+constexpr float kCpCaptionWidth = 3300;
+constexpr float kCpBoxOffset = 3330;
+constexpr float kCpBoxWidth = 690;
+
+constexpr Name kManagement{"picDeviceManagement"};
+constexpr Name kCommunications{"picNetworkCommunications"};
+constexpr Name kMasterSlave{"Picture3", 3};
+constexpr Name kTimers{"picMiscTimers"};
+constexpr Name kSetpoints{"picMiscSetpoints"};
+
+void addIdRows(Rows& rows, Name container, std::span<const IdRow> table, int& captionIndex) {
+    for (int r = 0; r < static_cast<int>(table.size()); ++r) {
+        const IdRow& row = table[r];
+        rows.push_back(caption({"lblSetup", captionIndex++}, container, kIdCaptionLeft,
+                               rowTop(r) + kCaptionDrop, kIdCaptionWidth, row.caption));
+        rows.push_back(row.editable
+                           ? editBox(row.box, container, kIdBoxLeft, rowTop(r), kIdBoxWidth, row.toolTip)
+                           : displayBox(row.box, container, kIdBoxLeft, rowTop(r), kIdBoxWidth,
+                                        row.designText, row.toolTip));
+    }
+}
+
+void addCpRow(Rows& rows, int index, Name container, int column, int row) {
+    const CpRow& cp = kCpRows[index - 1];
+    const float left = kIdCaptionLeft + column * kCpColumnStep;
+    rows.push_back(
+        caption({"lblCP", index}, container, left, rowTop(row) + kCaptionDrop, kCpCaptionWidth, cp.caption));
+    rows.push_back(
+        editBox({"txtCP", index}, container, left + kCpBoxOffset, rowTop(row), kCpBoxWidth, cp.toolTip));
+}
+
+Rows deviceSetupRows() {
+    Rows rows;
+    int captions = 0;
+
+    // Device Management.
+    const int managementRows = static_cast<int>(std::size(kManagementRows));
+    constexpr float kButtonHeight = 375;
+    const float buttonTop = rowTop(managementRows) + 60;
+    const float managementTop = 480;
+    const float managementHeight = buttonTop + kButtonHeight + kPanelMargin;
+    rows.push_back(panel(kManagement, kTab, kLeftColumn, managementTop, kLeftWidth, managementHeight));
+    rows.push_back(titleBar({"lblSetupTitle", 0}, kManagement, kLeftWidth, "Device Management"));
+    addIdRows(rows, kManagement, kManagementRows, captions);
+    for (const ButtonRow& b : kButtons)
+        rows.push_back({.kind = ControlKind::CommandButton,
+                        .name = b.name,
+                        .container = kManagement.name,
+                        .left = b.left,
+                        .top = buttonTop,
+                        .width = b.width,
+                        .height = kButtonHeight,
+                        .text = b.text});
+
+    // Network Communications.
+    const float communicationsTop = managementTop + managementHeight + kPanelGap;
+    const float communicationsHeight = panelHeight(static_cast<int>(std::size(kCommunicationRows)));
+    rows.push_back(
+        panel(kCommunications, kTab, kLeftColumn, communicationsTop, kLeftWidth, communicationsHeight));
+    rows.push_back(titleBar({"lblSetupTitle", 1}, kCommunications, kLeftWidth, "Network Communications"));
+    addIdRows(rows, kCommunications, kCommunicationRows, captions);
+
+    // Master/Slave: the soft jumper's combo and the two frames of the
+    // master and slave units.
+    const float masterSlaveTop = communicationsTop + communicationsHeight + kPanelGap;
+    constexpr float kFrameTop = 900, kFrameHeight = 1200, kFrameWidth = 3000;
+    rows.push_back(panel(kMasterSlave, kTab, kLeftColumn, masterSlaveTop, kLeftWidth,
+                         kFrameTop + kFrameHeight + kPanelMargin));
+    rows.push_back(titleBar({"lblSetupTitle", 2}, kMasterSlave, kLeftWidth, "Master/Slave"));
+    rows.push_back(caption({"lblSetup", captions++}, kMasterSlave, kIdCaptionLeft, rowTop(0) + kCaptionDrop,
+                           kIdCaptionWidth, "Master/Slave Configuration"));
+    rows.push_back({.kind = ControlKind::ComboBox,
+                    .name = "cboMaster_Slave",
+                    .container = kMasterSlave.name,
+                    .containerIndex = kMasterSlave.index,
+                    .left = kIdBoxLeft,
+                    .top = rowTop(0),
+                    .width = 1800,
+                    .height = kBoxHeight,
+                    .text = "---",
+                    .toolTip = "nciSoftJumpers.Bit0",
+                    .foreColor = platform::ui::kWindowText,
+                    .backColor = platform::ui::kWhite,
+                    .items = "Master|Slave"});
+    const char* frameCaptions[] = {"Master", "Slave"};
+    for (int f = 0; f < 2; ++f) {
+        const float frameLeft = kIdCaptionLeft + f * (kFrameWidth + 240);
+        rows.push_back({.kind = ControlKind::Frame,
+                        .name = "fraMasterSlave",
+                        .index = f,
+                        .container = kMasterSlave.name,
+                        .containerIndex = kMasterSlave.index,
+                        .left = frameLeft,
+                        .top = kFrameTop,
+                        .width = kFrameWidth,
+                        .height = kFrameHeight,
+                        .text = frameCaptions[f]});
+        rows.push_back(displayBox({"txtMasterSlave", f}, {"fraMasterSlave", f}, 240, 420, kFrameWidth - 480,
+                                  "---", nullptr));
+    }
+
+    // Misc Timers: txtCP(1..5).
+    const float timersTop = managementTop;
+    const float timersHeight = panelHeight(kTimerRows);
+    rows.push_back(panel(kTimers, kTab, kRightColumn, timersTop, kRightWidth, timersHeight));
+    rows.push_back(titleBar({"lblSetupTitle", 3}, kTimers, kRightWidth, "Misc Timers"));
+    for (int index = 1; index <= kTimerRows; ++index)
+        addCpRow(rows, index, kTimers, 0, index - 1);
+
+    // Misc Setpoints: txtCP(6..27), down the first column and on in the second.
+    const float setpointsTop = timersTop + timersHeight + kPanelGap;
+    rows.push_back(panel(kSetpoints, kTab, kRightColumn, setpointsTop, kRightWidth,
+                         panelHeight(kSetpointRowsPerColumn)));
+    rows.push_back(titleBar({"lblSetupTitle", 4}, kSetpoints, kRightWidth, "Misc Setpoints"));
+    for (int index = kTimerRows + 1; index <= static_cast<int>(kCpRows.size()); ++index) {
+        const int slot = index - kTimerRows - 1;
+        addCpRow(rows, index, kSetpoints, slot / kSetpointRowsPerColumn, slot % kSetpointRowsPerColumn);
+    }
+    return rows;
+}
+} // namespace
+
+void buildDeviceSetupTab(platform::ui::Form& form) {
+    platform::ui::buildControls(form, deviceSetupRows());
+}
 
 } // namespace main_window::form

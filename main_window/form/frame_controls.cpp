@@ -17,8 +17,6 @@ constexpr float kButtonHeight = 375;
 constexpr float kLampLeft = 14865;
 constexpr float kLampTop = 10680;
 constexpr float kLampSize = 240;
-// The Device Setup tab's device buttons, along its bottom edge.
-constexpr float kDeviceButtonTop = 9720;
 
 constexpr ControlSpec kFrame[] = {
     {.kind = ControlKind::Menu, .name = "mnuHelp", .text = "&Help"},
@@ -28,7 +26,8 @@ constexpr ControlSpec kFrame[] = {
      .left = 60,
      .top = 60,
      .width = 15360,
-     .height = 10290,
+     // Tall enough for the General tab's setpoint graph (bottom at 10395).
+     .height = 10440,
      .tabs = kTabCount},
     {.kind = ControlKind::CommandButton,
      .name = "cmdOneOrTwo",
@@ -86,33 +85,6 @@ constexpr ControlSpec kFrame[] = {
      .height = kLampSize,
      .visible = false,
      .border = false},
-    {.kind = ControlKind::CommandButton,
-     .name = "cmdWink",
-     .container = "tabData",
-     .tab = kTabDeviceSetup,
-     .left = 10080,
-     .top = kDeviceButtonTop,
-     .width = kButtonWidth,
-     .height = kButtonHeight,
-     .text = "&Wink"},
-    {.kind = ControlKind::CommandButton,
-     .name = "cmdReset",
-     .container = "tabData",
-     .tab = kTabDeviceSetup,
-     .left = 11400,
-     .top = kDeviceButtonTop,
-     .width = kButtonWidth,
-     .height = kButtonHeight,
-     .text = "&Reset"},
-    {.kind = ControlKind::CommandButton,
-     .name = "cmdSyncFromDevice",
-     .container = "tabData",
-     .tab = kTabDeviceSetup,
-     .left = 12720,
-     .top = kDeviceButtonTop,
-     .width = 2400,
-     .height = kButtonHeight,
-     .text = "Synchronize CP values"},
     {.kind = ControlKind::Timer, .name = "tmrShort", .enabled = false, .interval = 1000},
     {.kind = ControlKind::Timer, .name = "tmrActivity", .enabled = true, .interval = 2000},
     {.kind = ControlKind::Timer, .name = "tmrOverview", .enabled = false, .interval = 4000},

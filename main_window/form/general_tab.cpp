@@ -1,9 +1,555 @@
+// The General tab: the unit's commands (combo boxes), its reported state
+// (display boxes), the temperature control panel with the six occupancy
+// setpoints, and the setpoint graph.
+//
+// Boxes that show a value also shown on the Status tab are element 2 of the
+// shared control arrays (elements 0 and 1 sit on the Status pictures). Labels
+// beside the boxes are elements of lblnvs (this tab: 80 and 300 up), panel
+// titles of lblSubtitle (300 + the panel's index).
+
 #include "main_window/form/main_form.h"
 #include "platform/ui/control_spec.h"
 #include "platform/ui/form.h"
 
 namespace main_window::form {
 
-void buildGeneralTab(platform::ui::Form&) {}
+namespace {
+using platform::ui::Alignment;
+using platform::ui::ControlKind;
+using platform::ui::ControlSpec;
+using platform::ui::kButtonFace;
+using platform::ui::kButtonText;
+using platform::ui::kWhite;
+using platform::ui::kWindowText;
+using platform::ui::rgb;
+
+constexpr const char* kDesignText = "---";
+constexpr int kGeneralIndex = 2; // element of the shared arrays on this tab
+
+// Panel geometry: a title line, then rows of label and box.
+constexpr float kTitleTop = 60;
+constexpr float kFirstRowTop = 420;
+constexpr float kRowPitch = 390;
+constexpr float kLabelLeft = 120;
+constexpr float kLabelHeight = 255;
+constexpr float kLabelDrop = 30; // a label's text sits level with its box's text
+constexpr float kBoxHeight = 285;
+constexpr float kComboHeight = 315;
+
+constexpr float rowTop(int row) {
+    return kFirstRowTop + row * kRowPitch;
+}
+
+// A panel's columns: where the labels end and the boxes start.
+struct Columns {
+    float labelWidth;
+    float boxLeft;
+    float boxWidth;
+};
+constexpr Columns kLeftColumns{2300, 2520, 2160};
+constexpr Columns kMiddleColumns{2300, 2520, 1920};
+constexpr Columns kRightColumns{2100, 2280, 3030};
+
+// Where a control stands: a panel of one of the two panel arrays.
+struct Place {
+    const char* panel;
+    int panelIndex;
+    Columns columns;
+};
+constexpr Place kEnableDisable{"Picture2", 0, kLeftColumns};
+constexpr Place kOccupancy{"Picture2", 1, kLeftColumns};
+constexpr Place kSpaceTemperature{"Picture2", 2, kLeftColumns};
+constexpr Place kDehumidification{"Picture2", 3, kLeftColumns};
+constexpr Place kTemperatureControl{"Picture2", 4, kMiddleColumns};
+constexpr Place kUnitStatus{"Picture2", 5, kRightColumns};
+constexpr Place kOtherTemperatures{"Picture2", 7, kRightColumns};
+constexpr Place kRequestForFlow{"Picture2", 8, kMiddleColumns};
+constexpr Place kEnergySavings{"Picture2", 10, kMiddleColumns};
+constexpr Place kAlarms{"Picture1", 16, kRightColumns};
+
+constexpr ControlSpec panel(Place at, float left, float top, float width, int rows) {
+    return {.kind = ControlKind::PictureBox,
+            .name = at.panel,
+            .index = at.panelIndex,
+            .container = "tabData",
+            .tab = kTabGeneral,
+            .left = left,
+            .top = top,
+            .width = width,
+            .height = rowTop(rows) + 90};
+}
+
+constexpr ControlSpec title(Place at, float width, const char* text) {
+    return {.kind = ControlKind::Label,
+            .name = "lblSubtitle",
+            .index = 300 + at.panelIndex,
+            .container = at.panel,
+            .containerIndex = at.panelIndex,
+            .left = kLabelLeft,
+            .top = kTitleTop,
+            .width = width - 2 * kLabelLeft,
+            .height = kLabelHeight,
+            .text = text,
+            .bold = true};
+}
+
+constexpr ControlSpec label(Place at, int index, float left, float top, float width, const char* text) {
+    return {.kind = ControlKind::Label,
+            .name = "lblnvs",
+            .index = index,
+            .container = at.panel,
+            .containerIndex = at.panelIndex,
+            .left = left,
+            .top = top + kLabelDrop,
+            .width = width,
+            .height = kLabelHeight,
+            .text = text};
+}
+
+// The label of a row, left of its box.
+constexpr ControlSpec rowLabel(Place at, int index, int row, const char* text) {
+    return label(at, index, kLabelLeft, rowTop(row), at.columns.labelWidth, text);
+}
+
+// A box that only shows a device value.
+constexpr ControlSpec display(Place at, const char* name, int index, float left, float top, float width,
+                              const char* toolTip) {
+    return {.kind = ControlKind::TextBox,
+            .name = name,
+            .index = index,
+            .container = at.panel,
+            .containerIndex = at.panelIndex,
+            .left = left,
+            .top = top,
+            .width = width,
+            .height = kBoxHeight,
+            .text = kDesignText,
+            .toolTip = toolTip,
+            .foreColor = kButtonText,
+            .backColor = kButtonFace,
+            .locked = true};
+}
+
+constexpr ControlSpec displayRow(Place at, const char* name, int index, int row, const char* toolTip) {
+    return display(at, name, index, at.columns.boxLeft, rowTop(row), at.columns.boxWidth, toolTip);
+}
+
+// A box the user edits (the input side connects its handlers by name).
+constexpr ControlSpec edit(Place at, const char* name, float left, float top, float width,
+                           const char* toolTip) {
+    return {.kind = ControlKind::TextBox,
+            .name = name,
+            .index = kGeneralIndex,
+            .container = at.panel,
+            .containerIndex = at.panelIndex,
+            .left = left,
+            .top = top,
+            .width = width,
+            .height = kBoxHeight,
+            .text = kDesignText,
+            .toolTip = toolTip,
+            .foreColor = kButtonText,
+            .backColor = kWhite};
+}
+
+constexpr ControlSpec editRow(Place at, const char* name, int row, const char* toolTip) {
+    return edit(at, name, at.columns.boxLeft, rowTop(row), at.columns.boxWidth, toolTip);
+}
+
+// A command combo box: editable drop-down, its list items separated by '|'.
+constexpr ControlSpec combo(Place at, const char* name, float left, float top, float width, const char* items,
+                            const char* toolTip) {
+    return {.kind = ControlKind::ComboBox,
+            .name = name,
+            .container = at.panel,
+            .containerIndex = at.panelIndex,
+            .left = left,
+            .top = top,
+            .width = width,
+            .height = kComboHeight,
+            .text = kDesignText,
+            .toolTip = toolTip,
+            .foreColor = kButtonText,
+            .backColor = kWhite,
+            .items = items};
+}
+
+constexpr ControlSpec comboRow(Place at, const char* name, int row, const char* items, const char* toolTip) {
+    return combo(at, name, at.columns.boxLeft, rowTop(row), at.columns.boxWidth, items, toolTip);
+}
+
+// The three panel columns of the tab and the gap between panels.
+constexpr float kPanelTop = 480;
+constexpr float kPanelGap = 120;
+constexpr float kLeftX = 120, kLeftWidth = 4800;
+constexpr float kMiddleX = 5040, kMiddleWidth = 4650;
+constexpr float kRightX = 9810, kRightWidth = 5430;
+
+constexpr float below(const ControlSpec& above) {
+    return above.top + above.height + kPanelGap;
+}
+
+// Panels, in the order they stack in their column.
+constexpr ControlSpec kEnableDisablePanel = panel(kEnableDisable, kLeftX, kPanelTop, kLeftWidth, 4);
+constexpr ControlSpec kOccupancyPanel = panel(kOccupancy, kLeftX, below(kEnableDisablePanel), kLeftWidth, 5);
+constexpr ControlSpec kSpaceTemperaturePanel =
+    panel(kSpaceTemperature, kLeftX, below(kOccupancyPanel), kLeftWidth, 3);
+constexpr ControlSpec kDehumidificationPanel =
+    panel(kDehumidification, kLeftX, below(kSpaceTemperaturePanel), kLeftWidth, 2);
+
+// Temperature Control: three rows, the two range frames, the setpoint grid
+// (a header line, cooling and heating), the effective setpoint.
+constexpr float kFrameHeight = 720;
+constexpr float kFrameGap = 60;
+constexpr float kLongRangeTop = rowTop(3);
+constexpr float kShortRangeTop = kLongRangeTop + kFrameHeight + kFrameGap;
+constexpr float kGridHeaderTop = kShortRangeTop + kFrameHeight + kFrameGap;
+constexpr float kCoolingRowTop = kGridHeaderTop + 300;
+constexpr float kHeatingRowTop = kCoolingRowTop + kRowPitch;
+constexpr float kEffectiveRowTop = kHeatingRowTop + kRowPitch;
+constexpr float kGridLeft = 1320, kGridPitch = 1080, kGridBoxWidth = 960;
+constexpr float kInFrameLabelTop = 330;
+constexpr float kInFrameLeft = kLabelLeft - 60;
+
+constexpr ControlSpec kTemperatureControlPanel = {.kind = ControlKind::PictureBox,
+                                                  .name = "Picture2",
+                                                  .index = 4,
+                                                  .container = "tabData",
+                                                  .tab = kTabGeneral,
+                                                  .left = kMiddleX,
+                                                  .top = kPanelTop,
+                                                  .width = kMiddleWidth,
+                                                  .height = kEffectiveRowTop + kBoxHeight + 180};
+constexpr ControlSpec kRequestForFlowPanel =
+    panel(kRequestForFlow, kMiddleX, below(kTemperatureControlPanel), kMiddleWidth, 2);
+constexpr ControlSpec kEnergySavingsPanel =
+    panel(kEnergySavings, kMiddleX, below(kRequestForFlowPanel), kMiddleWidth, 2);
+
+constexpr ControlSpec kUnitStatusPanel = panel(kUnitStatus, kRightX, kPanelTop, kRightWidth, 2);
+constexpr ControlSpec kAlarmsPanel = panel(kAlarms, kRightX, below(kUnitStatusPanel), kRightWidth, 2);
+constexpr ControlSpec kOtherTemperaturesPanel =
+    panel(kOtherTemperatures, kRightX, below(kAlarmsPanel), kRightWidth, 5);
+
+constexpr ControlSpec frame(const char* name, float top, const char* caption) {
+    return {.kind = ControlKind::Frame,
+            .name = name,
+            .container = "Picture2",
+            .containerIndex = kTemperatureControl.panelIndex,
+            .left = kInFrameLeft,
+            .top = top,
+            .width = kMiddleWidth - 2 * kInFrameLeft,
+            .height = kFrameHeight,
+            .text = caption};
+}
+
+// A label or box inside one of the two range frames.
+constexpr Place inFrame(const char* name) {
+    return {name, -1, kMiddleColumns};
+}
+
+constexpr ControlSpec gridLabel(int index, int column, const char* text) {
+    return {.kind = ControlKind::Label,
+            .name = "lblnvs",
+            .index = index,
+            .container = "Picture2",
+            .containerIndex = kTemperatureControl.panelIndex,
+            .left = kGridLeft + column * kGridPitch,
+            .top = kGridHeaderTop,
+            .width = kGridBoxWidth,
+            .height = kLabelHeight,
+            .text = text,
+            .alignment = Alignment::Center};
+}
+
+constexpr ControlSpec setpointBox(const char* name, int column, float top, const char* toolTip) {
+    return edit(kTemperatureControl, name, kGridLeft + column * kGridPitch, top, kGridBoxWidth, toolTip);
+}
+
+// The setpoint graph: a scale from ScaleMax (top) to ScaleMin (bottom), the
+// five marks with their labels, and the reference setpoint's circle.
+constexpr const char* kGraph = "picSetpointGraph";
+constexpr float kRightOfScaleLabels = 2055; // right edge of the labels left of the scale
+constexpr float kLeftOfScaleLabels = 2505;  // left edge of the labels right of it
+constexpr double kGraphFontSize = 6.75;
+constexpr auto kCoolBlue = rgb(0, 0, 255);
+constexpr auto kHeatRed = rgb(192, 0, 0);
+constexpr auto kSpaceGreen = rgb(0, 128, 0);
+
+constexpr ControlSpec graphLine(const char* name, int index, float x1, float y, float x2,
+                                platform::ui::Color color, int width) {
+    return {.kind = ControlKind::Line,
+            .name = name,
+            .index = index,
+            .container = kGraph,
+            .left = x1,
+            .top = y,
+            .width = x2,
+            .height = y,
+            .foreColor = color,
+            .borderWidth = width};
+}
+
+constexpr ControlSpec scaleCaption(const char* name, float left, float top, const char* text) {
+    return {.kind = ControlKind::Label,
+            .name = name,
+            .container = kGraph,
+            .left = left,
+            .top = top,
+            .text = text,
+            .foreColor = kButtonText,
+            .autoSize = true,
+            .transparent = true};
+}
+
+// A mark's label; a right-aligned one keeps its right edge as its text changes.
+constexpr ControlSpec markLabel(int index, Alignment alignment, float top, platform::ui::Color color,
+                                const char* text, const char* toolTip) {
+    constexpr float designWidth = 150;
+    const float left = alignment == Alignment::Right ? kRightOfScaleLabels - designWidth : kLeftOfScaleLabels;
+    return {.kind = ControlKind::Label,
+            .name = "lblnvoSP",
+            .index = index,
+            .container = kGraph,
+            .left = left,
+            .top = top,
+            .width = designWidth,
+            .height = 180,
+            .text = text,
+            .toolTip = toolTip,
+            .foreColor = color,
+            .alignment = alignment,
+            .autoSize = true,
+            .transparent = true,
+            .fontSize = kGraphFontSize,
+            .fontName = "Arial"};
+}
+
+constexpr ControlSpec kGeneralTab[] = {
+    // Enable/Disable
+    kEnableDisablePanel,
+    title(kEnableDisable, kLeftWidth, "Enable/Disable"),
+    rowLabel(kEnableDisable, 300, 0, "BAS Control"),
+    comboRow(kEnableDisable, "cbonviApplicMode", 0, "Auto|Heating|Cooling|Off|Fan Only|Dehumid|Null",
+             "nviApplicMode"),
+    rowLabel(kEnableDisable, 301, 1, "Heat/Cool/Auto"),
+    displayRow(kEnableDisable, "txtnvoHeatCoolAuto", kGeneralIndex, 1, "nvoHeatCoolAuto"),
+    rowLabel(kEnableDisable, 302, 2, "Local Fan On/Auto"),
+    displayRow(kEnableDisable, "txtnvoFanOnAuto", kGeneralIndex, 2, "nvoFanOnAuto"),
+    rowLabel(kEnableDisable, 303, 3, "Remote Fan On/Auto"),
+    comboRow(kEnableDisable, "cbonviFanOnAuto", 3, "Auto|On|Null", "nviFanOnAuto"),
+
+    // Occupancy
+    kOccupancyPanel,
+    title(kOccupancy, kLeftWidth, "Occupancy"),
+    rowLabel(kOccupancy, 304, 0, "Schedule"),
+    comboRow(kOccupancy, "cbonviOccSchedule", 0, "Occupied|Unoccupied|Standby|Null", "nviOccSchedule"),
+    rowLabel(kOccupancy, 305, 1, "Schedule Override"),
+    comboRow(kOccupancy, "cbonviOccManCmd", 1, "Occupied|Unoccupied|Bypass|Standby|Null", "nviOccManCmd"),
+    rowLabel(kOccupancy, 306, 2, "Schedule Ovrrd Time"),
+    editRow(kOccupancy, "txtnciByPassTime", 2, "nciBypassTime - 0=Disable, Range 30-120 Minutes"),
+    rowLabel(kOccupancy, 307, 3, "Remote Occ Sensor"),
+    comboRow(kOccupancy, "cbonviOccSensor", 3, "Occupied|Unoccupied|Null", "nviOccSensor"),
+    rowLabel(kOccupancy, 308, 4, "Effective Occupancy"),
+    displayRow(kOccupancy, "txtnvoEffectOccup", kGeneralIndex, 4, "nvoEffectOccup"),
+
+    // Space Temperature
+    kSpaceTemperaturePanel,
+    title(kSpaceTemperature, kLeftWidth, "Space Temperature"),
+    rowLabel(kSpaceTemperature, 309, 0, "Local Temp"),
+    displayRow(kSpaceTemperature, "txtnvoLocalSpaceTemp", kGeneralIndex, 0,
+               "nvoLocalSpaceTmp - Local Temperature Sensor"),
+    rowLabel(kSpaceTemperature, 310, 1, "Effective Temp"),
+    displayRow(kSpaceTemperature, "txtnvoSpaceTemp", kGeneralIndex, 1, "nvoSpaceTemp"),
+    rowLabel(kSpaceTemperature, 311, 2, "Remote Temp"),
+    editRow(kSpaceTemperature, "txtnviSpaceTemp", 2, "nviSpaceTemp - Remote Lon Network Sensor"),
+
+    // Dehumidification
+    kDehumidificationPanel,
+    title(kDehumidification, kLeftWidth, "Dehumidification"),
+    rowLabel(kDehumidification, 312, 0, "Local Humidistat"),
+    displayRow(kDehumidification, "txtnvoHumidistat_gen", -1, 0, "nvoHumidistat"),
+    rowLabel(kDehumidification, 313, 1, "Remote Humidistat"),
+    comboRow(kDehumidification, "cbonviHumidistat", 1, "Dry|Humid|Null", "nviHumidistat"),
+
+    // Temperature Control: the setpoint source, the six occupancy setpoints
+    kTemperatureControlPanel,
+    title(kTemperatureControl, kMiddleWidth, "Temperature Control"),
+    rowLabel(kTemperatureControl, 314, 0, "Local Setpoint Enable"),
+    comboRow(kTemperatureControl, "cbonciLocSptEnable", 0, "Disable|Enable", "nciLocSptEnable"),
+    {.kind = ControlKind::Label,
+     .name = "lblnviSetpoint",
+     .index = kGeneralIndex,
+     .container = "Picture2",
+     .containerIndex = kTemperatureControl.panelIndex,
+     .left = kLabelLeft,
+     .top = rowTop(1) + kLabelDrop,
+     .width = kMiddleColumns.labelWidth,
+     .height = kLabelHeight,
+     .text = "Remote Setpoint"},
+    editRow(kTemperatureControl, "txtnviSetpoint", 1, "nviSetpoint"),
+    {.kind = ControlKind::Label,
+     .name = "lblnviSetptOffset",
+     .index = kGeneralIndex,
+     .container = "Picture2",
+     .containerIndex = kTemperatureControl.panelIndex,
+     .left = kLabelLeft,
+     .top = rowTop(2) + kLabelDrop,
+     .width = kMiddleColumns.labelWidth,
+     .height = kLabelHeight,
+     .text = "Remote Setpoint Offset"},
+    editRow(kTemperatureControl, "txtnviSetptOffset", 2, "nviSetptOffset"),
+    frame("fraLongRange", kLongRangeTop, "Long Range (55 to 95 F or 12 to 35 C)"),
+    {.kind = ControlKind::Label,
+     .name = "lblLongRange",
+     .index = kGeneralIndex,
+     .container = "fraLongRange",
+     .left = kLabelLeft - kInFrameLeft,
+     .top = kInFrameLabelTop + kLabelDrop,
+     .width = kMiddleColumns.labelWidth - 60,
+     .height = kLabelHeight,
+     .text = "Local Setpoint"},
+    display(inFrame("fraLongRange"), "txtnvoSetpoint", kGeneralIndex, kMiddleColumns.boxLeft - kInFrameLeft,
+            kInFrameLabelTop, kMiddleColumns.boxWidth, "nvoSetpoint"),
+    frame("fraShortRange", kShortRangeTop, "Short Range (+/-5 F or +/-2.78 C)"),
+    {.kind = ControlKind::Label,
+     .name = "lblShortRange",
+     .index = kGeneralIndex,
+     .container = "fraShortRange",
+     .left = kLabelLeft - kInFrameLeft,
+     .top = kInFrameLabelTop + kLabelDrop,
+     .width = kMiddleColumns.labelWidth - 60,
+     .height = kLabelHeight,
+     .text = "Local Setpoint Shift"},
+    // Design text "0": shown until the first refresh of the tab writes it.
+    {.kind = ControlKind::TextBox,
+     .name = "txtnvosetptShift",
+     .index = kGeneralIndex,
+     .container = "fraShortRange",
+     .left = kMiddleColumns.boxLeft - kInFrameLeft,
+     .top = kInFrameLabelTop,
+     .width = kMiddleColumns.boxWidth,
+     .height = kBoxHeight,
+     .text = "0",
+     .toolTip = "nvoSetptShift",
+     .foreColor = kButtonText,
+     .backColor = kButtonFace,
+     .locked = true},
+    gridLabel(315, 0, "Occ"),
+    gridLabel(316, 1, "Unocc"),
+    gridLabel(317, 2, "Stby"),
+    label(kTemperatureControl, 318, kLabelLeft, kCoolingRowTop, 1100, "Cooling"),
+    setpointBox("txtOccClgSpt", 0, kCoolingRowTop, "nciSetpoints.Occupied_cool"),
+    setpointBox("txtUnOccClgSpt", 1, kCoolingRowTop, "nciSetpoints.Unoccupied_cool"),
+    setpointBox("txtStbyClgSpt", 2, kCoolingRowTop, "nciSetpoints.Standby_cool"),
+    label(kTemperatureControl, 319, kLabelLeft, kHeatingRowTop, 1100, "Heating"),
+    setpointBox("txtOccHtgSpt", 0, kHeatingRowTop, "nciSetpoints.Occupied_heat"),
+    setpointBox("txtUnOccHtgSpt", 1, kHeatingRowTop, "nciSetpoints.Unoccupied_heat"),
+    setpointBox("txtStbyHtgSpt", 2, kHeatingRowTop, "nciSetpoints.Standby_heat"),
+    label(kTemperatureControl, 320, kLabelLeft, kEffectiveRowTop, kMiddleColumns.labelWidth,
+          "Effective Setpoint"),
+    display(kTemperatureControl, "txtnvoEffectSpt", kGeneralIndex, kMiddleColumns.boxLeft, kEffectiveRowTop,
+            kMiddleColumns.boxWidth, "nvoEffectSetpt"),
+
+    // Request for Flow: the pump request, then the proof-of-flow row (combo
+    // box left of its label, the flow text right of it)
+    kRequestForFlowPanel,
+    title(kRequestForFlow, kMiddleWidth, "Request for Flow"),
+    rowLabel(kRequestForFlow, 321, 0, "Request for Flow"),
+    displayRow(kRequestForFlow, "txtnvoPumprequest", kGeneralIndex, 0, "nvoPumpRequest"),
+    combo(kRequestForFlow, "cbonviComprEnable", kLabelLeft, rowTop(1), 1200, "Disable|Enable|Null",
+          "nviComprEnable (Proof of Flow)"),
+    label(kRequestForFlow, 322, 1440, rowTop(1), 1160, "Proof of Flow"),
+    display(kRequestForFlow, "txtnviComprEnable", kGeneralIndex, 2640, rowTop(1),
+            kMiddleColumns.boxLeft + kMiddleColumns.boxWidth - 2640, "nviComprEnable"),
+
+    // Energy Savings Operations
+    kEnergySavingsPanel,
+    title(kEnergySavings, kMiddleWidth, "Energy Savings Operations"),
+    rowLabel(kEnergySavings, 323, 0, "Auxiliary Heat"),
+    comboRow(kEnergySavings, "cbonviAuxHeatEnable", 0, "Disable|Enable|Null", "nviAuxHeatEnable"),
+    rowLabel(kEnergySavings, 324, 1, "Energy Hold Off"),
+    comboRow(kEnergySavings, "cbonviEnergyHoldOff", 1, "Disable|Enable|Null", "nviEnergyHoldOff"),
+
+    // Unit Status
+    kUnitStatusPanel,
+    title(kUnitStatus, kRightWidth, "Unit Status"),
+    rowLabel(kUnitStatus, 325, 0, "Korrin Unit Status"),
+    displayRow(kUnitStatus, "txtnvoKRNHPUnitStat", kGeneralIndex, 0, "nvoKrnHPUnitStat"),
+    rowLabel(kUnitStatus, 326, 1, "VTU Unit Status"),
+    displayRow(kUnitStatus, "txtnvoUnitStatus", kGeneralIndex, 1, "nvoUnitStatus"),
+
+    // Alarms
+    kAlarmsPanel,
+    title(kAlarms, kRightWidth, "Alarms"),
+    rowLabel(kAlarms, 327, 0, "Current"),
+    displayRow(kAlarms, "txtCurrentAlarm", kGeneralIndex, 0, "nvoCurrentAlarm"),
+    rowLabel(kAlarms, 328, 1, "Previous"),
+    displayRow(kAlarms, "txtPreviousAlarm", kGeneralIndex, 1, "nvoPreviousAlarm"),
+
+    // Other Temperatures (compressor 2's label is shown once the Status tab
+    // has been refreshed)
+    kOtherTemperaturesPanel,
+    title(kOtherTemperatures, kRightWidth, "Other Temperatures"),
+    rowLabel(kOtherTemperatures, 329, 0, "Discharge Air"),
+    displayRow(kOtherTemperatures, "txtDischAirTemp", kGeneralIndex, 0, "nvoDischAirTemp"),
+    rowLabel(kOtherTemperatures, 330, 1, "Entering Water"),
+    displayRow(kOtherTemperatures, "txtEWT", kGeneralIndex, 1, "nvoEWT"),
+    rowLabel(kOtherTemperatures, 331, 2, "Leaving Water"),
+    displayRow(kOtherTemperatures, "txtLWT", kGeneralIndex, 2, "nvoLWT"),
+    rowLabel(kOtherTemperatures, 332, 3, "Compressor #1 Suction"),
+    displayRow(kOtherTemperatures, "txtnvoSuctionTemp1", -1, 3, "nvoSuctionTemp1"),
+    rowLabel(kOtherTemperatures, 80, 4, "Compressor #2 Suction"),
+    displayRow(kOtherTemperatures, "txtnvoSuctionTemp2", -1, 4, "nvoSuctionTemp2"),
+
+    // The setpoint graph
+    {.kind = ControlKind::PictureBox,
+     .name = kGraph,
+     .container = "tabData",
+     .tab = kTabGeneral,
+     .left = 9810,
+     .top = 6015,
+     .width = 4605,
+     .height = 4380,
+     .backColor = rgb(224, 224, 224)},
+    {.kind = ControlKind::Line,
+     .name = "lnScale",
+     .container = kGraph,
+     .left = 2280,
+     .top = 330,
+     .width = 2280,
+     .height = 4030,
+     .foreColor = kWindowText,
+     .borderWidth = 2},
+    graphLine("lnMax", -1, 2175, 315, 2385, kButtonText, 2),
+    graphLine("lnMin", -1, 2175, 4050, 2385, kButtonText, 2),
+    scaleCaption("lblMax", 2205, 90, "95"),
+    scaleCaption("lblMin", 2190, 4095, "50"),
+    graphLine("lnSetpoint", 0, 2085, 1455, 2445, kWindowText, 1),
+    graphLine("lnSetpoint", 1, 2085, 1740, 2445, kWindowText, 1),
+    graphLine("lnSetpoint", 2, 2085, 2235, 2445, kWindowText, 1),
+    graphLine("lnSetpoint", 3, 2085, 2535, 2445, kWindowText, 1),
+    graphLine("lnSetpoint", 4, 2160, 3360, 2385, kSpaceGreen, 1),
+    markLabel(0, Alignment::Right, 1365, kCoolBlue, "-", "Effective Cooling Setpoint"),
+    markLabel(1, Alignment::Left, 1650, kCoolBlue, "-", "Cooling Off Setpoint"),
+    markLabel(2, Alignment::Left, 2145, kHeatRed, "-", "Heating Off Setpoint"),
+    markLabel(3, Alignment::Right, 2445, kHeatRed, "-", "Effective Heating Setpoint"),
+    markLabel(4, Alignment::Right, 1965, kSpaceGreen, "SP", "Setpoint"),
+    {.kind = ControlKind::Shape,
+     .name = "shpSetPoint",
+     .container = kGraph,
+     .left = 2160,
+     .top = 1980,
+     .width = 225,
+     .height = 135,
+     .foreColor = platform::ui::kBlack,
+     .fillColor = rgb(0, 255, 0),
+     .shape = platform::ui::Shape::Kind::Circle,
+     .fillStyle = 0},
+};
+} // namespace
+
+void buildGeneralTab(platform::ui::Form& form) {
+    platform::ui::buildControls(form, kGeneralTab);
+}
 
 } // namespace main_window::form

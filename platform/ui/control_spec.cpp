@@ -168,8 +168,10 @@ void buildControls(Form& form, std::span<const ControlSpec> rows) {
             c.setForeColor(row.foreColor);
         if (row.backColor != kDefaultColor)
             c.setBackColor(row.backColor);
-        if (row.fontSize > 0 || row.bold) {
+        if (row.fontSize > 0 || row.bold || row.fontName) {
             Font font = c.font();
+            if (row.fontName)
+                font.Name = row.fontName;
             if (row.fontSize > 0)
                 font.Size = row.fontSize;
             font.Bold = row.bold;

@@ -64,6 +64,7 @@ struct ControlSpec {
     int tabIndex = -1; // focus order (-1 keep)
     bool tabStop = true;
     const char* parentMenu = nullptr; // menu entries: the menu they open from
+    const char* fontName = nullptr;   // null: the default font
 };
 
 // Adds each row's control to the form, in order (a container must come

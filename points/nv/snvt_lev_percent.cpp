@@ -11,6 +11,9 @@
 #include "points/common/raw_text.h"
 #include "points/common/raw_word.h"
 
+#include <optional>
+#include <string>
+
 namespace points::nv {
 
 namespace {
@@ -96,11 +99,16 @@ void SNVT_lev_percent::WriteNV() {
         if (!forceToRaw(scope, m_NV, lines, vIN.str(), 30, 30))
             return;
     }
-    // One statement: a level beyond 16 bits is reported and nothing is sent.
+    // The text is built and traced in a statement of its own, before the
+    // put: a value that does not fit 16 bits is reported and nothing is
+    // sent, and an unbound point still traces what it would have sent.
+    std::optional<std::string> vOut;
     scope.step(40, [&] {
         const auto [high, low] = splitWord(m_Value * kStepsPerPercent, WordKind::Signed);
-        m_NV->setValue(tracedRawText({high, low}, kVOutPrefix));
+        vOut = tracedRawText({high, low}, kVOutPrefix);
     });
+    if (vOut)
+        scope.step(40, [&] { m_NV->setValue(*vOut); });
 }
 
 } // namespace points::nv

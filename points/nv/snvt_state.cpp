@@ -20,7 +20,9 @@ constexpr const char* kWriteNV = "SNVT_state.WriteNV";
 constexpr const char* kClass = "SNVT_state";
 constexpr const char* kResetFormatLine = "SNVT_state.ReadNV - Unsupported format. Reset format in browser..";
 constexpr const char* kUnsupportedDsLine = "SNVT_state.ReadNV - Unsupported DS format.";
+// The server shows the bits with commas; the class sends them with TABs.
 constexpr char kSeparator = ',';
+constexpr char kWriteSeparator = '\t';
 constexpr std::size_t kSeparators = 15;
 constexpr int kBits = 16;
 
@@ -93,7 +95,7 @@ void SNVT_state::WriteNV() {
         std::string vOut;
         for (int n = 0; n < kBits; ++n) {
             if (n > 0)
-                vOut.push_back(kSeparator);
+                vOut.push_back(kWriteSeparator);
             vOut.push_back(m_Bit[n] ? '1' : '0');
         }
         scope.step(0, [&] { m_NV->setValue(vOut); });

@@ -12,6 +12,9 @@
 #include "points/common/unit_switch.h"
 #include "points/nv/temp_p_format_names.h"
 
+#include <optional>
+#include <string>
+
 namespace points::nv {
 
 namespace {
@@ -112,11 +115,16 @@ void SNVT_temp_p::WriteNV() {
         if (!forceToRaw(scope, m_NV, lines, vIN.str(), 30, 30))
             return;
     }
-    // One statement: a value that does not fit 16 bits is reported and nothing is sent.
+    // The text is built and traced in a statement of its own, before the
+    // put: a value that does not fit 16 bits is reported and nothing is
+    // sent, and an unbound point still traces what it would have sent.
+    std::optional<std::string> vOut;
     scope.step(40, [&] {
         const auto [high, low] = splitWord((m_Value - 32) * 100 / 1.8, WordKind::Signed);
-        m_NV->setValue(tracedRawText({high, low}, kVOutPrefix));
+        vOut = tracedRawText({high, low}, kVOutPrefix);
     });
+    if (vOut)
+        scope.step(40, [&] { m_NV->setValue(*vOut); });
 }
 
 void SNVT_temp_p::SetFormatType(bool si) {

@@ -245,6 +245,9 @@ void SNVT_temp_setpt::WriteNV() {
 }
 
 void SNVT_temp_setpt::WriteRaw(ErrorScope& scope) {
+    // The shift variable's raw bytes are Celsius differences, the exact
+    // inverse of its raw read: a raw read written back unchanged sends the
+    // same bytes, as the formatted write does with its 32 F added back.
     const bool shift = WritesShiftVariable();
     // All twelve bytes first: a setpoint its signed 16-bit field cannot hold
     // is reported and nothing is sent, rather than its low bits or the bytes

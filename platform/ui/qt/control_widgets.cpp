@@ -1,5 +1,6 @@
 #include "platform/ui/qt/control_widgets.h"
 
+#include "platform/ui/form.h"
 #include "platform/ui/twips.h"
 
 #include <QPainter>
@@ -165,11 +166,17 @@ LineWidget::LineWidget(Line& model, QWidget* parent) : QWidget(parent), model_(m
 }
 
 void LineWidget::place() {
+    // The ends as drawn inside the container (see drawnPosition).
+    const Control* container = model_.Container();
+    const double extentX = container ? container->Width() : model_.form().ScaleWidth();
+    const double extentY = container ? container->Height() : model_.form().ScaleHeight();
+    from_ = QPoint(twipsToPixels(drawnPosition(model_.X1(), extentX, 0)),
+                   twipsToPixels(drawnPosition(model_.Y1(), extentY, 0)));
+    to_ = QPoint(twipsToPixels(drawnPosition(model_.X2(), extentX, 0)),
+                 twipsToPixels(drawnPosition(model_.Y2(), extentY, 0)));
     int pad = model_.BorderWidth() / 2 + 1;
-    int x1 = twipsToPixels(model_.X1()), y1 = twipsToPixels(model_.Y1());
-    int x2 = twipsToPixels(model_.X2()), y2 = twipsToPixels(model_.Y2());
-    setGeometry(std::min(x1, x2) - pad, std::min(y1, y2) - pad, std::abs(x2 - x1) + 2 * pad + 1,
-                std::abs(y2 - y1) + 2 * pad + 1);
+    setGeometry(std::min(from_.x(), to_.x()) - pad, std::min(from_.y(), to_.y()) - pad,
+                std::abs(to_.x() - from_.x()) + 2 * pad + 1, std::abs(to_.y() - from_.y()) + 2 * pad + 1);
     update();
 }
 
@@ -177,8 +184,7 @@ void LineWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setPen(QPen(toQColor(model_.BorderColor()), model_.BorderWidth(), Qt::SolidLine, Qt::FlatCap));
     QPoint origin = pos();
-    p.drawLine(QPoint(twipsToPixels(model_.X1()), twipsToPixels(model_.Y1())) - origin,
-               QPoint(twipsToPixels(model_.X2()), twipsToPixels(model_.Y2())) - origin);
+    p.drawLine(from_ - origin, to_ - origin);
 }
 
 // TabPanel ------------------------------------------------------------------

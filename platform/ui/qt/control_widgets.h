@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPoint>
 #include <QTabBar>
 #include <QWidget>
 
@@ -47,6 +48,7 @@ class LineWidget : public QWidget {
 
   private:
     Line& model_;
+    QPoint from_, to_; // the ends as drawn, in the parent's pixels
 };
 
 // The tab container: a tab bar across the top, children placed by their

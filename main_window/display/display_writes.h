@@ -1,0 +1,38 @@
+#pragma once
+// The display's writes into controls, each one statement under the refresh's
+// error rule: the text is computed and the control fetched inside the step,
+// so a failing read or a missing control is logged and nothing is written.
+
+#include "main_window/control/f_main.h"
+#include "main_window/display/refresh_rule.h"
+#include "platform/ui/controls.h"
+
+#include <string>
+
+namespace main_window::display {
+
+// The Tag of a box the user is editing.
+inline constexpr const char* kBusy = "Busy";
+
+// Text of a text box, or of a combo box's edit field.
+template <class F> void writeText(FMain& window, RefreshRule& rule, const char* name, int index, F&& text) {
+    rule.step([&] {
+        auto& control = window.ctl<platform::ui::Control>(name, index);
+        std::string value = text();
+        if (control.kind() == platform::ui::ControlKind::ComboBox)
+            static_cast<platform::ui::ComboBox&>(control).setText(std::move(value));
+        else
+            dynamic_cast<platform::ui::TextBox&>(control).setText(std::move(value));
+    });
+}
+
+template <class F>
+void writeCaption(FMain& window, RefreshRule& rule, const char* name, int index, F&& caption) {
+    rule.step([&] { window.ctl<platform::ui::Label>(name, index).setCaption(caption()); });
+}
+
+inline void show(FMain& window, RefreshRule& rule, const char* name, int index, bool visible) {
+    rule.step([&] { window.ctl<platform::ui::Control>(name, index).setVisible(visible); });
+}
+
+} // namespace main_window::display

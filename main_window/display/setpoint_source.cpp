@@ -1,0 +1,163 @@
+#include "main_window/display/setpoint_source.h"
+
+#include "main_window/control/display_helpers.h"
+#include "main_window/control/f_main.h"
+#include "main_window/display/display_writes.h"
+#include "main_window/display/refresh_rule.h"
+#include "platform/runtime/checked_ref.h"
+#include "platform/runtime/conversions.h"
+
+#include <string>
+
+namespace main_window {
+
+namespace {
+
+using platform::runtime::checked;
+
+using display::kBusy;
+
+constexpr int kGeneralIndex = 2;
+constexpr int kStatusValuesLabel = 66;
+constexpr int kStatusSourceLabel = 68;
+constexpr int kGeneralLabel = 97;
+
+constexpr const char* kNotApplicable = "N/A";
+constexpr const char* kShiftBox = "txtnvosetptShift";
+
+// The controls of one tab that the source enables and disables.
+struct Tab {
+    int index;
+    bool frames; // the General tab's fraLongRange and fraShortRange
+};
+
+enum class Source { Remote, LongRange, ShortRange };
+
+std::string temperature(double value) {
+    return FormatTemperature(value);
+}
+
+std::string offset(double value) {
+    return platform::runtime::formatNumber(value, kTemperaturePattern);
+}
+
+void setEnabled(FMain& window, RefreshRule& rule, const char* name, int index, bool enabled) {
+    rule.step([&] { window.ctl<platform::ui::Control>(name, index).setEnabled(enabled); });
+}
+
+void enableFor(FMain& window, RefreshRule& rule, const Tab& tab, Source source) {
+    const bool remote = source == Source::Remote;
+    const bool longRange = source == Source::LongRange;
+    const bool shortRange = source == Source::ShortRange;
+    setEnabled(window, rule, "txtnviSetpoint", tab.index, remote);
+    setEnabled(window, rule, "lblnviSetpoint", tab.index, remote);
+    setEnabled(window, rule, "txtnviSetptOffset", tab.index, remote);
+    setEnabled(window, rule, "lblnviSetptOffset", tab.index, remote);
+    if (tab.frames)
+        setEnabled(window, rule, "fraLongRange", -1, longRange);
+    setEnabled(window, rule, "txtnvoSetpoint", tab.index, longRange);
+    setEnabled(window, rule, "lblLongRange", tab.index, longRange);
+    if (tab.frames)
+        setEnabled(window, rule, "fraShortRange", -1, shortRange);
+    setEnabled(window, rule, kShiftBox, tab.index, shortRange);
+    setEnabled(window, rule, "lblShortRange", tab.index, shortRange);
+}
+
+// The shift in force: by the effective occupancy, then by heating or cooling.
+void showShift(FMain& window, RefreshRule& rule, const Tab& tab) {
+    using Setpoints = points::nv::SNVT_temp_setpt;
+    struct Member {
+        double (Setpoints::*get)() const;
+        const char* name;
+    };
+    const auto occupancy =
+        rule.select([&] { return checked(window.m_DeviceModel()->nvoEffectOccup()).Value(); });
+    if (!occupancy)
+        return;
+    const bool cooling = rule.test([&] { return HeatCoolState(*window.m_DeviceModel()) == kCooling; });
+    Member member{};
+    switch (*occupancy) {
+    case 1:
+        member = cooling ? Member{&Setpoints::unoccupied_cool, "nvoSetptShift.unoccupied_cool"}
+                         : Member{&Setpoints::unoccupied_heat, "nvoSetptShift.unoccupied_heat"};
+        break;
+    case 3:
+        member = cooling ? Member{&Setpoints::standby_cool, "nvoSetptShift.standby_cool"}
+                         : Member{&Setpoints::standby_heat, "nvoSetptShift.standby_heat"};
+        break;
+    default: // occupied, bypass and no value alike
+        member = cooling ? Member{&Setpoints::occupied_cool, "nvoSetptShift.occupied_cool"}
+                         : Member{&Setpoints::occupied_heat, "nvoSetptShift.occupied_heat"};
+        break;
+    }
+    display::writeText(window, rule, kShiftBox, tab.index, [&] {
+        return temperature((checked(window.m_DeviceModel()->nvoSetptShift()).*member.get)());
+    });
+    rule.step([&] { window.ctl<platform::ui::TextBox>(kShiftBox, tab.index).setToolTipText(member.name); });
+}
+
+// The source in force, its boxes enabled, the others disabled.
+void showSource(FMain& window, RefreshRule& rule, const Tab& tab, bool remoteWritesNotApplicable) {
+    const auto model = [&] { return window.m_DeviceModel(); };
+    if (rule.test([&] { return checked(model()->nciLocSptEnable()).Value() == 0; })) {
+        enableFor(window, rule, tab, Source::Remote);
+        if (remoteWritesNotApplicable)
+            display::writeText(window, rule, kShiftBox, tab.index,
+                               [] { return std::string(kNotApplicable); });
+    } else if (rule.test([&] { return checked(model()->nvoBinaryIn()).Bit4(); })) {
+        enableFor(window, rule, tab, Source::LongRange);
+        display::writeText(window, rule, kShiftBox, tab.index, [] { return std::string(kNotApplicable); });
+    } else {
+        enableFor(window, rule, tab, Source::ShortRange);
+        showShift(window, rule, tab);
+    }
+}
+
+bool notBusy(FMain& window, RefreshRule& rule, const char* name, int index) {
+    return rule.test([&] { return window.ctl<platform::ui::Control>(name, index).Tag() != kBusy; });
+}
+
+} // namespace
+
+void showSetpointSourceStatus(FMain& window, RefreshRule& rule) {
+    const int index = window.m_StatusIndex;
+    const auto model = [&] { return window.m_DeviceModel(); };
+    rule.label(kStatusValuesLabel);
+    display::writeText(window, rule, "txtnviSpaceTemp", index,
+                       [&] { return temperature(checked(model()->nviSpaceTemp()).Value()); });
+    display::writeText(window, rule, "txtnviSetpoint", index,
+                       [&] { return temperature(checked(model()->nviSetPoint()).Value()); });
+    display::writeText(window, rule, "txtnviSetptOffset", index,
+                       [&] { return offset(checked(model()->nviSetptOffset()).Value()); });
+    display::writeText(window, rule, "txtnvoLocalSpaceTemp", index,
+                       [&] { return temperature(checked(model()->nvoLocalSpaceTmp()).Value()); });
+    display::writeText(window, rule, "txtnvoSetpoint", index,
+                       [&] { return temperature(checked(model()->nvoSetpoint()).Value()); });
+    rule.label(kStatusSourceLabel);
+    showSource(window, rule, Tab{index, false}, true);
+}
+
+void showSetpointSourceGeneral(FMain& window, RefreshRule& rule) {
+    const Tab tab{kGeneralIndex, true};
+    const auto model = [&] { return window.m_DeviceModel(); };
+    rule.label(kGeneralLabel);
+    display::writeText(window, rule, "txtnvoSetpoint", tab.index,
+                       [&] { return temperature(checked(model()->nvoSetpoint()).Value()); });
+    if (notBusy(window, rule, "txtnviSetpoint", tab.index))
+        display::writeText(window, rule, "txtnviSetpoint", tab.index,
+                           [&] { return temperature(checked(model()->nviSetPoint()).Value()); });
+    // The remote case shows "N/A" here too, rather than a stale shift.
+    showSource(window, rule, tab, true);
+    if (notBusy(window, rule, "txtnviSetptOffset", tab.index))
+        display::writeText(window, rule, "txtnviSetptOffset", tab.index,
+                           [&] { return offset(checked(model()->nviSetptOffset()).Value()); });
+    if (notBusy(window, rule, "cbonciLocSptEnable", -1)) {
+        const auto enable = rule.select([&] { return checked(model()->nciLocSptEnable()).Value(); });
+        if (enable) {
+            const char* text = *enable == 0 ? "Disable" : *enable == 1 ? "Enable" : "NULL";
+            rule.step([&] { window.ctl<platform::ui::ComboBox>("cbonciLocSptEnable").setText(text); });
+        }
+    }
+}
+
+} // namespace main_window

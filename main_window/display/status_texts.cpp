@@ -1,0 +1,193 @@
+// The Status tab's texts. The refresh always fills the dual view's set
+// (m_StatusIndex 1) and puts that view in sight.
+
+#include "main_window/control/display_helpers.h"
+#include "main_window/control/f_main.h"
+#include "main_window/display/code_texts.h"
+#include "main_window/display/display_writes.h"
+#include "main_window/display/refresh_rule.h"
+#include "main_window/display/status_sections.h"
+#include "platform/runtime/checked_ref.h"
+#include "platform/runtime/conversions.h"
+
+#include <string>
+
+namespace main_window {
+
+namespace {
+
+using platform::runtime::checked;
+
+using display::writeText;
+
+constexpr float kInSight = 60;
+constexpr float kOutOfSight = 16000;
+
+std::string version(std::uint8_t major, std::uint8_t minor) {
+    return std::to_string(major) + "." + std::to_string(minor);
+}
+
+void placeViews(FMain& window, RefreshRule& rule) {
+    rule.step([&] { window.m_StatusIndex = 1; });
+    rule.step(
+        [&] { window.ctl<platform::ui::PictureBox>("picSingleCompressorSystem").setLeft(kOutOfSight); });
+    rule.step([&] { window.ctl<platform::ui::PictureBox>("picDualCompressorSystem").setLeft(kInSight); });
+}
+
+// The option boxes exist once, on the dual view.
+void showOptions(FMain& window, RefreshRule& rule) {
+    const auto out = [&] { return window.m_DeviceModel()->nvoBinaryOut(); };
+    if (rule.test([&] { return window.m_CoolDehumidOption == 2; })) {
+        if (rule.test([&] { return checked(out()).Bit11(); }))
+            writeText(window, rule, "txtHydroCoolVlv", 0, [] { return std::string("OPEN"); });
+        else
+            writeText(window, rule, "txtHydroCoolVlv", 0, [] { return std::string("CLOSED"); });
+        display::show(window, rule, "txtHydroCoolVlv", 0, true);
+        display::show(window, rule, "lblHydroCoolVlv", 0, true);
+    } else {
+        display::show(window, rule, "txtHydroCoolVlv", 0, false);
+        display::show(window, rule, "lblHydroCoolVlv", 0, false);
+    }
+
+    struct SecondaryHeat {
+        const char* on;
+        const char* off;
+        const char* caption;
+    };
+    static constexpr SecondaryHeat kHeats[] = {
+        {"ON", "OFF", "Supplemental Elec Heat"},
+        {"ON", "OFF", "Boilerless Elec Heat"},
+        {"OPEN", "CLOSED", "Hydronic Heating Valve"},
+    };
+    const std::int32_t option = window.m_SecondaryHeatOption;
+    if (option >= 1 && option <= 3) {
+        const SecondaryHeat& heat = kHeats[option - 1];
+        if (rule.test([&] { return checked(out()).Bit12(); }))
+            writeText(window, rule, "txtSecondaryHeat", 0, [&] { return std::string(heat.on); });
+        else
+            writeText(window, rule, "txtSecondaryHeat", 0, [&] { return std::string(heat.off); });
+        display::writeCaption(window, rule, "lblSecondaryHeat", 0, [&] { return std::string(heat.caption); });
+        display::show(window, rule, "lblSecondaryHeat", 0, true);
+        display::show(window, rule, "txtSecondaryHeat", 0, true);
+    } else {
+        display::show(window, rule, "lblSecondaryHeat", 0, false);
+        display::show(window, rule, "txtSecondaryHeat", 0, false);
+    }
+}
+
+void showVersionsAndModes(FMain& window, RefreshRule& rule) {
+    const int i = window.m_StatusIndex;
+    const auto model = [&] { return window.m_DeviceModel(); };
+    writeText(window, rule, "txtUnitAppVer", i, [&] {
+        return version(checked(model()->nciUnitAppMajVer()).Value(),
+                       checked(model()->nciUnitAppMinVer()).Value());
+    });
+    writeText(window, rule, "txtLonAppVer", i, [&] {
+        return version(checked(model()->nciDevMajVer()).Value(), checked(model()->nciDevMinVer()).Value());
+    });
+
+    writeText(window, rule, "txtnvoEffectSpt", i,
+              [&] { return FormatTemperature(checked(model()->nvoEffectSetpt()).Value()); });
+    writeText(window, rule, "txtnviApplicMode", i,
+              [&] { return std::string(display::hvacModeText(checked(model()->nviApplicMode()).Value())); });
+    writeText(window, rule, "txtnvoUnitStatus", i,
+              [&] { return std::string(display::hvacModeText(checked(model()->nvoUnitStatus()).Mode())); });
+    writeText(window, rule, "txtnvoKRNHPUnitStat", i, [&] {
+        return std::string(display::unitStateText(checked(model()->nvoKrnHPUnitStat()).Value()));
+    });
+
+    using Setpoints = points::cp::SCPTsetPnts;
+    struct SetpointBox {
+        const char* box;
+        double (Setpoints::*member)() const;
+    };
+    static constexpr SetpointBox kSetpoints[] = {
+        {"txtOccClgSpt", &Setpoints::occupied_cool},     {"txtUnOccClgSpt", &Setpoints::unoccupied_cool},
+        {"txtStbyClgSpt", &Setpoints::standby_cool},     {"txtOccHtgSpt", &Setpoints::occupied_heat},
+        {"txtUnOccHtgSpt", &Setpoints::unoccupied_heat}, {"txtStbyHtgSpt", &Setpoints::standby_heat},
+    };
+    for (const auto& s : kSetpoints)
+        writeText(window, rule, s.box, i,
+                  [&] { return FormatTemperature((checked(model()->nciSetpoints()).*s.member)()); });
+
+    writeText(window, rule, "txtCurrentAlarm", i,
+              [&] { return checked(model()->nvoCurrentAlarm()).Value(); });
+    writeText(window, rule, "txtPreviousAlarm", i,
+              [&] { return checked(model()->nvoPreviousAlarm()).Value(); });
+}
+
+void showOccupancyFlowAndHumidity(FMain& window, RefreshRule& rule) {
+    using display::Occupancy;
+    const int i = window.m_StatusIndex;
+    const auto model = [&] { return window.m_DeviceModel(); };
+    const auto occupancy = [&](const char* box, Occupancy source, auto code) {
+        writeText(window, rule, box, i, [&] { return std::string(display::occupancyText(source, code())); });
+    };
+    occupancy("txtnviOccSch", Occupancy::Schedule,
+              [&] { return checked(model()->nviOccSchedule()).current_state(); });
+    rule.label(58);
+    occupancy("txtOccManCmd", Occupancy::ManualCommand,
+              [&] { return checked(model()->nviOccManCmd()).Value(); });
+    rule.label(60);
+    writeText(window, rule, "txtnciByPassTime", i, [&] {
+        return platform::runtime::formatNumber(checked(model()->nciBypassTime()).Value(), "#0");
+    });
+    rule.label(62);
+    occupancy("txtnviOccSensor", Occupancy::SensorStatusTab,
+              [&] { return checked(model()->nviOccSensor()).Value(); });
+    rule.label(63);
+    occupancy("txtnvoEffectOccup", Occupancy::Effective,
+              [&] { return checked(model()->nvoEffectOccup()).Value(); });
+
+    rule.label(64);
+    writeText(window, rule, "txtnvoPumprequest", i, [&] {
+        return std::string(display::pumpRequestText(checked(model()->nvoPumpRequest()).State()));
+    });
+    const bool pumpOutput = rule.test([&] { return checked(model()->nvoBinaryOut()).Bit3(); });
+    display::show(window, rule, "lblPumpRequest", i, pumpOutput);
+
+    rule.label(65);
+    writeText(window, rule, "txtnviComprEnable", i, [&] {
+        const auto flow = model()->nviComprEnable();
+        return std::string(display::flowText(flow->State(), flow->Value()));
+    });
+    rule.label(66);
+    writeText(window, rule, "txtnvoHumidistat_stat", i, [&] {
+        const auto humidistat = model()->nvoHumidistat();
+        return std::string(
+            display::twoPositionText(display::kHumidistatTexts, humidistat->State(), humidistat->Value()));
+    });
+}
+
+} // namespace
+
+void showStatusTexts(FMain& window, RefreshRule& rule) {
+    rule.label(50);
+    placeViews(window, rule);
+    showOptions(window, rule);
+    showVersionsAndModes(window, rule);
+    showOccupancyFlowAndHumidity(window, rule);
+}
+
+void showStatusTemperatures(FMain& window, RefreshRule& rule) {
+    const int i = window.m_StatusIndex;
+    const auto model = [&] { return window.m_DeviceModel(); };
+    rule.label(68);
+    writeText(window, rule, "txtnvoHeatCoolAuto", i, [&] {
+        return std::string(display::heatCoolAutoText(checked(model()->nvoHeatCoolAuto()).Value()));
+    });
+    writeText(window, rule, "txtnvoFanOnAuto", i, [&] {
+        const auto fan = model()->nvoFanOnAuto();
+        return std::string(display::twoPositionText(display::kFanOnAutoTexts, fan->State(), fan->Value()));
+    });
+    writeText(window, rule, "txtLWT", i,
+              [&] { return FormatTemperature(checked(model()->nvoLWT()).Value()); });
+    writeText(window, rule, "txtEWT", i,
+              [&] { return FormatTemperature(checked(model()->nvoEWT()).Value()); });
+    writeText(window, rule, "txtDischAirTemp", i,
+              [&] { return FormatTemperature(checked(model()->nvoDischAirTemp()).Value()); });
+    writeText(window, rule, "txtnvoSpaceTemp", i,
+              [&] { return FormatTemperature(checked(model()->nvoSpaceTemp()).Value()); });
+}
+
+} // namespace main_window

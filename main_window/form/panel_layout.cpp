@@ -1,0 +1,86 @@
+#include "main_window/form/panel_layout.h"
+
+namespace main_window::form::layout {
+
+using platform::ui::ControlKind;
+using platform::ui::ControlSpec;
+
+namespace {
+constexpr const char* kDesignText = "---";
+
+ControlSpec box(Name b, Name container, float left, float top, float width, const char* text,
+                const char* toolTip) {
+    return {.kind = ControlKind::TextBox,
+            .name = b.name,
+            .index = b.index,
+            .container = container.name,
+            .containerIndex = container.index,
+            .left = left,
+            .top = top,
+            .width = width,
+            .height = kBoxHeight,
+            .text = text,
+            .toolTip = toolTip};
+}
+} // namespace
+
+ControlSpec panel(Name p, int tab, float left, float top, float width, float height) {
+    return {.kind = ControlKind::PictureBox,
+            .name = p.name,
+            .index = p.index,
+            .container = "tabData",
+            .tab = tab,
+            .left = left,
+            .top = top,
+            .width = width,
+            .height = height};
+}
+
+ControlSpec titleBar(Name title, Name p, float width, const char* text, double fontSize) {
+    return {.kind = ControlKind::Label,
+            .name = title.name,
+            .index = title.index,
+            .container = p.name,
+            .containerIndex = p.index,
+            .width = width,
+            .height = kTitleHeight,
+            .text = text,
+            .foreColor = kTitleFore,
+            .backColor = kTitleBack,
+            .alignment = platform::ui::Alignment::Center,
+            .fontSize = fontSize,
+            .bold = true};
+}
+
+ControlSpec caption(Name label, Name container, float left, float top, float width, const char* text) {
+    return {.kind = ControlKind::Label,
+            .name = label.name,
+            .index = label.index,
+            .container = container.name,
+            .containerIndex = container.index,
+            .left = left,
+            .top = top,
+            .width = width,
+            .height = kCaptionHeight,
+            .text = text,
+            .transparent = true};
+}
+
+ControlSpec displayBox(Name b, Name container, float left, float top, float width, const char* designText,
+                       const char* toolTip) {
+    ControlSpec spec = box(b, container, left, top, width, designText, toolTip);
+    spec.foreColor = platform::ui::kButtonText;
+    spec.backColor = platform::ui::kButtonFace;
+    spec.locked = true;
+    spec.tabStop = false;
+    return spec;
+}
+
+ControlSpec editBox(Name b, Name container, float left, float top, float width, const char* toolTip) {
+    ControlSpec spec = box(b, container, left, top, width, kDesignText, toolTip);
+    spec.foreColor = platform::ui::kWindowText;
+    spec.backColor = platform::ui::kWhite;
+    return spec;
+}
+
+} // namespace main_window::form::layout

@@ -1,0 +1,105 @@
+#include "main_window/display/tab_blocks.h"
+#include "tests/main_window/display/data_tab_fixture.h"
+
+namespace {
+
+using main_window::refreshInputOutputTab;
+
+class InputOutputTab : public DataTabTest {
+  protected:
+    std::vector<std::string> boxes(const char* name, int count) const {
+        std::vector<std::string> texts;
+        for (int n = 0; n < count; ++n)
+            texts.push_back(text(name, n));
+        return texts;
+    }
+};
+
+TEST_F(InputOutputTab, AllBitsClear) {
+    setAllBits(false);
+    run(refreshInputOutputTab);
+    EXPECT_EQ(boxes("TxtBinaryIn", 13),
+              (std::vector<std::string>{"Open", " N/A ", "Closed", "Closed", "Open", "Open", "Open", "Open",
+                                        "Open", "Open", "Open", " N/A ", "Open"}));
+    EXPECT_EQ(boxes("TxtBinaryOut", 16),
+              (std::vector<std::string>{"Off", "Off", "Off", "Off", "Off", "N/A", "N/A", "N/A", "Off", "Off",
+                                        "Off", "Off", "Off", "N/A", "N/A", "N/A"}));
+    EXPECT_TRUE(logLines().empty());
+}
+
+TEST_F(InputOutputTab, AllBitsSet) {
+    setAllBits(true);
+    run(refreshInputOutputTab);
+    EXPECT_EQ(boxes("TxtBinaryIn", 13),
+              (std::vector<std::string>{"Closed", "Closed", "Open", "Open", "Closed", "Closed", "Closed",
+                                        "Closed", "Closed", "Closed", "Closed", "Closed", "Closed"}));
+    EXPECT_EQ(boxes("TxtBinaryOut", 16), std::vector<std::string>(16, "On"));
+}
+
+TEST_F(InputOutputTab, HighPressureSwitchesFollowTheirCompressor) {
+    setAllBits(false);
+    setBinaryIn(9, true);
+    setBinaryIn(27, true);
+    run(refreshInputOutputTab);
+    EXPECT_EQ(text("TxtBinaryIn", 1), " N/A ");
+    EXPECT_EQ(text("TxtBinaryIn", 11), " N/A ");
+    EXPECT_EQ(text("TxtBinaryOut", 9), "Off");
+    setBinaryOut(0, true);
+    setBinaryOut(9, true);
+    run(refreshInputOutputTab);
+    EXPECT_EQ(text("TxtBinaryIn", 1), "Closed");
+    EXPECT_EQ(text("TxtBinaryIn", 11), "Closed");
+    setBinaryIn(9, false);
+    run(refreshInputOutputTab);
+    EXPECT_EQ(text("TxtBinaryIn", 1), "Open");
+}
+
+TEST_F(InputOutputTab, OptionCaptions) {
+    EXPECT_EQ(caption("lbl_IO", 14), "HGR / WSE");
+    EXPECT_EQ(caption("lbl_IO", 10), "Auxiliary Heat");
+    const std::pair<std::int32_t, const char*> cool[] = {{0, "HGR/WSE Not Used"},
+                                                         {1, "Hot Gas Reheat (HGR)"},
+                                                         {2, "Hydronic Cooling (WSE)"},
+                                                         {5, "HGR/WSE Not Used"}};
+    for (const auto& [option, text] : cool) {
+        window.m_CoolDehumidOption = option;
+        run(refreshInputOutputTab);
+        EXPECT_EQ(caption("lbl_IO", 14), text) << option;
+    }
+    const std::pair<std::int32_t, const char*> heat[] = {{0, "Aux Heat Not Used"},
+                                                         {1, "Supplemental Elec Heating"},
+                                                         {2, "Boilerless Elec Heating"},
+                                                         {3, "Hydronic Heating"},
+                                                         {4, "Hydronic Heating"}}; // out of range: unchanged
+    for (const auto& [option, text] : heat) {
+        window.m_SecondaryHeatOption = option;
+        run(refreshInputOutputTab);
+        EXPECT_EQ(caption("lbl_IO", 10), text) << option;
+    }
+    // The rows still follow their bits when the label says not used.
+    window.m_CoolDehumidOption = 0;
+    setBinaryOut(11, true);
+    run(refreshInputOutputTab);
+    EXPECT_EQ(text("TxtBinaryOut", 11), "On");
+}
+
+TEST_F(InputOutputTab, DesignTextsAndTooltips) {
+    EXPECT_EQ(text("TxtBinaryOut", 5), "N/A");
+    EXPECT_EQ(text("TxtBinaryOut", 4), "---");
+    EXPECT_EQ(text("TxtBinaryIn", 12), "---");
+    EXPECT_EQ(window.ctl<platform::ui::TextBox>("TxtBinaryIn", 10).ToolTipText(), "nvoBinaryIn.Bit26");
+    EXPECT_EQ(window.ctl<platform::ui::TextBox>("TxtBinaryOut", 15).ToolTipText(), "nvoBinaryOut.Bit15");
+    EXPECT_EQ(caption("lbl_IO", 17), " Room Sensor Status LED (Flash=Off)");
+}
+
+TEST_F(InputOutputTab, AMissingOutputPointReadsAsSetAndLeadsOnToTheSwitch) {
+    setAllBits(false);
+    model().setnvoBinaryOut(nullptr);
+    run(refreshInputOutputTab);
+    EXPECT_EQ(text("TxtBinaryIn", 1), "Open"); // compressor test failed: the switch bit is read
+    EXPECT_EQ(boxes("TxtBinaryOut", 16), std::vector<std::string>(16, "On"));
+    for (const auto& line : logLines())
+        EXPECT_NE(line.find(" Line 3000 RefreshMainForm - Error #91"), std::string::npos) << line;
+}
+
+} // namespace
