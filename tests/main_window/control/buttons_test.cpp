@@ -143,8 +143,11 @@ TEST_F(ButtonsTest, DeviceButtonsActOnTheDevice) {
     w.cmdSyncFromDevice.raiseClick();
     w.cmdRefresh.raiseClick();
     EXPECT_TRUE(w.cmdRefresh.Enabled());
-    EXPECT_EQ(demo.device()->calls(), (std::vector<platform::lns::DeviceCall>{
-                                          {"Wink", 0}, {"Reset", 0}, {"SyncConfigProperties", 1}}));
+    // The first refresh after Configure asks once for the synchronisation;
+    // then each button's own call.
+    EXPECT_EQ(demo.device()->calls(),
+              (std::vector<platform::lns::DeviceCall>{
+                  {"SyncConfigProperties", 1}, {"Wink", 0}, {"Reset", 0}, {"SyncConfigProperties", 1}}));
     EXPECT_EQ(platform::ui::screen().mousePointer(), platform::ui::MousePointer::Default);
 }
 
