@@ -1,9 +1,82 @@
 #include "main_window/control/input_boxes.h"
 
+#include "main_window/control/combo_boxes.h"
+#include "main_window/control/cp_boxes.h"
 #include "main_window/control/f_main.h"
+#include "main_window/control/input_texts.h"
+#include "main_window/control/other_inputs.h"
+#include "main_window/control/setpoint_boxes.h"
+
+#include <functional>
+#include <memory>
+#include <string>
 
 namespace main_window {
 
-void connectInputBoxes(FMain&) {}
+namespace {
+
+// repeat: LostFocus runs the check again after Validate ran it in the same
+// focus pass.
+using Check = std::function<void(FMain&, int index, bool repeat)>;
+
+// The highest index of any input box array (txtCP(27)).
+constexpr int kHighestIndex = 27;
+
+// The handlers of a box, or of every element of a box array; null while the
+// design does not hold the box, so the window builds whichever tabs exist.
+platform::ui::ControlEvents* eventsOf(FMain& window, const std::string& name) {
+    if (auto* single = window.find(name))
+        return &single->events();
+    for (int index = 0; index <= kHighestIndex; ++index)
+        if (window.find(name, index))
+            return &window.array(name).events();
+    return nullptr;
+}
+
+// Busy while the user is in the box (the refresh leaves such a box alone),
+// and the box's check on Validate, which never cancels the focus move.
+// Boxes that also check on LostFocus clear Busy only after that check, and
+// also when it fails, so a failed write never leaves a box deaf to refreshes.
+void hang(FMain& window, const std::string& name, Check check, bool checkOnLostFocus) {
+    auto* events = eventsOf(window, name);
+    if (!events)
+        return;
+    FMain* w = &window;
+    auto validated = std::make_shared<bool>(false);
+    events->GotFocus = [w, name, validated](int index) {
+        *validated = false;
+        w->ctl<platform::ui::Control>(name, index).setTag(std::string(kBusyTag));
+    };
+    events->LostFocus = [w, name, check, checkOnLostFocus, validated](int index) {
+        struct ClearTag {
+            platform::ui::Control& box;
+            ~ClearTag() { box.setTag(""); }
+        } clear{w->ctl<platform::ui::Control>(name, index)};
+        if (checkOnLostFocus)
+            check(*w, index, *validated);
+    };
+    events->Validate = [w, check, validated](int index, bool&) {
+        *validated = true;
+        check(*w, index, false);
+    };
+}
+
+} // namespace
+
+void connectInputBoxes(FMain& window) {
+    hang(
+        window, "txtCP", [](FMain& w, int index, bool) { validateCpBox(w, index); }, false);
+    for (const auto& box : comboBoxes())
+        hang(
+            window, box.name, [&box](FMain& w, int, bool repeat) { validateComboBox(w, box, !repeat); },
+            box.validatesOnLostFocus);
+    for (const auto& input : otherInputs())
+        hang(
+            window, input.name, [&input](FMain& w, int index, bool) { input.validate(w, index); }, false);
+    for (const auto& box : setpointBoxes())
+        hang(
+            window, box.name, [&box](FMain& w, int index, bool) { validateSetpointBox(w, box, index); },
+            false);
+}
 
 } // namespace main_window

@@ -79,7 +79,9 @@ template <class Cursor> std::optional<NumberParts> readNumber(Cursor& cur) {
     return parts;
 }
 
-double toDouble(const NumberParts& parts) {
+enum class OnOverflow { Raise, Saturate };
+
+double toDouble(const NumberParts& parts, OnOverflow onOverflow = OnOverflow::Raise) {
     std::string text = parts.intDigits.empty() ? "0" : parts.intDigits;
     if (!parts.fracDigits.empty())
         text += "." + parts.fracDigits;
@@ -96,9 +98,13 @@ double toDouble(const NumberParts& parts) {
             return 0;
         const long magnitude =
             static_cast<long>(parts.intDigits.size()) - static_cast<long>(first) + parts.exponent;
-        if (magnitude > 0)
-            raiseStandard(kErrOverflow);
-        value = 0;
+        if (magnitude > 0) {
+            if (onOverflow == OnOverflow::Raise)
+                raiseStandard(kErrOverflow);
+            value = std::numeric_limits<double>::max();
+        } else {
+            value = 0;
+        }
     } else if (ec != std::errc()) {
         raiseStandard(kErrTypeMismatch);
     }
@@ -260,6 +266,12 @@ double leadingNumber(std::string_view text) {
     BlankSkippingCursor cur(text);
     const auto parts = readNumber(cur);
     return parts ? toDouble(*parts) : 0.0;
+}
+
+double leadingNumberSaturating(std::string_view text) {
+    BlankSkippingCursor cur(text);
+    const auto parts = readNumber(cur);
+    return parts ? toDouble(*parts, OnOverflow::Saturate) : 0.0;
 }
 
 double toNumber(std::string_view text) {

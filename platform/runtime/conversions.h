@@ -21,6 +21,11 @@ namespace platform::runtime {
 // A number beyond the range of a double raises 6.
 double leadingNumber(std::string_view text);
 
+// As leadingNumber, but a number beyond the range of a double reads as the
+// largest double of its sign ("1E999" -> 1.79769313486232E+308), for input
+// checks that clamp what they read and must not fail on a typed exponent.
+double leadingNumberSaturating(std::string_view text);
+
 // The whole text as a number: blanks around it are allowed, anything else
 // that is not part of the number raises 13 ("", "12abc", "1 2").
 double toNumber(std::string_view text);

@@ -38,6 +38,18 @@ TEST(LeadingNumber, ANumberBeyondTheRangeOfADoubleIsAnOverflow) {
     EXPECT_EQ(errorNumberOf([] { leadingNumber("-1e99999999999999999999"); }), 6);
 }
 
+TEST(LeadingNumber, TheSaturatingReaderTakesTheLargestDoubleOfTheSignInsteadOfOverflowing) {
+    constexpr double kMax = std::numeric_limits<double>::max();
+    const TextCase cases[] = {
+        {"1e400", kMax},      {"-1e99999999999999999999", -kMax},
+        {"9.9E+308 F", kMax}, {"72.5", 72.5},
+        {"1e-400", 0},        {"abc", 0},
+        {"- 1 e 999", -kMax},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(leadingNumberSaturating(c.text), c.value) << '"' << c.text << '"';
+}
+
 TEST(LeadingNumber, IgnoresTheUsersLocale) {
     // A locale with a decimal comma must not change how "72.5" reads.
     const char* previous = std::setlocale(LC_NUMERIC, nullptr);

@@ -1,0 +1,222 @@
+// Types arbitrary texts into the main window's input boxes and moves the
+// focus on arbitrarily, against the demo device. After every step each value
+// the object server received must lie in the range or list of the box that
+// sent it; nothing may throw but the platform errors the event loop logs.
+//
+// Input: steps of [box byte][flags byte][text up to a 0xFF byte].
+// flags: 1 leave to a button (else the focus goes to the next step's box),
+// 2 that button causes no validation, 4 switch the device's unit first,
+// 8 run a refresh of the tab shown while the box has the focus.
+
+#include "main_window/control/combo_boxes.h"
+#include "main_window/control/cp_boxes.h"
+#include "main_window/control/limit_value.h"
+#include "main_window/control/other_inputs.h"
+#include "main_window/control/setpoint_boxes.h"
+#include "platform/runtime/conversions.h"
+#include "platform/runtime/log_sink.h"
+#include "platform/runtime/platform_error.h"
+#include "platform/ui/event_loop.h"
+#include "platform/ui/screen.h"
+#include "platform/ui/scripted_message_boxes.h"
+#include "tests/support/demo/demo_window.h"
+#include "tests/support/temp_root.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using main_window::effectiveLimits;
+using platform::runtime::leadingNumber;
+
+// The device keeps temperatures in tenths or hundredths of a degree Celsius.
+constexpr double kTolerance = 0.1;
+
+[[noreturn]] void fail(const std::string& what) {
+    std::fprintf(stderr, "%s\n", what.c_str());
+    std::abort();
+}
+
+bool within(double v, double minimum, double maximum) {
+    return v >= minimum - kTolerance && v <= maximum + kTolerance;
+}
+
+// What the device may hold after a write, by the object server's name of the
+// point: value text and whether its format is Celsius.
+using Allowed = std::function<bool(const std::string& value, bool si)>;
+
+Allowed inRange(std::int16_t kind, double minimum, double maximum) {
+    return [=](const std::string& value, bool si) {
+        const auto limits = effectiveLimits(kind, maximum, minimum, si);
+        return within(leadingNumber(value), limits.minimum, limits.maximum);
+    };
+}
+
+Allowed oneOf(std::set<std::string> texts) {
+    return [texts = std::move(texts)](const std::string& value, bool) { return texts.count(value) > 0; };
+}
+
+// A temperature input: in range, or the point's null value.
+Allowed rangeOrNull(double minimum, double maximum) {
+    return [=](const std::string& value, bool si) {
+        const double v = leadingNumber(value);
+        return inRange(main_window::kAbsoluteTemperature, minimum, maximum)(value, si) || v >= 327;
+    };
+}
+
+struct World {
+    World() {
+        platform::ui::screen().reset();
+        main_window::registerMainWindow();
+        platform::runtime::setLogSink([](const std::string&) {});
+        demo = std::make_unique<test_support::DemoWindow>();
+        for (const auto& row : main_window::cpRows()) {
+            targets.push_back({"txtCP", row.index});
+            allowed[row.point] = inRange(row.kind, row.minimum, row.maximum);
+        }
+        for (const auto& box : main_window::comboBoxes())
+            targets.push_back({box.name, -1});
+        for (const auto& input : main_window::otherInputs())
+            for (int i = input.firstIndex; i <= input.lastIndex; ++i)
+                targets.push_back({input.name, i});
+        for (const auto& box : main_window::setpointBoxes())
+            for (int i = 0; i <= 2; ++i)
+                targets.push_back({box.name, i});
+
+        allowed["nciBypassTime"] = [](const std::string& v, bool) {
+            return leadingNumber(v) == 0 || within(leadingNumber(v), 30, 120);
+        };
+        for (const char* timing : {"nciMinOutTm", "nciRcvHrtBt", "nciSndHrtBt"})
+            allowed[timing] = inRange(main_window::kPlainRange, 0, 6553.4);
+        allowed["nciLocation"] = [](const std::string& v, bool) {
+            return v.size() <= main_window::kLocationBytes;
+        };
+        allowed["nviSetPoint"] = rangeOrNull(50, 95);
+        allowed["nviSpaceTemp"] = rangeOrNull(14, 122);
+        allowed["nviSetptOffset"] = inRange(main_window::kTemperatureDifference, -18, 18);
+        allowed["nciSetpoints"] = [](const std::string& v, bool si) {
+            std::size_t start = 0;
+            for (int i = 0; i < 6; ++i) {
+                const auto end = v.find(',', start);
+                if (!inRange(main_window::kAbsoluteTemperature, 50, 95)(v.substr(start, end - start), si))
+                    return false;
+                start = end + 1;
+            }
+            return true;
+        };
+        allowed["nciSoftJumpers"] = [](const std::string&, bool) { return true; };
+        allowed["nciLocSptEnable"] = oneOf({"BOOL_FALSE", "BOOL_TRUE"});
+        allowed["nviApplicMode"] = oneOf(
+            {"HVAC_AUTO", "HVAC_HEAT", "HVAC_COOL", "HVAC_OFF", "HVAC_FAN_ONLY", "HVAC_DEHUMID", "HVAC_NUL"});
+        for (const char* enable : {"nviAuxHeatEnable", "nviComprEnable", "nviEnergyHoldOff"})
+            allowed[enable] = oneOf({"0.0 0", "100.0 1", "0.0 -1"});
+        for (const char* level : {"nviFanOnAuto", "nviHumidistat"})
+            allowed[level] = oneOf({"0.0 1", "100.0 1", "0.0 -1"});
+        allowed["nviOccManCmd"] =
+            oneOf({"OC_OCCUPIED", "OC_UNOCCUPIED", "OC_BYPASS", "OC_STANDBY", "OC_NUL"});
+        allowed["nviOccSensor"] = oneOf({"OC_OCCUPIED", "OC_UNOCCUPIED", "OC_NUL"});
+        allowed["nviOccSchedule"] = [](const std::string& v, bool) {
+            static const std::set<std::string> states{"OC_OCCUPIED", "OC_UNOCCUPIED", "OC_STANDBY", "OC_NUL"};
+            return states.count(v.substr(0, v.find(','))) > 0;
+        };
+        for (const auto& [member, check] : allowed)
+            byDeviceName[demo::findDemoPoint(member)->deviceName] = member;
+    }
+
+    // The space temperature and the points the display keeps in step with it.
+    void switchUnit() {
+        celsius = !celsius;
+        auto& m = demo->model();
+        m.nvoSpaceTemp()->setSI(celsius);
+        m.nciSetpoints()->setSI(celsius);
+        for (auto p : {m.nciOccDiff(), m.nciUnoccDiff(), m.nciLowTmpProtDif(), m.nciStg2SptDiff()})
+            p->setSI(celsius);
+        for (auto p : {m.nciLowTempProtGL(), m.nciLowTempProt(), m.nciLowEwtSptGly(), m.nciLowEwtSptWtr(),
+                       m.nciHydroClgOnSpt(), m.nciHydroHtgOnSpt()})
+            p->setSI(celsius);
+        m.nviSetPoint()->setSI(celsius);
+        m.nviSpaceTemp()->setSI(celsius);
+        m.nviSetptOffset()->setSI(celsius);
+        m.ReadDevice(99);
+    }
+
+    void checkPuts() {
+        auto& faults = demo->demo.server()->faults();
+        std::set<std::string> written;
+        for (const auto& call : faults.calls())
+            if (call.operation == "NetworkVariable.Value=" || call.operation == "ConfigProperty.Value=")
+                written.insert(call.objectName);
+        faults.clearCalls();
+        for (const auto& name : written) {
+            const auto it = byDeviceName.find(name);
+            if (it == byDeviceName.end())
+                fail("an input box wrote " + name);
+            const auto [value, format] = demo->valueAndFormat(it->second);
+            if (!allowed[it->second](value, format.find("#SI") != std::string::npos))
+                fail(it->second + " received \"" + value + "\" in " + format);
+        }
+    }
+
+    platform::ui::VirtualClockScope time;
+    std::shared_ptr<platform::ui::ScriptedMessageBoxes> boxes = platform::ui::ScriptedMessageBoxes::install();
+    std::unique_ptr<test_support::DemoWindow> demo;
+    std::vector<std::pair<std::string, int>> targets;
+    std::map<std::string, Allowed> allowed;
+    std::map<std::string, std::string> byDeviceName;
+    bool celsius = false;
+};
+
+World& world() {
+    static test_support::TempRoot root;
+    static World w;
+    return w;
+}
+
+// Moving the focus runs the handlers; an error they raise goes to the event
+// loop, which logs it, so only a platform error may come out here.
+void guarded(const std::function<void()>& step) {
+    try {
+        step();
+    } catch (const platform::runtime::PlatformError&) {
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    auto& w = world();
+    auto& window = w.demo->window;
+    auto& sink = window.control("cmdClearLog");
+    std::size_t pos = 0;
+    while (pos + 2 <= size) {
+        const auto& [name, index] = w.targets[data[pos] % w.targets.size()];
+        const std::uint8_t flags = data[pos + 1];
+        pos += 2;
+        std::string text;
+        while (pos < size && data[pos] != 0xFF)
+            text.push_back(static_cast<char>(data[pos++]));
+        ++pos;
+
+        if (flags & 4)
+            w.switchUnit();
+        guarded([&] { w.demo->type(name, index, text); });
+        if (flags & 8)
+            guarded([&] { window.RefreshMainForm(window.tabData.Tab()); });
+        if (flags & 1) {
+            sink.setCausesValidation((flags & 2) == 0);
+            guarded([&] { window.moveFocus(&sink); });
+            sink.setCausesValidation(true);
+        }
+        w.checkPuts();
+    }
+    guarded([&] { window.moveFocus(&sink); });
+    w.checkPuts();
+    w.boxes->clear();
+    return 0;
+}

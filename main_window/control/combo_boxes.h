@@ -1,0 +1,44 @@
+#pragma once
+// The eleven combo boxes that set one device point each from a short list:
+// every list item with the values it writes, as data. Only a list item,
+// chosen or typed exactly, is written; anything else is logged and dropped.
+
+#include "device/vantorx_wshp.h"
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace main_window {
+
+class FMain;
+
+// A list item and what it writes: the code (a switch state, an enumeration
+// byte, a Boolean) and, for switches, the level in percent.
+struct ComboChoice {
+    std::string_view text;
+    std::int16_t code = 0;
+    double level = 0;
+};
+
+using ComboWrite = void (*)(device::VANTORXWSHP& model, const ComboChoice& choice);
+
+struct ComboBoxSpec {
+    const char* name;
+    std::span<const ComboChoice> choices; // the list, in order
+    ComboWrite write;                     // assigns the point's members, then writes it
+    // Every box but the master/slave one also checks itself when it loses
+    // the focus, so leaving it by any road writes what it shows.
+    bool validatesOnLostFocus;
+};
+
+std::span<const ComboBoxSpec> comboBoxes();
+
+// The first list item equal to text (exactly, with case), or null.
+const ComboChoice* findChoice(const ComboBoxSpec& box, std::string_view text);
+
+// Validate of a combo box: writes the item its text names. logRefusal false
+// keeps a second check of one focus pass from logging the same text again.
+void validateComboBox(FMain& window, const ComboBoxSpec& box, bool logRefusal = true);
+
+} // namespace main_window

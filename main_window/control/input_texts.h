@@ -1,0 +1,30 @@
+#pragma once
+// Texts the input boxes share: the design placeholder, the display's text
+// for an unset value, and the two number formats the boxes show.
+
+#include "platform/runtime/conversions.h"
+
+#include <string>
+#include <string_view>
+
+namespace main_window {
+
+// What every input box shows until the first refresh of its tab.
+inline constexpr std::string_view kPlaceholder = "---";
+// What the display shows for a value the device does not hold.
+inline constexpr std::string_view kNullText = "NULL";
+// The Tag of an input box while the user is in it.
+inline constexpr std::string_view kBusyTag = "Busy";
+
+inline bool isPlaceholder(std::string_view text) {
+    return text == kPlaceholder;
+}
+
+inline std::string oneDecimalText(double value) {
+    return platform::runtime::formatNumber(value, "#0.0");
+}
+inline std::string wholeText(double value) {
+    return platform::runtime::formatNumber(value, "#0");
+}
+
+} // namespace main_window

@@ -1,0 +1,57 @@
+#pragma once
+// The input boxes' tests: the window on the demo device, on a virtual clock
+// with scripted message boxes, and the texts of the boxes shown.
+
+#include "platform/ui/message_box.h"
+#include "tests/shell/main_window_fixture.h"
+#include "tests/support/demo/demo_window.h"
+
+#include <string>
+#include <vector>
+
+inline constexpr const char* kTooHigh = "This value cannot be greater than ";
+inline constexpr const char* kTooLow = "This value cannot be less than ";
+inline constexpr const char* kTryAgain = "\r\nPlease try again.";
+
+inline std::string tooHigh(const std::string& limit) {
+    return kTooHigh + limit + kTryAgain;
+}
+inline std::string tooLow(const std::string& limit) {
+    return kTooLow + limit + kTryAgain;
+}
+
+class InputBoxTest : public MainWindowTest {
+  protected:
+    // The texts of the boxes shown since the last call; each must be an
+    // OK-only box without a title of its own.
+    std::vector<std::string> shownTexts() {
+        std::vector<std::string> texts;
+        for (const auto& box : boxes->shown()) {
+            EXPECT_EQ(box.buttons, platform::ui::MsgBoxButtons::OKOnly);
+            EXPECT_EQ(box.title, platform::ui::applicationTitle());
+            texts.push_back(box.text);
+        }
+        boxes->clear();
+        return texts;
+    }
+
+    // The device presents temperatures in Celsius: the space temperature and
+    // the points the display keeps in step with it, read anew.
+    void useCelsius() {
+        auto& m = d.model();
+        m.nvoSpaceTemp()->setSI(true);
+        m.nciSetpoints()->setSI(true);
+        for (auto p : {m.nciOccDiff(), m.nciUnoccDiff(), m.nciLowTmpProtDif(), m.nciStg2SptDiff()})
+            p->setSI(true);
+        for (auto p : {m.nciLowTempProtGL(), m.nciLowTempProt(), m.nciLowEwtSptGly(), m.nciLowEwtSptWtr(),
+                       m.nciHydroClgOnSpt(), m.nciHydroHtgOnSpt()})
+            p->setSI(true);
+        for (auto p : {m.nviSetPoint(), m.nviSpaceTemp()})
+            p->setSI(true);
+        m.nviSetptOffset()->setSI(true);
+        m.ReadDevice(99);
+        d.clearCalls();
+    }
+
+    test_support::DemoWindow d;
+};

@@ -1,0 +1,136 @@
+#pragma once
+// The main window on the demo device: fMain with its device model bound to
+// "WSHP-1" and read whole, every input box the window edits present (a box
+// a tab's design does not declare yet is added bare, so the input checks can
+// be driven before the tab is drawn), and helpers that type into a box, move
+// the focus on and read what the device holds through the object server.
+// Needs the ui's clock and message boxes set up by the caller.
+
+#include "demo/demo_points.h"
+#include "main_window/control/combo_boxes.h"
+#include "main_window/control/f_main.h"
+#include "main_window/control/input_boxes.h"
+#include "main_window/control/other_inputs.h"
+#include "main_window/control/setpoint_boxes.h"
+#include "platform/lns/lns.h"
+#include "platform/runtime/conversions.h"
+#include "shell/f_main_access.h"
+#include "tests/support/demo/demo_device.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace test_support {
+
+class DemoWindow {
+  public:
+    DemoWindow() : window(dynamic_cast<main_window::FMain&>(shell::fMain().form())) {
+        addMissingInputBoxes();
+        window.m_AppDevice = demo.device();
+        model().setDevice(demo.device());
+        model().ReadDevice(99);
+        demo.server()->faults().clearCalls();
+    }
+
+    device::VANTORXWSHP& model() { return *window.m_DeviceModel(); }
+
+    platform::ui::TextBox& text(const std::string& name, int index = -1) {
+        return window.ctl<platform::ui::TextBox>(name, index);
+    }
+    platform::ui::ComboBox& combo(const std::string& name) {
+        return window.ctl<platform::ui::ComboBox>(name);
+    }
+
+    // Focus into the box, the text typed over what it showed.
+    void type(const std::string& name, int index, const std::string& typed) {
+        auto& box = window.control(name, index);
+        window.moveFocus(&box);
+        if (auto* t = dynamic_cast<platform::ui::TextBox*>(&box))
+            t->setText(typed);
+        else
+            dynamic_cast<platform::ui::ComboBox&>(box).setText(typed);
+    }
+    // The focus on to a button that causes validation.
+    void leave() { window.moveFocus(&window.control("cmdClearLog")); }
+    void enter(const std::string& name, int index, const std::string& typed) {
+        type(name, index, typed);
+        leave();
+    }
+
+    // The value text and format name of a model member's point as the object
+    // server holds them.
+    std::string deviceValue(const std::string& member) const { return valueAndFormat(member).first; }
+    std::string deviceFormat(const std::string& member) const { return valueAndFormat(member).second; }
+    std::pair<std::string, std::string> valueAndFormat(const std::string& member) const {
+        const auto* point = demo::findDemoPoint(member);
+        auto iface = demo.device()->Interface();
+        if (point->kind == demo::DemoPoint::Kind::NetworkVariable) {
+            auto nv = iface->NetworkVariables()->Item(point->deviceName);
+            return {nv->Value(), nv->FormatName()};
+        }
+        auto cps = point->ownerVariable.empty()
+                       ? iface->LonMarkObjects()->Item(point->objectIndex)->ConfigProperties()
+                       : iface->NetworkVariables()->Item(point->ownerVariable)->ConfigProperties();
+        auto cp = cps->Item(point->deviceName);
+        return {cp->Value(), cp->FormatName()};
+    }
+    double deviceNumber(const std::string& member) const {
+        return platform::runtime::toNumber(deviceValue(member));
+    }
+
+    // Value puts since the last clear, as "<object>" names.
+    std::vector<std::string> puts() const {
+        std::vector<std::string> names;
+        for (const auto& call : demo.server()->faults().calls())
+            if (call.operation == "NetworkVariable.Value=" || call.operation == "ConfigProperty.Value=")
+                names.push_back(call.objectName);
+        return names;
+    }
+    void clearCalls() { demo.server()->faults().clearCalls(); }
+
+    // The log list's lines.
+    std::vector<std::string> log() const {
+        auto& list = window.lstLog();
+        std::vector<std::string> lines;
+        for (int i = 0; i < list.ListCount(); ++i)
+            lines.push_back(list.List(i));
+        return lines;
+    }
+
+    // True when the design lacked an input box that had to be added.
+    bool addedBoxes() const { return added_; }
+
+    DemoDevice demo;
+    main_window::FMain& window;
+
+  private:
+    void addIfMissing(const std::string& name, int index, bool combo) {
+        if (window.find(name, index))
+            return;
+        if (combo)
+            window.add<platform::ui::ComboBox>(name, index);
+        else
+            window.add<platform::ui::TextBox>(name, index);
+        added_ = true;
+    }
+
+    void addMissingInputBoxes() {
+        for (int i = 1; i <= 27; ++i)
+            addIfMissing("txtCP", i, false);
+        for (const auto& box : main_window::comboBoxes())
+            addIfMissing(box.name, -1, true);
+        for (const auto& input : main_window::otherInputs())
+            for (int i = input.firstIndex; i <= input.lastIndex; ++i)
+                addIfMissing(input.name, i, false);
+        for (const auto& box : main_window::setpointBoxes())
+            for (int i = 0; i <= 2; ++i)
+                addIfMissing(box.name, i, false);
+        if (added_)
+            main_window::connectInputBoxes(window);
+    }
+
+    bool added_ = false;
+};
+
+} // namespace test_support
