@@ -11,6 +11,7 @@
 #include "platform/automation/class_factory.h"
 #include "platform/process/process_end.h"
 #include "platform/runtime/conversions.h"
+#include "platform/runtime/outside_text.h"
 #include "platform/runtime/platform_error.h"
 #include "platform/ui/message_box.h"
 #include "program/plugin_process.h"
@@ -52,7 +53,7 @@ ConfigureArgs parse(const Args& args) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--tab" || args[i] == "--screenshot") {
             if (i + 1 >= args.size())
-                throw DirectorError(args[i] + " needs a value.");
+                throw UsageError(args[i] + " needs a value.");
             const std::string& value = args[++i];
             if (args[i - 1] == "--screenshot") {
                 parsed.screenshotDir = value;
@@ -64,14 +65,15 @@ ConfigureArgs parse(const Args& args) {
             } catch (const platform::runtime::PlatformError&) {
             }
             if (tab < 0 || tab >= main_window::form::kTabCount)
-                throw DirectorError("--tab takes a tab index from 0 to 5, not \"" + value + "\".");
+                throw UsageError("--tab takes a tab index from 0 to 5, not " +
+                                 platform::runtime::quoteOutsideText(value) + ".");
             parsed.tab = tab;
         } else {
             words.push_back(args[i]);
         }
     }
     if (words.size() != 2)
-        throw DirectorError("configure takes NETWORK DEVICE-PATH.");
+        throw UsageError("configure takes a network and a device path.");
     parsed.network = words[0];
     parsed.devicePath = words[1];
     return parsed;
@@ -152,9 +154,7 @@ int configure(Context& context, const Args& args) {
             context.out() << "no display: nothing to show; use --screenshot DIR for the tab images\n";
         }
     } catch (const platform::runtime::PlatformError& e) {
-        context.err() << "error " << e.number << '\n'
-                      << "source: " << e.source << '\n'
-                      << "description: " << e.description << '\n';
+        context.err() << "director: " << e.description << " (error " << e.number << ", " << e.source << ")\n";
         status = 1;
     }
     (void)where;
