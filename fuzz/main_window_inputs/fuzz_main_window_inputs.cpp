@@ -14,13 +14,8 @@
 #include "main_window/control/other_inputs.h"
 #include "main_window/control/setpoint_boxes.h"
 #include "platform/runtime/conversions.h"
-#include "platform/runtime/log_sink.h"
 #include "platform/runtime/platform_error.h"
-#include "platform/ui/event_loop.h"
-#include "platform/ui/screen.h"
-#include "platform/ui/scripted_message_boxes.h"
 #include "tests/support/demo/demo_window.h"
-#include "tests/support/temp_root.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -72,10 +67,6 @@ Allowed rangeOrNull(double minimum, double maximum) {
 
 struct World {
     World() {
-        platform::ui::screen().reset();
-        main_window::registerMainWindow();
-        platform::runtime::setLogSink([](const std::string&) {});
-        demo = std::make_unique<test_support::DemoWindow>();
         for (const auto& row : main_window::cpRows()) {
             targets.push_back({"txtCP", row.index});
             allowed[row.point] = inRange(row.kind, row.minimum, row.maximum);
@@ -129,21 +120,9 @@ struct World {
             byDeviceName[demo::findDemoPoint(member)->deviceName] = member;
     }
 
-    // The space temperature and the points the display keeps in step with it.
     void switchUnit() {
         celsius = !celsius;
-        auto& m = demo->model();
-        m.nvoSpaceTemp()->setSI(celsius);
-        m.nciSetpoints()->setSI(celsius);
-        for (auto p : {m.nciOccDiff(), m.nciUnoccDiff(), m.nciLowTmpProtDif(), m.nciStg2SptDiff()})
-            p->setSI(celsius);
-        for (auto p : {m.nciLowTempProtGL(), m.nciLowTempProt(), m.nciLowEwtSptGly(), m.nciLowEwtSptWtr(),
-                       m.nciHydroClgOnSpt(), m.nciHydroHtgOnSpt()})
-            p->setSI(celsius);
-        m.nviSetPoint()->setSI(celsius);
-        m.nviSpaceTemp()->setSI(celsius);
-        m.nviSetptOffset()->setSI(celsius);
-        m.ReadDevice(99);
+        demo->useCelsius(celsius);
     }
 
     void checkPuts() {
@@ -163,9 +142,8 @@ struct World {
         }
     }
 
-    platform::ui::VirtualClockScope time;
-    std::shared_ptr<platform::ui::ScriptedMessageBoxes> boxes = platform::ui::ScriptedMessageBoxes::install();
-    std::unique_ptr<test_support::DemoWindow> demo;
+    test_support::StandaloneDemoWindow standalone;
+    test_support::DemoWindow* demo = standalone.window.get();
     std::vector<std::pair<std::string, int>> targets;
     std::map<std::string, Allowed> allowed;
     std::map<std::string, std::string> byDeviceName;
@@ -173,7 +151,6 @@ struct World {
 };
 
 World& world() {
-    static test_support::TempRoot root;
     static World w;
     return w;
 }
@@ -217,6 +194,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     guarded([&] { window.moveFocus(&sink); });
     w.checkPuts();
-    w.boxes->clear();
+    w.standalone.boxes->clear();
     return 0;
 }
