@@ -1,12 +1,11 @@
 #include "demo/demo_resources.h"
 
 #include "demo/seed_demo.h"
+#include "platform/runtime/file_replace.h"
 #include "platform/runtime/native_path.h"
 #include "platform/runtime/platform_error.h"
 
-#include <fstream>
 #include <system_error>
-#include <unistd.h>
 
 namespace demo {
 
@@ -28,6 +27,14 @@ constexpr const char* kResourceText =
 }
 } // namespace
 
+void writeDemoFile(const fs::path& file, std::string_view content) {
+    try {
+        platform::runtime::replaceFileAtomically(file, content);
+    } catch (const platform::runtime::PlatformError& e) {
+        fail(e.description + ".");
+    }
+}
+
 const std::string& demoResourceText() {
     static const std::string text(kResourceText);
     return text;
@@ -39,19 +46,7 @@ void installDemoResources(const fs::path& lonWorksFolder) {
     std::error_code ec;
     fs::create_directories(folder, ec);
     const fs::path file = folder / kDemoResourceFile;
-    fs::path temp = file;
-    temp += ".tmp" + std::to_string(::getpid());
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << demoResourceText();
-        if (!out.flush())
-            fail("Cannot write " + temp.string() + ".");
-    }
-    fs::rename(temp, file, ec);
-    if (ec) {
-        fs::remove(temp, ec);
-        fail("Cannot write " + file.string() + ".");
-    }
+    writeDemoFile(file, demoResourceText());
 }
 
 } // namespace demo

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace demo {
 
@@ -18,5 +19,10 @@ const std::string& demoResourceText();
 // Writes the resource file (again) below the LonWorks folder. Throws
 // PlatformError when it cannot be written.
 void installDemoResources(const std::filesystem::path& lonWorksFolder);
+
+// Writes one of the demo's files complete or not at all, never through a
+// link or into something that is no regular file. Throws PlatformError
+// (kErrSeedFailed) saying why it cannot.
+void writeDemoFile(const std::filesystem::path& file, std::string_view content);
 
 } // namespace demo

@@ -43,29 +43,12 @@ bool isProgram(const fs::path& path) {
     return !path.empty() && fs::is_regular_file(path, ec) && ::access(path.c_str(), X_OK) == 0;
 }
 
-// Writes through a temporary file and a rename, so no half file is left.
-void writeFileAtomically(const fs::path& path, const unsigned char* bytes, std::size_t size) {
-    fs::path temp = path;
-    temp += ".tmp" + std::to_string(::getpid());
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes), static_cast<std::streamsize>(size));
-        if (!out)
-            fail("Cannot write " + temp.string() + ".");
-    }
-    std::error_code ec;
-    fs::rename(temp, path, ec);
-    if (ec) {
-        fs::remove(temp, ec);
-        fail("Cannot write " + path.string() + ".");
-    }
-}
-
 void copyDemoXif(const fs::path& xif) {
     std::error_code ec;
     fs::create_directories(xif.parent_path(), ec);
     if (!fs::exists(xif, ec))
-        writeFileAtomically(xif, detail::kDemoXifBytes, detail::kDemoXifSize);
+        writeDemoFile(xif, std::string_view(reinterpret_cast<const char*>(detail::kDemoXifBytes),
+                                            detail::kDemoXifSize));
 }
 
 void runConverter(const fs::path& converter, const fs::path& xif, const fs::path& xfb) {

@@ -5,6 +5,7 @@
 #include "device/read_lists.h"
 #include "device/vantorx_wshp.h"
 #include "platform/lns/app_device.h"
+#include "platform/lns/read_scope.h"
 #include "platform/runtime/checked_ref.h"
 #include "platform/runtime/err.h"
 #include "platform/runtime/error_scope.h"
@@ -45,6 +46,8 @@ std::string timeOfDay() {
 void VANTORXWSHP::ReadDevice(const std::int16_t& Range) {
     // Every statement, log lines included, logs its failure and goes on.
     platform::runtime::ErrorScope scope(detail::errorLineReporter(kReadErrorTail));
+    // The whole read on one snapshot of the network database.
+    platform::lns::ReadScope reads(m_Device.get());
     m_LastReadCount = 0;
     m_LastReadFailures = 0;
     if (m_Initializing) {

@@ -6,6 +6,7 @@
 #include "device/error_line.h"
 #include "device/point_access.h"
 #include "platform/lns/app_device.h"
+#include "platform/lns/read_scope.h"
 #include "platform/lns/template_library.h"
 #include "platform/runtime/checked_ref.h"
 #include "platform/runtime/error_scope.h"
@@ -200,6 +201,8 @@ void VANTORXWSHP::Reset() {
 
 void VANTORXWSHP::WriteDevice() {
     platform::runtime::ErrorScope scope(detail::errorLineReporter(kWriteDeviceErrorTail));
+    // The format and value reads around the writes share one snapshot.
+    platform::lns::ReadScope reads(m_Device.get());
     scope.step(0, [&] { writeLog(kWriteDeviceStart); });
     bool notCommissioned = false;
     // A failing read of the status is logged and the writes go ahead.

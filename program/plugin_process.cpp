@@ -55,16 +55,32 @@ bool hasDisplay() {
     return false;
 }
 
+#ifdef WSHP_WITH_QT
+namespace {
+std::unique_ptr<platform::ui::qt::QtFrontEnd>& theFrontEnd() {
+    static std::unique_ptr<platform::ui::qt::QtFrontEnd> frontEnd;
+    return frontEnd;
+}
+} // namespace
+#endif
+
 bool startFrontEnd() {
 #ifdef WSHP_WITH_QT
-    static std::unique_ptr<platform::ui::qt::QtFrontEnd> frontEnd;
-    if (!frontEnd) {
+    if (!theFrontEnd()) {
         platform::ui::qt::QtFrontEnd::ensureApplication();
-        frontEnd = std::make_unique<platform::ui::qt::QtFrontEnd>();
+        theFrontEnd() = std::make_unique<platform::ui::qt::QtFrontEnd>();
     }
     return true;
 #else
     return false;
+#endif
+}
+
+platform::ui::qt::QtFrontEnd* frontEnd() {
+#ifdef WSHP_WITH_QT
+    return theFrontEnd().get();
+#else
+    return nullptr;
 #endif
 }
 

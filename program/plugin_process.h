@@ -3,6 +3,10 @@
 // class factory, the main window with its object server control, the
 // application title, and (when there is a display) the Qt front end.
 
+namespace platform::ui::qt {
+class QtFrontEnd;
+}
+
 namespace program {
 
 // Once per process; later calls do nothing.
@@ -14,6 +18,9 @@ bool hasDisplay();
 
 // Starts the Qt front end once; false when this build has none.
 bool startFrontEnd();
+
+// The Qt front end startFrontEnd started, else null.
+platform::ui::qt::QtFrontEnd* frontEnd();
 
 // Runs the event loop until the process ends (through EndPlugIn).
 int runEventLoop();

@@ -30,7 +30,6 @@ FRegisterPlugIn::FRegisterPlugIn()
     setMaxButton(false);
     setWidth(3090);
     setHeight(3435);
-    centerOnScreen();
 
     bRegister.Move(720, 360, 1692, 492);
     bRegister.setCaption(kRegisterCaption);
@@ -42,6 +41,11 @@ FRegisterPlugIn::FRegisterPlugIn()
     bExit.Move(720, 2640, 1692, 492);
     bExit.setCaption(kExitCaption);
     bExit.setCancel(true);
+    // The design height left the Exit button under the bottom edge once the
+    // caption and border take their room: size the client area to the
+    // controls, with the margin above Register kept below Exit.
+    setHeight(Height() - ScaleHeight() + bExit.Top() + bExit.Height() + bRegister.Top());
+    centerOnScreen();
 
     bRegister.events().Click = [this](int) { bRegister_Click(); };
     bDeregister.events().Click = [this](int) { bDeregister_Click(); };

@@ -1,5 +1,6 @@
 #include "shell/mod_public.h"
 
+#include "platform/runtime/log_file.h"
 #include "platform/ui/controls.h"
 #include "shell/f_main_access.h"
 #include "shell/module_state.h"
@@ -12,7 +13,12 @@ constexpr std::int32_t kShortTimerInterval = 1000;
 } // namespace
 
 void AddLogEntry(const std::string& line) {
-    auto& list = fMain().lstLog();
+    auto& window = fMain();
+    // A window nobody sees (registration, a command before the window shows)
+    // keeps its lines in the log file too.
+    if (!window.Visible())
+        platform::runtime::appendToLogFile(line);
+    auto& list = window.lstLog();
     list.AddItem(line);
     while (list.ListCount() > kMaxLogLines)
         list.RemoveItem(0);

@@ -3,9 +3,12 @@
 #include "platform/automation/server_registration.h"
 #include "platform/process/child_process.h"
 #include "platform/process/program_path.h"
+#include "platform/registry/registry.h"
 #include "platform/runtime/conversions.h"
 #include "platform/runtime/err.h"
 #include "platform/runtime/error_scope.h"
+#include "platform/runtime/platform_error.h"
+#include "platform/runtime/runtime_errors.h"
 #include "platform/ui/message_box.h"
 #include "shell/c_registry.h"
 #include "shell/deregister_commands.h"
@@ -42,7 +45,26 @@ constexpr std::int16_t kSingleInstance = 1;
 void startOwnProgram(const std::string& serverSwitch) {
     // Our own file by its absolute path and an argument vector: no search
     // along a path, no shell.
-    platform::process::ChildProcess::start(platform::process::programFile(), {serverSwitch});
+    const int code = platform::process::runToEnd(platform::process::programFile(), {serverSwitch});
+    if (code != 0)
+        throw platform::runtime::PlatformError(platform::runtime::kErrInvalidCall, kPlugInName,
+                                               "The server's " + serverSwitch + " ended with status " +
+                                                   std::to_string(code));
+}
+
+// After a deletion that reported failure: whether the key is still there (or
+// the hive cannot tell).
+bool keyRemains(const std::string& key) {
+    try {
+        platform::registry::HKEY handle = 0;
+        const platform::registry::LONG rc =
+            platform::registry::RegOpenKey(platform::registry::HKEY_LOCAL_MACHINE, key, &handle);
+        if (rc == platform::registry::ERROR_SUCCESS)
+            platform::registry::RegCloseKey(handle);
+        return rc != platform::registry::ERROR_FILE_NOT_FOUND;
+    } catch (...) {
+        return true;
+    }
 }
 
 ServerSwitchStarter& starter() {
@@ -65,7 +87,7 @@ ServerSwitchStarter setServerSwitchStarter(ServerSwitchStarter s) {
     return previous;
 }
 
-void RegisterPlugIn(bool verbose) {
+RegistrationOutcome RegisterPlugIn(bool verbose) {
     CRegistry registry;
     const std::string key = PlugInKey();
 
@@ -77,16 +99,17 @@ void RegisterPlugIn(bool verbose) {
         if (registeredMajor > major || (registeredMajor == major && registeredMinor > minor)) {
             if (verbose)
                 MsgBox(kMsgNewerRegistered, vbInformation, kPlugInName);
-            return;
+            return RegistrationOutcome::NewerRegistered;
         }
     }
 
     platform::runtime::ErrorScope scope;
+    bool serverRegistered = true;
     if (!Command().empty()) {
-        const bool started = scope.step(3, [] { starter()(platform::automation::kRegServerSwitch); });
-        if (!started && verbose) {
+        serverRegistered = scope.step(3, [] { starter()(platform::automation::kRegServerSwitch); });
+        if (!serverRegistered && verbose) {
             MsgBox(std::string(kMsgPlugIn) + kProgId + kMsgComRegistrationFailed, vbCritical);
-            return;
+            return RegistrationOutcome::ServerFailed;
         }
     }
 
@@ -110,23 +133,27 @@ void RegisterPlugIn(bool verbose) {
             writesFailed = true;
     }
 
+    const auto outcome = writesFailed        ? RegistrationOutcome::RegistryFailed
+                         : !serverRegistered ? RegistrationOutcome::ServerFailed
+                                             : RegistrationOutcome::Done;
     if (!verbose)
-        return;
+        return outcome;
     // A registration the registry refused is not reported as done.
     if (writesFailed)
         MsgBox(std::string(kMsgPlugIn) + kProgId + kMsgRegistryWritesFailed, vbCritical);
     else
         MsgBox((update ? kMsgUpdated : kMsgRegistered) + std::string(kProgId), vbInformation, kPlugInName);
+    return outcome;
 }
 
-void DeregisterPlugIn(std::int32_t mode, bool showProgress) {
+RegistrationOutcome DeregisterPlugIn(std::int32_t mode, bool showProgress) {
     g_ShowProgress = showProgress;
     if (mode == 0 || mode == 1)
         DeregisterFromAllNetworks(mode == 1);
-    UnregisterPlugIn(true);
+    return UnregisterPlugIn(true);
 }
 
-void UnregisterPlugIn(bool verbose) {
+RegistrationOutcome UnregisterPlugIn(bool verbose) {
     try {
         starter()(platform::automation::kUnregServerSwitch);
     } catch (...) {
@@ -136,13 +163,16 @@ void UnregisterPlugIn(bool verbose) {
                        kMsgVerifyNoInstances + "\r" + error.description,
                    vbCritical);
         }
-        return;
+        return RegistrationOutcome::ServerFailed;
     }
     CRegistry registry;
     const bool deleted = registry.DeleteMachineKey(PlugInKey());
     if (verbose)
         MsgBox(std::string(kMsgPlugIn) + kPlugInName + (deleted ? kMsgDeregistered : kMsgNotInRegistry),
                vbInformation, kPlugInName);
+    if (deleted)
+        return RegistrationOutcome::Done;
+    return keyRemains(PlugInKey()) ? RegistrationOutcome::RegistryFailed : RegistrationOutcome::NotRegistered;
 }
 
 void ParseVersion(const std::string& text, std::int16_t& major, std::int16_t& minor) {

@@ -3,13 +3,16 @@
 #include "platform/automation/server_registration.h"
 #include "platform/process/process_end.h"
 #include "platform/process/program_path.h"
+#include "platform/runtime/error_scope.h"
 #include "platform/runtime/native_path.h"
 #include "shell/f_register_plugin.h"
+#include "shell/plugin_identity.h"
 #include "shell/plugin_registration.h"
 
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <iostream>
 #include <optional>
 #include <system_error>
 
@@ -49,23 +52,59 @@ void deleteSettingsFile() {
     std::filesystem::remove(platform::runtime::toNativePath(file), ignored);
 }
 
-// What a switch does; false for a text that is no switch.
-bool runSwitch(const std::string& switchText) {
-    if (switchText == kRegPlugIn) {
-        RegisterPlugIn(false);
-    } else if (switchText == kDeregPlugIn) {
-        DeregisterPlugIn(0, false);
+// The one line a switch prints: what it did, or what it could not do.
+constexpr const char* kLineRegistered = "registered the plug-in and its automation server";
+constexpr const char* kLineNewerRegistered = "a newer version of the plug-in is registered; nothing written";
+constexpr const char* kLineDeregistered = "deregistered the plug-in and its automation server";
+constexpr const char* kLineNotRegistered =
+    "the plug-in was not registered; its automation server registration is removed";
+constexpr const char* kLineServerFailed = ": the automation server registration failed";
+constexpr const char* kLineRegistryFailed = ": the registry refused a change";
+constexpr const char* kLineIncomplete = "; the registration is incomplete";
+constexpr int kFailedStatus = 1;
+
+bool switchFailed = false;
+
+// What a switch does; nullopt for a text that is no switch.
+std::optional<RegistrationOutcome> runSwitch(const std::string& switchText) {
+    if (switchText == kRegPlugIn)
+        return RegisterPlugIn(false);
+    if (switchText == kDeregPlugIn) {
+        const auto outcome = DeregisterPlugIn(0, false);
         deleteSettingsFile();
-    } else if (switchText == kDeregModeMinimal) {
-        DeregisterPlugIn(-1, false);
-    } else if (switchText == kDeregModeComplete) {
-        DeregisterPlugIn(0, false);
-    } else if (switchText == kDeregModeExhaustive) {
-        DeregisterPlugIn(1, false);
-    } else {
-        return false;
+        return outcome;
     }
-    return true;
+    if (switchText == kDeregModeMinimal)
+        return DeregisterPlugIn(-1, false);
+    if (switchText == kDeregModeComplete)
+        return DeregisterPlugIn(0, false);
+    if (switchText == kDeregModeExhaustive)
+        return DeregisterPlugIn(1, false);
+    return std::nullopt;
+}
+
+// Prints the switch's one line (stdout when all is well, stderr with the
+// program's name when not) and gives the exit status.
+int reportSwitch(const std::string& switchText, RegistrationOutcome outcome) {
+    const bool registering = switchText == kRegPlugIn;
+    switch (outcome) {
+    case RegistrationOutcome::Done:
+        std::cout << kProgramName << ": " << (registering ? kLineRegistered : kLineDeregistered) << std::endl;
+        return 0;
+    case RegistrationOutcome::NewerRegistered:
+        std::cout << kProgramName << ": " << kLineNewerRegistered << std::endl;
+        return 0;
+    case RegistrationOutcome::NotRegistered:
+        std::cout << kProgramName << ": " << kLineNotRegistered << std::endl;
+        return 0;
+    case RegistrationOutcome::ServerFailed:
+    case RegistrationOutcome::RegistryFailed:
+        break;
+    }
+    std::cerr << kProgramName << ": " << switchText
+              << (outcome == RegistrationOutcome::ServerFailed ? kLineServerFailed : kLineRegistryFailed)
+              << kLineIncomplete << std::endl;
+    return kFailedStatus;
 }
 } // namespace
 
@@ -85,18 +124,27 @@ void Main() {
     if (platform::automation::findServerSwitch(commandLine().args) ==
         platform::automation::ServerSwitch::Automation)
         return;
-    bool done = false;
+    const std::string switchText = trimmedLower(Command());
+    std::optional<RegistrationOutcome> outcome;
     try {
-        done = runSwitch(trimmedLower(Command()));
+        outcome = runSwitch(switchText);
     } catch (...) {
-        // A registration that failed leaves the person at the register dialog.
-        done = false;
+        // A registration that failed leaves the person at the register
+        // dialog; the terminal hears why.
+        const auto error = platform::runtime::toPlatformError(std::current_exception());
+        std::cerr << kProgramName << ": " << switchText << ": " << error.description << kLineIncomplete
+                  << std::endl;
+        switchFailed = true;
     }
-    if (done) {
-        platform::process::endProcess(0);
+    if (outcome) {
+        platform::process::endProcess(reportSwitch(switchText, *outcome));
         return;
     }
     fRegisterPlugIn()->Show(false);
+}
+
+bool SwitchFailed() {
+    return switchFailed;
 }
 
 } // namespace shell

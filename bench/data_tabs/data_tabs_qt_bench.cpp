@@ -37,7 +37,6 @@ void refreshShown(benchmark::State& state, int tab, void (*block)(FMain&, Refres
         QApplication::processEvents();
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
-    held.window.Unload();
 }
 
 } // namespace

@@ -1,20 +1,27 @@
 #pragma once
-// The main window on the demo device with every point read once: what a
-// tab block refreshes from. No device access happens while a block runs.
+// The program's main window on the demo device with every point read once:
+// what a tab block refreshes from. No device access happens while a block
+// runs. Time stands still, so no poll tick runs in the middle.
 
 #include "main_window/control/f_main.h"
 #include "main_window/display/refresh_rule.h"
+#include "platform/ui/event_loop.h"
+#include "shell/f_main_access.h"
 #include "tests/support/demo/demo_device.h"
 
 #include <benchmark/benchmark.h>
 
 struct HeldWindow {
-    HeldWindow() {
+    HeldWindow() : window(loaded()) {
         window.m_AppDevice = demo.device();
         window.m_DeviceModel()->setDevice(demo.device());
         window.m_DeviceModel()->ReadDevice(99);
         window.m_SecondaryHeatOption = 1;
         window.m_CoolDehumidOption = 2;
+    }
+    ~HeldWindow() {
+        shell::dropMainWindow();
+        shell::setMainWindowFactory(nullptr);
     }
 
     // One run of a tab block per iteration, on the tab shown.
@@ -28,6 +35,12 @@ struct HeldWindow {
         state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
     }
 
+    static main_window::FMain& loaded() {
+        main_window::registerMainWindow();
+        return dynamic_cast<main_window::FMain&>(shell::fMain());
+    }
+
+    platform::ui::VirtualClockScope time;
     test_support::DemoDevice demo;
-    main_window::FMain window;
+    main_window::FMain& window;
 };

@@ -27,6 +27,7 @@ struct World {
         // The first read switches the two device-byte points to raw for good;
         // every later read is the steady state a poll sees.
         model.ReadDevice(99);
+        demo.server()->faults().listen(false);
     }
     std::shared_ptr<platform::ui::ScriptedMessageBoxes> boxes = platform::ui::ScriptedMessageBoxes::install();
     test_support::DemoDevice demo;
@@ -43,7 +44,8 @@ std::vector<platform::lns::LnsCall> callsOfRead(std::int16_t mode) {
     w.demo.server()->faults().clearCalls();
     w.model.ReadDevice(mode);
     auto calls = w.demo.server()->faults().calls();
-    w.demo.server()->faults().clearCalls();
+    // The timed reads run as the program's do, with no one listening.
+    w.demo.server()->faults().listen(false);
     return calls;
 }
 
@@ -51,11 +53,8 @@ void BM_ReadDevice(benchmark::State& state) {
     auto& w = world();
     const auto mode = static_cast<std::int16_t>(state.range(0));
     const auto calls = callsOfRead(mode);
-    for (auto _ : state) {
+    for (auto _ : state)
         w.model.ReadDevice(mode);
-        // The call record is bounded; keep it from filling during the run.
-        w.demo.server()->faults().clearCalls();
-    }
     state.counters["points"] = static_cast<double>(device::readList(mode).size());
     state.counters["lns_calls_per_read"] = static_cast<double>(calls.size());
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(device::readList(mode).size()));
@@ -105,7 +104,6 @@ void BM_ObjectServerShare(benchmark::State& state) {
     for (auto _ : state) {
         for (const auto& call : replay)
             call();
-        w.demo.server()->faults().clearCalls();
     }
     state.counters["lns_calls_per_read"] = static_cast<double>(replay.size());
     // Collection look-ups and the like: named, not timed.
@@ -115,5 +113,32 @@ void BM_ObjectServerShare(benchmark::State& state) {
     state.SetLabel(label);
 }
 BENCHMARK(BM_ObjectServerShare)->Unit(benchmark::kMicrosecond);
+
+// The same full read with 10,000 more devices in the demo device's network:
+// a read must not cost more as the network grows.
+struct CrowdedWorld {
+    CrowdedWorld() {
+        auto subsystem = demo.system()->Subsystems()->Add("Crowd");
+        auto tpl = demo.device()->DeviceTemplate();
+        auto devices = subsystem->AppDevices();
+        for (int i = 1; i <= kCrowd; ++i)
+            devices->Add("Device " + std::to_string(i), tpl);
+        model.setDevice(demo.device());
+        model.ReadDevice(99);
+        demo.server()->faults().listen(false);
+    }
+    static constexpr int kCrowd = 10000;
+    test_support::DemoDevice demo;
+    device::VANTORXWSHP model;
+};
+
+void BM_ReadDeviceAmong10000Devices(benchmark::State& state) {
+    world();
+    static CrowdedWorld crowded;
+    for (auto _ : state)
+        crowded.model.ReadDevice(99);
+    state.counters["devices"] = CrowdedWorld::kCrowd + 1;
+}
+BENCHMARK(BM_ReadDeviceAmong10000Devices)->Unit(benchmark::kMicrosecond);
 
 } // namespace

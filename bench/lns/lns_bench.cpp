@@ -202,4 +202,28 @@ void BM_ItemByPositionAmong10000Devices(benchmark::State& state) {
 }
 BENCHMARK(BM_ItemByPositionAmong10000Devices)->Unit(benchmark::kMicrosecond);
 
+// What `director networks` does per device: every device of a subsystem by
+// position with its name, state, commission status and program ID. The
+// listing must grow linearly with the number of devices.
+void BM_ListDevicesByPosition(benchmark::State& state) {
+    auto devices = world().devices(*world().server, kBigNetwork, "All");
+    const int count = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        for (int d = 1; d <= count; ++d) {
+            auto device = devices->ItemAt(d);
+            benchmark::DoNotOptimize(device->Name());
+            benchmark::DoNotOptimize(device->State());
+            benchmark::DoNotOptimize(device->CommissionStatus());
+            benchmark::DoNotOptimize(device->ProgramId());
+        }
+    }
+    state.SetComplexityN(count);
+    world().server->faults().clear();
+}
+BENCHMARK(BM_ListDevicesByPosition)
+    ->RangeMultiplier(2)
+    ->Range(1250, kBigDeviceCount)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
+
 } // namespace

@@ -1,9 +1,300 @@
+// The General tab's block of the refresh: the setpoint graph, then the
+// command combo boxes, the unit's reported state, the setpoint source and
+// the occupancy setpoints, in the order the tab has always been filled, each
+// step under the refresh's error rule with its line label.
+
+#include "main_window/control/display_helpers.h"
 #include "main_window/control/f_main.h"
+#include "main_window/display/code_texts.h"
+#include "main_window/display/display_writes.h"
+#include "main_window/display/general_command_texts.h"
 #include "main_window/display/refresh_rule.h"
+#include "main_window/display/setpoint_graph_drawing.h"
+#include "main_window/display/setpoint_source.h"
 #include "main_window/display/tab_blocks.h"
+#include "platform/runtime/checked_ref.h"
+#include "platform/runtime/conversions.h"
+
+#include <optional>
+#include <string>
 
 namespace main_window {
 
-void refreshGeneralTab(FMain&, RefreshRule&) {}
+namespace {
+using device::VANTORXWSHP;
+using platform::runtime::checked;
+using Text = std::optional<std::string>;
+
+constexpr int kGeneralIndex = 2; // the General tab's element of the shared arrays
+constexpr const char* kWholeNumber = "#0";
+constexpr const char* kSuction2Label = "lblnvs";
+constexpr int kSuction2LabelIndex = 80;
+constexpr const char* kSuction2Box = "txtnvoSuctionTemp2";
+
+// One step of the block: a box and the text it shows (no text: the box keeps
+// its own), or a step of its own.
+struct Step {
+    int label;
+    const char* box = nullptr;
+    int index = -1;
+    bool leftAloneWhileBusy = false;
+    Text (*text)(const VANTORXWSHP&) = nullptr;
+    void (*own)(FMain&, RefreshRule&) = nullptr;
+};
+
+template <class P> const P& point(const std::shared_ptr<P>& p) {
+    return checked(p);
+}
+
+Text text(std::string_view t) {
+    return std::string(t);
+}
+Text text(std::optional<std::string_view> t) {
+    return t ? Text(std::string(*t)) : std::nullopt;
+}
+
+template <auto Getter> Text temperature(const VANTORXWSHP& m) {
+    return FormatTemperature(point((m.*Getter)()).Value());
+}
+
+template <auto Member> Text setpoint(const VANTORXWSHP& m) {
+    return FormatTemperature((point(m.nciSetpoints()).*Member)());
+}
+
+// Compressor 2's suction shows once the Status tab has been filled (a dual
+// compressor unit is then in view); before that, neither label nor box.
+void showSuction2(FMain& window, RefreshRule& rule) {
+    const bool shown = window.m_StatusIndex != 0;
+    rule.step(
+        [&] { window.ctl<platform::ui::Control>(kSuction2Label, kSuction2LabelIndex).setVisible(shown); });
+    rule.step([&] { window.ctl<platform::ui::Control>(kSuction2Box).setVisible(shown); });
+}
+
+using display::Occupancy;
+
+const Step kSteps[] = {
+    {.label = 86,
+     .box = "cbonviApplicMode",
+     .leftAloneWhileBusy = true,
+     .text =
+         [](const VANTORXWSHP& m) {
+             return text(display::hvacModeChoiceText(point(m.nviApplicMode()).Value()));
+         }},
+    {.label = 87,
+     .box = "txtnvoHeatCoolAuto",
+     .index = kGeneralIndex,
+     .text =
+         [](const VANTORXWSHP& m) {
+             return text(display::heatCoolAutoText(point(m.nvoHeatCoolAuto()).Value()));
+         }},
+    {.label = 88,
+     .box = "txtnvoFanOnAuto",
+     .index = kGeneralIndex,
+     .text =
+         [](const VANTORXWSHP& m) {
+             const auto& fan = point(m.nvoFanOnAuto());
+             return text(display::twoPositionText(display::kFanOnAutoTexts, fan.State(), fan.Value()));
+         }},
+    {.label = 89,
+     .box = "cbonviFanOnAuto",
+     .leftAloneWhileBusy = true,
+     .text =
+         [](const VANTORXWSHP& m) {
+             const auto& fan = point(m.nviFanOnAuto());
+             return text(display::levelCommandText(display::kFanCommandTexts, fan.State(), fan.Value()));
+         }},
+    {.label = 89,
+     .box = "cbonviOccSchedule",
+     .leftAloneWhileBusy = true,
+     .text =
+         [](const VANTORXWSHP& m) {
+             return text(
+                 display::occupancyText(Occupancy::Schedule, point(m.nviOccSchedule()).current_state()));
+         }},
+    {.label = 90,
+     .box = "cbonviOccManCmd",
+     .leftAloneWhileBusy = true,
+     .text =
+         [](const VANTORXWSHP& m) {
+             return text(display::occupancyText(Occupancy::ManualCommand, point(m.nviOccManCmd()).Value()));
+         }},
+    {.label = 91,
+     .box = "txtnciByPassTime",
+     .index = kGeneralIndex,
+     .text =
+         [](const VANTORXWSHP& m) {
+             return Text(platform::runtime::formatNumber(point(m.nciBypassTime()).Value(), kWholeNumber));
+         }},
+    {.label = 91,
+     .box = "cbonviOccSensor",
+     .leftAloneWhileBusy = true,
+     .text =
+         [](const VANTORXWSHP& m) {
+             return text(
+                 display::occupancyText(Occupancy::SensorGeneralTab, point(m.nviOccSensor()).Value()));
+         }},
+    {.label = 92,
+     .box = "txtnvoEffectOccup",
+     .index = kGeneralIndex,
+     .text =
+         [](const VANTORXWSHP& m) {
+             return text(display::occupancyText(Occupancy::Effective, point(m.nvoEffectOccup()).Value()));
+         }},
+    {.label = 93,
+     .box = "txtnvoLocalSpaceTemp",
+     .index = kGeneralIndex,
+     .text = temperature<&VANTORXWSHP::nvoLocalSpaceTmp>},
+    {.label = 93,
+     .box = "txtnvoSpaceTemp",
+     .index = kGeneralIndex,
+     .text = temperature<&VANTORXWSHP::nvoSpaceTemp>},
+    {.label = 94,
+     .box = "txtnviSpaceTemp",
+     .index = kGeneralIndex,
+     .leftAloneWhileBusy = true,
+     .text = temperature<&VANTORXWSHP::nviSpaceTemp>},
+    {.label = 95,
+     .box = "txtnvoHumidistat_gen",
+     .text =
+         [](const VANTORXWSHP& m) {
+             const auto& humidistat = point(m.nvoHumidistat());
+             return text(
+                 display::twoPositionText(display::kHumidistatTexts, humidistat.State(), humidistat.Value()));
+         }},
+    {.label = 96,
+     .box = "cbonviHumidistat",
+     .leftAloneWhileBusy = true,
+     .text =
+         [](const VANTORXWSHP& m) {
+             const auto& humidistat = point(m.nviHumidistat());
+             return text(display::levelCommandText(display::kHumidistatCommandTexts, humidistat.State(),
+                                                   humidistat.Value()));
+         }},
+    {.label = 97, .own = showSetpointSourceGeneral},
+    // Device texts go in as they come: the boxes show plain text.
+    {.label = 97,
+     .box = "txtCurrentAlarm",
+     .index = kGeneralIndex,
+     .text = [](const VANTORXWSHP& m) { return Text(point(m.nvoCurrentAlarm()).Value()); }},
+    {.label = 97,
+     .box = "txtPreviousAlarm",
+     .index = kGeneralIndex,
+     .text = [](const VANTORXWSHP& m) { return Text(point(m.nvoPreviousAlarm()).Value()); }},
+    {.label = 97,
+     .box = "txtnvoKRNHPUnitStat",
+     .index = kGeneralIndex,
+     .text =
+         [](const VANTORXWSHP& m) {
+             return text(display::unitStateText(point(m.nvoKrnHPUnitStat()).Value()));
+         }},
+    {.label = 97,
+     .box = "txtnvoUnitStatus",
+     .index = kGeneralIndex,
+     .text =
+         [](const VANTORXWSHP& m) { return text(display::hvacModeText(point(m.nvoUnitStatus()).Mode())); }},
+    // The six occupancy setpoints are rewritten even while being edited.
+    {.label = 97,
+     .box = "txtOccClgSpt",
+     .index = kGeneralIndex,
+     .text = setpoint<&points::cp::SCPTsetPnts::occupied_cool>},
+    {.label = 97,
+     .box = "txtUnOccClgSpt",
+     .index = kGeneralIndex,
+     .text = setpoint<&points::cp::SCPTsetPnts::unoccupied_cool>},
+    {.label = 97,
+     .box = "txtStbyClgSpt",
+     .index = kGeneralIndex,
+     .text = setpoint<&points::cp::SCPTsetPnts::standby_cool>},
+    {.label = 97,
+     .box = "txtOccHtgSpt",
+     .index = kGeneralIndex,
+     .text = setpoint<&points::cp::SCPTsetPnts::occupied_heat>},
+    {.label = 97,
+     .box = "txtUnOccHtgSpt",
+     .index = kGeneralIndex,
+     .text = setpoint<&points::cp::SCPTsetPnts::unoccupied_heat>},
+    {.label = 97,
+     .box = "txtStbyHtgSpt",
+     .index = kGeneralIndex,
+     .text = setpoint<&points::cp::SCPTsetPnts::standby_heat>},
+    {.label = 97,
+     .box = "txtnvoEffectSpt",
+     .index = kGeneralIndex,
+     .text = temperature<&VANTORXWSHP::nvoEffectSetpt>},
+    {.label = 97,
+     .box = "txtDischAirTemp",
+     .index = kGeneralIndex,
+     .text = temperature<&VANTORXWSHP::nvoDischAirTemp>},
+    {.label = 97, .box = "txtEWT", .index = kGeneralIndex, .text = temperature<&VANTORXWSHP::nvoEWT>},
+    {.label = 97, .box = "txtLWT", .index = kGeneralIndex, .text = temperature<&VANTORXWSHP::nvoLWT>},
+    {.label = 97, .box = "txtnvoSuctionTemp1", .text = temperature<&VANTORXWSHP::nvoSuctionTemp1>},
+    {.label = 97, .box = kSuction2Box, .text = temperature<&VANTORXWSHP::nvoSuctionTemp2>},
+    {.label = 97, .own = showSuction2},
+    {.label = 97,
+     .box = "txtnvoPumprequest",
+     .index = kGeneralIndex,
+     .text =
+         [](const VANTORXWSHP& m) {
+             return text(display::pumpRequestText(point(m.nvoPumpRequest()).State()));
+         }},
+    // Proof of flow: the flow text always, the command box unless edited.
+    {.label = 97,
+     .box = "txtnviComprEnable",
+     .index = kGeneralIndex,
+     .text =
+         [](const VANTORXWSHP& m) {
+             const auto& enable = point(m.nviComprEnable());
+             return text(display::flowText(enable.State(), enable.Value()));
+         }},
+    {.label = 97,
+     .box = "cbonviComprEnable",
+     .leftAloneWhileBusy = true,
+     .text =
+         [](const VANTORXWSHP& m) {
+             const auto& enable = point(m.nviComprEnable());
+             return text(display::proofOfFlowCommandText(enable.State(), enable.Value()));
+         }},
+    {.label = 97,
+     .box = "cbonviAuxHeatEnable",
+     .leftAloneWhileBusy = true,
+     .text =
+         [](const VANTORXWSHP& m) {
+             return text(display::enableCommandText(point(m.nviAuxHeatEnable()).State()));
+         }},
+    {.label = 97,
+     .box = "cbonviEnergyHoldOff",
+     .leftAloneWhileBusy = true,
+     .text =
+         [](const VANTORXWSHP& m) {
+             return text(display::enableCommandText(point(m.nviEnergyHoldOff()).State()));
+         }},
+};
+
+void run(FMain& window, RefreshRule& rule, const Step& step) {
+    rule.label(step.label);
+    if (step.own) {
+        step.own(window, rule);
+        return;
+    }
+    // A box being edited keeps the user's text; a Tag that cannot be read
+    // counts as not busy.
+    if (step.leftAloneWhileBusy && !rule.test([&] {
+            return window.ctl<platform::ui::Control>(step.box, step.index).Tag() != display::kBusy;
+        }))
+        return;
+    const auto value = rule.select([&] { return step.text(checked(window.m_DeviceModel())); });
+    if (!value || !*value)
+        return;
+    display::writeText(window, rule, step.box, step.index, [&] { return std::move(**value); });
+}
+} // namespace
+
+void refreshGeneralTab(FMain& window, RefreshRule& rule) {
+    rule.label(86);
+    if (!drawSetpointGraph(window, rule))
+        return;
+    for (const Step& step : kSteps)
+        run(window, rule, step);
+}
 
 } // namespace main_window

@@ -146,8 +146,8 @@ void showSetpointSourceGeneral(FMain& window, RefreshRule& rule) {
     if (notBusy(window, rule, "txtnviSetpoint", tab.index))
         display::writeText(window, rule, "txtnviSetpoint", tab.index,
                            [&] { return temperature(checked(model()->nviSetPoint()).Value()); });
-    // The remote case leaves the General shift box's text as it was.
-    showSource(window, rule, tab, false);
+    // The remote case shows "N/A" here too, rather than a stale shift.
+    showSource(window, rule, tab, true);
     if (notBusy(window, rule, "txtnviSetptOffset", tab.index))
         display::writeText(window, rule, "txtnviSetptOffset", tab.index,
                            [&] { return offset(checked(model()->nviSetptOffset()).Value()); });

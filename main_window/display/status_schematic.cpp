@@ -6,6 +6,7 @@
 #include "main_window/display/display_writes.h"
 #include "main_window/display/refresh_rule.h"
 #include "main_window/display/status_sections.h"
+#include "main_window/form/schematic_colours.h"
 #include "platform/runtime/checked_ref.h"
 #include "platform/runtime/conversions.h"
 
@@ -20,11 +21,11 @@ using platform::runtime::checked;
 using platform::ui::Color;
 using platform::ui::rgb;
 
-constexpr Color kGreen = rgb(0, 255, 0);
-constexpr Color kRed = rgb(255, 0, 0);
-constexpr Color kBlue = rgb(0, 0, 255);
-constexpr Color kWhite = platform::ui::kWhite;
-constexpr Color kBlack = platform::ui::kBlack;
+constexpr Color kGreen = form::kRunningGreen;
+constexpr Color kRed = form::kHotRed;
+constexpr Color kBlue = form::kColdBlue;
+constexpr Color kWhite = form::kDigitWhite;
+constexpr Color kBlack = form::kDigitBlack;
 
 // Which property of an overlay carries its colour.
 enum class Paint { Fill, Back, Line, Text };

@@ -49,6 +49,7 @@ struct IdRow {
     Name box;
     const char* toolTip;
     bool editable;
+    const char* designText = "---";
 };
 
 constexpr IdRow kManagementRows[] = {
@@ -58,8 +59,9 @@ constexpr IdRow kManagementRows[] = {
     {"Neuron ID", {"txtNeuronID"}, nullptr, false},
     {"Device Status", {"txtDeviceStatus"}, nullptr, false},
     {"LonMark Profile", {"txtHVAC_Type"}, "nciHVACType", false},
-    {"Device Template", {"txtDeviceTemplate"}, nullptr, false},
-    {"Program ID", {"txtSPID"}, nullptr, false},
+    // Filled by the Configure command, empty until then.
+    {"Device Template", {"txtDeviceTemplate"}, nullptr, false, ""},
+    {"Program ID", {"txtSPID"}, nullptr, false, ""},
 };
 constexpr IdRow kCommunicationRows[] = {
     {"Send Heartbeat", {"txtnciSndHrtBt", 3}, "nciSndHrtBt", true},
@@ -136,10 +138,10 @@ void addIdRows(Rows& rows, Name container, std::span<const IdRow> table, int& ca
         const IdRow& row = table[r];
         rows.push_back(caption({"lblSetup", captionIndex++}, container, kIdCaptionLeft,
                                rowTop(r) + kCaptionDrop, kIdCaptionWidth, row.caption));
-        rows.push_back(
-            row.editable
-                ? editBox(row.box, container, kIdBoxLeft, rowTop(r), kIdBoxWidth, row.toolTip)
-                : displayBox(row.box, container, kIdBoxLeft, rowTop(r), kIdBoxWidth, "---", row.toolTip));
+        rows.push_back(row.editable
+                           ? editBox(row.box, container, kIdBoxLeft, rowTop(r), kIdBoxWidth, row.toolTip)
+                           : displayBox(row.box, container, kIdBoxLeft, rowTop(r), kIdBoxWidth,
+                                        row.designText, row.toolTip));
     }
 }
 

@@ -23,12 +23,15 @@ constexpr Name kSoftware{"Picture5", 1};
 constexpr float kPanelTop = 645;
 constexpr float kPanelWidth = 6270;
 constexpr float kPanelHeight = 6960;
-constexpr float kBoxWidth = 750;
+// The boxes are 120 twips wider than the design's 750 (and what stands to
+// their right moves along), so "Shorted" fits in a bold font wider than the
+// design's.
+constexpr float kBoxWidth = 870;
 constexpr float kNameWidth = 315;
 constexpr float kRowStep = 345;
-constexpr float kExplanationLeft = 1335;
-constexpr float kGroupLeft = 1455;
-constexpr float kGroupLineX = 1380;
+constexpr float kExplanationLeft = 1455;
+constexpr float kGroupLeft = 1575;
+constexpr float kGroupLineX = 1500;
 // Wide enough for "Not Used" and "Master (Future)" in the bold label font of
 // any platform (the design's 840 and 1425 cut them off elsewhere).
 constexpr float kSoftwareLabelWidth = 2400;

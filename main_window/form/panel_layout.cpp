@@ -7,6 +7,21 @@ using platform::ui::ControlSpec;
 
 namespace {
 constexpr const char* kDesignText = "---";
+
+ControlSpec box(Name b, Name container, float left, float top, float width, const char* text,
+                const char* toolTip) {
+    return {.kind = ControlKind::TextBox,
+            .name = b.name,
+            .index = b.index,
+            .container = container.name,
+            .containerIndex = container.index,
+            .left = left,
+            .top = top,
+            .width = width,
+            .height = kBoxHeight,
+            .text = text,
+            .toolTip = toolTip};
+}
 } // namespace
 
 ControlSpec panel(Name p, int tab, float left, float top, float width, float height) {
@@ -51,39 +66,21 @@ ControlSpec caption(Name label, Name container, float left, float top, float wid
             .transparent = true};
 }
 
-ControlSpec displayBox(Name box, Name container, float left, float top, float width, const char* designText,
+ControlSpec displayBox(Name b, Name container, float left, float top, float width, const char* designText,
                        const char* toolTip) {
-    return {.kind = ControlKind::TextBox,
-            .name = box.name,
-            .index = box.index,
-            .container = container.name,
-            .containerIndex = container.index,
-            .left = left,
-            .top = top,
-            .width = width,
-            .height = kBoxHeight,
-            .text = designText,
-            .toolTip = toolTip,
-            .foreColor = platform::ui::kButtonText,
-            .backColor = platform::ui::kButtonFace,
-            .locked = true,
-            .tabStop = false};
+    ControlSpec spec = box(b, container, left, top, width, designText, toolTip);
+    spec.foreColor = platform::ui::kButtonText;
+    spec.backColor = platform::ui::kButtonFace;
+    spec.locked = true;
+    spec.tabStop = false;
+    return spec;
 }
 
-ControlSpec editBox(Name box, Name container, float left, float top, float width, const char* toolTip) {
-    return {.kind = ControlKind::TextBox,
-            .name = box.name,
-            .index = box.index,
-            .container = container.name,
-            .containerIndex = container.index,
-            .left = left,
-            .top = top,
-            .width = width,
-            .height = kBoxHeight,
-            .text = kDesignText,
-            .toolTip = toolTip,
-            .foreColor = platform::ui::kWindowText,
-            .backColor = platform::ui::kWhite};
+ControlSpec editBox(Name b, Name container, float left, float top, float width, const char* toolTip) {
+    ControlSpec spec = box(b, container, left, top, width, kDesignText, toolTip);
+    spec.foreColor = platform::ui::kWindowText;
+    spec.backColor = platform::ui::kWhite;
+    return spec;
 }
 
 } // namespace main_window::form::layout

@@ -3,6 +3,7 @@
 // the overlay elements that the refresh colours and shows on top of it, so
 // every overlay sits exactly on the part of the drawing it names.
 
+#include "main_window/form/schematic_colours.h"
 #include "main_window/form/status_views.h"
 #include "platform/ui/control_spec.h"
 #include "platform/ui/controls.h"
@@ -22,11 +23,11 @@ using platform::ui::ControlSpec;
 using platform::ui::PictureBox;
 using platform::ui::rgb;
 
-constexpr Color kGreen = rgb(0, 255, 0);
-constexpr Color kRed = rgb(255, 0, 0);
-constexpr Color kBlue = rgb(0, 0, 255);
-constexpr Color kWhite = platform::ui::kWhite;
-constexpr Color kBlack = platform::ui::kBlack;
+constexpr Color kGreen = kRunningGreen;
+constexpr Color kRed = kHotRed;
+constexpr Color kBlue = kColdBlue;
+constexpr Color kWhite = kDigitWhite;
+constexpr Color kBlack = kDigitBlack;
 constexpr Color kLightGrey = rgb(224, 224, 224);
 // The unit as drawn underneath the overlays.
 constexpr Color kPipeGrey = rgb(170, 170, 170);
@@ -313,7 +314,7 @@ const Places& placesOf(const StatusView& view) {
                              {9600, 750, 750, 300},
                              {3500, 2350, 750, 300},
                              {3500, 2850, 750, 300},
-                             {3300, 3450, 1300, 255},
+                             {3300, 3450, 1600, 255},
                              {8250, 3900, 1810, 1800},
                              4250,
                              5070,
@@ -327,7 +328,7 @@ const Places& placesOf(const StatusView& view) {
                                {5145, 750, 750, 300},
                                {1650, 2600, 750, 300},
                                {1650, 2950, 750, 300},
-                               {1650, 3450, 1300, 255},
+                               {1650, 3450, 1600, 255},
                                {5600, 4420, 1300, 1315},
                                1050,
                                1600,

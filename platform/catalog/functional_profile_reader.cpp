@@ -1,12 +1,19 @@
 #include "platform/catalog/functional_profile_reader.h"
 
+#include "platform/catalog/catalog_faults.h"
 #include "platform/catalog/catalog_status.h"
 #include "platform/catalog/handles.h"
+
+#include <string>
 
 namespace platform::catalog {
 
 void FunctionalProfileReader::ReadProfile(std::int32_t fileHandle, std::int16_t profileKey,
                                           FunctionalProfile& profile, std::int32_t& status) {
+    if (detail::scriptedStatus("FunctionalProfileReader.ReadProfile",
+                               catalogFaults().listening() ? std::to_string(profileKey) : std::string(),
+                               status))
+        return;
     status = kStatusNotFound;
     const bool open = detail::withFile(fileHandle, [&](const ResourceText& text) {
         for (std::size_t i = 0; i < text.profiles.size(); ++i) {

@@ -1,5 +1,6 @@
 #include "platform/catalog/resource_catalog.h"
 
+#include "platform/catalog/catalog_faults.h"
 #include "platform/catalog/catalog_status.h"
 #include "platform/catalog/handles.h"
 #include "platform/catalog/resource_text.h"
@@ -141,6 +142,8 @@ ResourceCatalog::~ResourceCatalog() {
 void ResourceCatalog::Open(const std::string& catalogRoot, std::int16_t mode, std::int32_t& catalogHandle,
                            std::int32_t& status) {
     catalogHandle = 0;
+    if (detail::scriptedStatus("ResourceCatalog.Open", catalogRoot, status))
+        return;
     if (mode != kOpenForUpdate && mode != kOpenForLookup) {
         status = kStatusBadArgument;
         return;
@@ -170,6 +173,8 @@ void ResourceCatalog::Open(const std::string& catalogRoot, std::int16_t mode, st
 void ResourceCatalog::Find(std::int32_t catalogHandle, const std::string& programId, std::int16_t scope,
                            std::int32_t kind, std::int32_t, std::string& fileName, std::int32_t& firstValue,
                            std::int32_t& secondValue, std::int32_t& status) {
+    if (detail::scriptedStatus("ResourceCatalog.Find", programId, status))
+        return;
     if (kind != kFindResourceSet && kind != kFindProfileFile) {
         status = kStatusBadArgument;
         return;
@@ -202,6 +207,8 @@ void ResourceCatalog::Find(std::int32_t catalogHandle, const std::string& progra
 
 void ResourceCatalog::AddDirectory(std::int32_t catalogHandle, const std::string& folder,
                                    std::int32_t& status) {
+    if (detail::scriptedStatus("ResourceCatalog.AddDirectory", folder, status))
+        return;
     const std::string wanted = stripTrailingSeparators(folder);
     status = kStatusBadHandle;
     detail::withCatalog(catalogHandle, [&](CatalogData& data) {
@@ -231,6 +238,8 @@ void ResourceCatalog::AddDirectory(std::int32_t catalogHandle, const std::string
 }
 
 void ResourceCatalog::Refresh(std::int32_t catalogHandle, std::int32_t& status) {
+    if (detail::scriptedStatus("ResourceCatalog.Refresh", "", status))
+        return;
     status = kStatusBadHandle;
     detail::withCatalog(catalogHandle, [&](CatalogData& data) {
         if (data.mode != kOpenForUpdate) {
@@ -252,6 +261,8 @@ void ResourceCatalog::Refresh(std::int32_t catalogHandle, std::int32_t& status) 
 }
 
 void ResourceCatalog::Close(std::int32_t catalogHandle, std::int32_t& status) {
+    if (detail::scriptedStatus("ResourceCatalog.Close", "", status))
+        return;
     status = detail::closeCatalog(catalogHandle) ? kStatusSuccess : kStatusBadHandle;
     opened_.erase(std::remove(opened_.begin(), opened_.end(), catalogHandle), opened_.end());
 }

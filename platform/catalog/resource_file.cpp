@@ -1,5 +1,6 @@
 #include "platform/catalog/resource_file.h"
 
+#include "platform/catalog/catalog_faults.h"
 #include "platform/catalog/catalog_status.h"
 #include "platform/catalog/handles.h"
 #include "platform/catalog/resource_text.h"
@@ -19,6 +20,8 @@ ResourceFile::~ResourceFile() {
 void ResourceFile::Open(const std::string& fileName, std::int32_t, std::int32_t, std::int32_t,
                         std::int32_t& fileHandle, std::int32_t& status) {
     fileHandle = 0;
+    if (detail::scriptedStatus("ResourceFile.Open", fileName, status))
+        return;
     std::ifstream in(runtime::toNativePath(fileName), std::ios::binary);
     if (fileName.empty() || !in) {
         status = kStatusIoError;
@@ -37,6 +40,8 @@ void ResourceFile::Open(const std::string& fileName, std::int32_t, std::int32_t,
 }
 
 void ResourceFile::Close(std::int32_t fileHandle, std::int32_t& status) {
+    if (detail::scriptedStatus("ResourceFile.Close", "", status))
+        return;
     status = detail::closeFile(fileHandle) ? kStatusSuccess : kStatusBadHandle;
     opened_.erase(std::remove(opened_.begin(), opened_.end(), fileHandle), opened_.end());
 }

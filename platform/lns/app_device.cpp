@@ -86,7 +86,8 @@ std::string AppDevice::NeuronId() const {
 }
 
 std::int16_t AppDevice::State() const {
-    session_->enter("AppDevice.State", name_);
+    if (auto scripted = session_->enterNumber("AppDevice.State", name_))
+        return static_cast<std::int16_t>(*scripted);
     return static_cast<std::int16_t>(
         deviceRow(*session_, id_, "SELECT state FROM devices WHERE id = ?", name_).integer(0));
 }
@@ -104,7 +105,8 @@ void AppDevice::setState(std::int16_t state) {
 }
 
 std::int16_t AppDevice::CommissionStatus() const {
-    session_->enter("AppDevice.CommissionStatus", name_);
+    if (auto scripted = session_->enterNumber("AppDevice.CommissionStatus", name_))
+        return static_cast<std::int16_t>(*scripted);
     return deviceRow(*session_, id_, "SELECT commissioned FROM devices WHERE id = ?", name_).integer(0) ? 0
                                                                                                         : 1;
 }

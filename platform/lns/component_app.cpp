@@ -139,7 +139,7 @@ int ComponentApps::Count() const {
 }
 
 std::shared_ptr<ComponentApp> ComponentApps::Item(const std::string& name) const {
-    session_->enter("ComponentApps.Item", "");
+    session_->enterItem("ComponentApps.Item", name);
     static const std::string sql =
         std::string("SELECT id, name FROM component_apps WHERE ") + kOwnerWhere + " AND name = ? ORDER BY id";
     auto q = session_->db().query(sql.c_str());
@@ -150,7 +150,7 @@ std::shared_ptr<ComponentApp> ComponentApps::Item(const std::string& name) const
 }
 
 std::shared_ptr<ComponentApp> ComponentApps::Item(int position) const {
-    session_->enter("ComponentApps.Item", "");
+    session_->enterItem("ComponentApps.Item", position);
     static const std::string sql = std::string("SELECT id, name FROM component_apps WHERE ") + kOwnerWhere +
                                    " ORDER BY id LIMIT 1 OFFSET ?";
     auto q = session_->db().query(sql.c_str());

@@ -60,7 +60,7 @@ std::string ConfigProperty::Value() const {
 }
 
 void ConfigProperty::setValue(const ValueArg& value) {
-    session_->enter("ConfigProperty.Value=", typeName_);
+    session_->enterPut("ConfigProperty.Value=", typeName_, value);
     requireDevice(owner_, typeName_);
     auto& db = session_->db();
     db.write([&] {
@@ -73,7 +73,12 @@ std::string ConfigProperty::FormatName() const {
     if (auto text = session_->enter("ConfigProperty.FormatName", typeName_))
         return *text;
     requireDevice(owner_, typeName_);
-    return readRow(session_->db(), rowId_, typeName_).formatName;
+    // The point classes ask for the name several times a read: the name
+    // alone, not the whole row.
+    auto q = session_->db().query("SELECT format_name FROM cps WHERE id = ?");
+    if (!q.bind(1, rowId_).step())
+        detail::raise(kErrItemNotFound, "The configuration property \"" + typeName_ + "\" no longer exists");
+    return q.text(0);
 }
 
 void ConfigProperty::setFormatName(const std::string& formatName) {
@@ -140,7 +145,7 @@ int ConfigProperties::Count() const {
 }
 
 std::shared_ptr<ConfigProperty> ConfigProperties::Item(const std::string& typeName) const {
-    session_->enter("ConfigProperties.Item", "");
+    session_->enterItem("ConfigProperties.Item", typeName);
     static const std::string objectSql =
         std::string("SELECT id, type_name FROM cps WHERE ") + kObjectWhere + " AND type_name = ? ORDER BY id";
     static const std::string variableSql = std::string("SELECT id, type_name FROM cps WHERE ") +
@@ -155,7 +160,7 @@ std::shared_ptr<ConfigProperty> ConfigProperties::Item(const std::string& typeNa
 }
 
 std::shared_ptr<ConfigProperty> ConfigProperties::Item(int position) const {
-    session_->enter("ConfigProperties.Item", "");
+    session_->enterItem("ConfigProperties.Item", position);
     static const std::string objectSql =
         std::string("SELECT id, type_name FROM cps WHERE ") + kObjectWhere + " ORDER BY id LIMIT 1 OFFSET ?";
     static const std::string variableSql = std::string("SELECT id, type_name FROM cps WHERE ") +

@@ -13,6 +13,7 @@
 #include "platform/lns/network.h"
 #include "platform/lns/network_variable.h"
 #include "platform/lns/object_server.h"
+#include "platform/lns/read_scope.h"
 #include "platform/lns/subsystem.h"
 #include "platform/lns/system.h"
 #include "platform/lns/template_library.h"

@@ -22,6 +22,7 @@ class LnsObject : public std::enable_shared_from_this<LnsObject> {
     virtual const char* objectKind() const = 0;
 
   protected:
+    friend class ReadScope;
     explicit LnsObject(std::shared_ptr<detail::Session> session) : session_(std::move(session)) {}
     std::shared_ptr<detail::Session> session_;
 };

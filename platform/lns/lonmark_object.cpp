@@ -102,7 +102,7 @@ int LonMarkObjects::Count() const {
 }
 
 std::shared_ptr<LonMarkObject> LonMarkObjects::Item(const std::string& name) const {
-    session_->enter("LonMarkObjects.Item", "");
+    session_->enterItem("LonMarkObjects.Item", name);
     auto q = session_->db().query(
         "SELECT idx, name FROM lmos WHERE owner_kind = ? AND owner_id = ? AND name = ? ORDER BY idx");
     if (!q.bind(1, detail::ownerKind(owner_)).bind(2, owner_.id).bind(3, name).step())
@@ -112,7 +112,7 @@ std::shared_ptr<LonMarkObject> LonMarkObjects::Item(const std::string& name) con
 }
 
 std::shared_ptr<LonMarkObject> LonMarkObjects::Item(int index) const {
-    session_->enter("LonMarkObjects.Item", "");
+    session_->enterItem("LonMarkObjects.Item", index);
     auto q =
         session_->db().query("SELECT idx, name FROM lmos WHERE owner_kind = ? AND owner_id = ? AND idx = ?");
     if (!q.bind(1, detail::ownerKind(owner_)).bind(2, owner_.id).bind(3, index).step())

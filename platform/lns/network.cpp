@@ -52,10 +52,11 @@ namespace {
 
 std::shared_ptr<Network> networkFor(const std::shared_ptr<detail::Session>& session, const std::string& name,
                                     const std::string& file) {
+    const auto resolved = session->server->resolvedPath(file);
     auto& slot = session->server->networks[detail::lowerCase(name)];
-    if (slot && slot->databaseFile() == file)
+    if (slot && slot->databaseFile() == resolved)
         return slot;
-    auto network = std::make_shared<Network>(session, name, file);
+    auto network = std::make_shared<Network>(session, name, resolved);
     slot = network;
     return network;
 }
@@ -70,7 +71,7 @@ int Networks::Count() const {
 }
 
 std::shared_ptr<Network> Networks::Item(const std::string& name) const {
-    session_->enter("Networks.Item", "");
+    session_->enterItem("Networks.Item", name);
     auto q = session_->db().query("SELECT name, file FROM networks WHERE name = ?");
     if (!q.bind(1, name).step())
         detail::raiseNotFound("Networks", "\"" + name + "\"");
@@ -78,7 +79,7 @@ std::shared_ptr<Network> Networks::Item(const std::string& name) const {
 }
 
 std::shared_ptr<Network> Networks::Item(int position) const {
-    session_->enter("Networks.Item", "");
+    session_->enterItem("Networks.Item", position);
     auto q = session_->db().query("SELECT name, file FROM networks ORDER BY id LIMIT 1 OFFSET ?");
     if (position < 1 || !q.bind(1, position - 1).step())
         detail::raiseNotFound("Networks", "at position " + std::to_string(position));

@@ -109,7 +109,7 @@ std::string NetworkVariable::Value() const {
 }
 
 void NetworkVariable::setValue(const ValueArg& value) {
-    session_->enter("NetworkVariable.Value=", name_);
+    session_->enterPut("NetworkVariable.Value=", name_, value);
     requireDevice(owner_, name_);
     auto& db = session_->db();
     db.write([&] {
@@ -126,7 +126,11 @@ std::string NetworkVariable::FormatName() const {
     if (auto text = session_->enter("NetworkVariable.FormatName", name_))
         return *text;
     requireDevice(owner_, name_);
-    return readRow(session_->db(), owner_, name_).formatName;
+    // The point classes ask for the name several times a read: the name
+    // alone, not the whole row.
+    return column(session_->db(), owner_, name_,
+                  "SELECT format_name FROM nvs WHERE owner_kind = ? AND owner_id = ? AND name = ?")
+        .text(0);
 }
 
 void NetworkVariable::setFormatName(const std::string& formatName) {
@@ -187,7 +191,7 @@ int NetworkVariables::Count() const {
 }
 
 std::shared_ptr<NetworkVariable> NetworkVariables::Item(const std::string& name) const {
-    session_->enter("NetworkVariables.Item", "");
+    session_->enterItem("NetworkVariables.Item", name);
     auto q = session_->db().query("SELECT name FROM nvs WHERE owner_kind = ? AND owner_id = ? AND name = ?");
     if (!q.bind(1, detail::ownerKind(owner_)).bind(2, owner_.id).bind(3, name).step())
         detail::raiseNotFound("NetworkVariables", "\"" + name + "\"");
@@ -195,7 +199,7 @@ std::shared_ptr<NetworkVariable> NetworkVariables::Item(const std::string& name)
 }
 
 std::shared_ptr<NetworkVariable> NetworkVariables::Item(int position) const {
-    session_->enter("NetworkVariables.Item", "");
+    session_->enterItem("NetworkVariables.Item", position);
     auto q = session_->db().query(
         "SELECT name FROM nvs WHERE owner_kind = ? AND owner_id = ? ORDER BY idx LIMIT 1 OFFSET ?");
     if (position < 1 || !q.bind(1, detail::ownerKind(owner_)).bind(2, owner_.id).bind(3, position - 1).step())

@@ -7,6 +7,7 @@
 #include "platform/runtime/platform_root.h"
 
 #include <cctype>
+#include <optional>
 
 namespace platform::lns {
 
@@ -27,6 +28,25 @@ std::string fileStem(const std::string& name) {
     for (unsigned char c : name)
         stem += (std::isalnum(c) || c == ' ' || c == '-' || c == '_') ? static_cast<char>(c) : '_';
     return stem;
+}
+
+// The network a database names ("" for none), nullopt when it cannot be
+// read. A creation killed before the database named its network, or before
+// the list named the database, leaves such a file behind.
+std::optional<std::string> networkNameIn(const std::filesystem::path& file) {
+    try {
+        auto store = detail::Store::openExisting(file, detail::Store::Kind::Network);
+        auto q = store->query("SELECT value FROM meta WHERE key = 'network_name'");
+        return q.step() ? q.text(0) : std::string();
+    } catch (const runtime::PlatformError&) {
+        return std::nullopt;
+    }
+}
+
+void removeDatabase(const std::filesystem::path& file) {
+    std::error_code ec;
+    for (const char* suffix : {"", "-wal", "-shm"})
+        std::filesystem::remove(file.string() + suffix, ec);
 }
 
 } // namespace
@@ -165,31 +185,37 @@ std::shared_ptr<lns::Network> LcaObjectServer::createNetwork(const std::string& 
     if (file.empty()) {
         const auto stem = fileStem(name);
         file = state_->dbFolder() / (stem + ".sqlite");
-        for (int n = 1; std::filesystem::exists(file); ++n)
+        for (int n = 1; !detail::Store::notYetCreated(file); ++n) {
+            // The network is not listed (checked above), so a database that
+            // names it is its interrupted creation: it is the network. One
+            // that names none can serve nothing and gives its name back.
+            const auto leftover = networkNameIn(file);
+            if (leftover == name)
+                return attachNetwork(file);
+            if (leftover && leftover->empty()) {
+                removeDatabase(file);
+                break;
+            }
             file = state_->dbFolder() / (stem + " (" + std::to_string(n) + ").sqlite");
+        }
     }
-    auto store = detail::Store::createNew(file, detail::Store::Kind::Network);
+    const std::string xifFolder = runtime::toWindowsPath(state_->lonWorksFolder() / kImportFolder);
+    detail::Store::createNew(file, detail::Store::Kind::Network, [&](detail::Store& store) {
+        store.query("INSERT INTO meta(key, value) VALUES('network_name', ?)").bind(1, name).run();
+        store.query("INSERT INTO systems(name, management_mode, xif_folder) VALUES(?, 1, ?)")
+            .bind(1, systemName.empty() ? std::string(kDefaultSystemName) : systemName)
+            .bind(2, xifFolder)
+            .run();
+    });
     try {
-        const std::string xifFolder = runtime::toWindowsPath(state_->lonWorksFolder() / kImportFolder);
-        store->write([&] {
-            store->query("INSERT INTO meta(key, value) VALUES('network_name', ?)").bind(1, name).run();
-            store->query("INSERT INTO systems(name, management_mode, xif_folder) VALUES(?, 1, ?)")
-                .bind(1, systemName.empty() ? std::string(kDefaultSystemName) : systemName)
-                .bind(2, xifFolder)
-                .run();
-        });
-        store.reset();
         catalog.write([&] {
             catalog.query("INSERT INTO networks(name, file) VALUES(?, ?)")
                 .bind(1, name)
-                .bind(2, std::filesystem::absolute(file).string())
+                .bind(2, state_->storedPath(file))
                 .run();
         });
     } catch (...) {
-        store.reset();
-        std::error_code ec;
-        for (const char* suffix : {"", "-wal", "-shm"})
-            std::filesystem::remove(file.string() + suffix, ec);
+        removeDatabase(file);
         throw;
     }
     return std::make_shared<lns::Networks>(std::make_shared<detail::Session>(state_, state_->catalog))
@@ -212,7 +238,7 @@ std::shared_ptr<lns::Network> LcaObjectServer::attachNetwork(const std::filesyst
     catalog.write([&] {
         catalog.query("INSERT INTO networks(name, file) VALUES(?, ?)")
             .bind(1, name)
-            .bind(2, std::filesystem::absolute(dbFile).string())
+            .bind(2, state_->storedPath(dbFile))
             .run();
     });
     return std::make_shared<lns::Networks>(std::make_shared<detail::Session>(state_, state_->catalog))
@@ -259,7 +285,7 @@ int NetworkInterfaces::Count() const {
 }
 
 std::shared_ptr<NetworkInterface> NetworkInterfaces::Item(const std::string& name) const {
-    session_->enter("NetworkInterfaces.Item", "");
+    session_->enterItem("NetworkInterfaces.Item", name);
     auto q = session_->db().query("SELECT name FROM network_interfaces WHERE name = ?");
     if (!q.bind(1, name).step())
         detail::raiseNotFound("NetworkInterfaces", "\"" + name + "\"");
@@ -267,7 +293,7 @@ std::shared_ptr<NetworkInterface> NetworkInterfaces::Item(const std::string& nam
 }
 
 std::shared_ptr<NetworkInterface> NetworkInterfaces::Item(int position) const {
-    session_->enter("NetworkInterfaces.Item", "");
+    session_->enterItem("NetworkInterfaces.Item", position);
     auto q = session_->db().query("SELECT name FROM network_interfaces ORDER BY id LIMIT 1 OFFSET ?");
     if (position < 1 || !q.bind(1, position - 1).step())
         detail::raiseNotFound("NetworkInterfaces", "at position " + std::to_string(position));

@@ -2,6 +2,7 @@
 
 #include "platform/lns/app_device.h"
 #include "platform/lns/point_formats.h"
+#include "platform/runtime/outside_text.h"
 
 namespace platform::lns::detail {
 
@@ -36,12 +37,13 @@ codecs::Bytes parseValue(const PointRow& row, const std::string& pointName, cons
         bytes = codec->parse(text, row.value);
     } catch (const runtime::PlatformError& e) {
         throw runtime::PlatformError(e.number ? e.number : kErrInvalidValue, kLnsSource,
-                                     pointName + ": cannot write \"" + text + "\" in format \"" +
-                                         row.formatName + "\": " + e.description);
+                                     pointName + ": cannot write in format \"" + row.formatName +
+                                         "\": " + e.description);
     }
     if (bytes.size() != static_cast<std::size_t>(row.size))
-        raise(kErrInvalidValue, pointName + ": cannot write \"" + text + "\": the format made " +
-                                    std::to_string(bytes.size()) + " bytes of " + std::to_string(row.size));
+        raise(kErrInvalidValue, pointName + ": cannot write " + runtime::quoteOutsideText(text) +
+                                    ": the format made " + std::to_string(bytes.size()) + " bytes of " +
+                                    std::to_string(row.size));
     return bytes;
 }
 

@@ -18,19 +18,33 @@ std::filesystem::path ServerState::lonWorksFolder() const {
     return folderOverride.empty() ? runtime::lonWorksFolder() : folderOverride;
 }
 
+std::string ServerState::storedPath(const std::filesystem::path& file) const {
+    const auto absolute = std::filesystem::absolute(file).lexically_normal();
+    const auto relative =
+        absolute.lexically_relative(std::filesystem::absolute(platformFolder()).lexically_normal());
+    if (relative.empty() || *relative.begin() == "..")
+        return absolute.string();
+    return relative.string();
+}
+
+std::filesystem::path ServerState::resolvedPath(const std::string& stored) const {
+    const std::filesystem::path path(stored);
+    return path.is_absolute() ? path : platformFolder() / path;
+}
+
 Store& ServerState::catalogStore() {
     if (catalog)
         return *catalog;
     const auto file = dbFolder() / kCatalogFile;
-    std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) {
+    // An empty list is what an interrupted first use leaves: not yet made.
+    if (Store::notYetCreated(file)) {
         try {
             catalog = Store::createNew(file, Store::Kind::Catalog);
             return *catalog;
         } catch (const runtime::PlatformError&) {
             // Another program (a director beside the plug-in) may have
             // created it a moment ago; then it is opened below.
-            if (!std::filesystem::exists(file, ec))
+            if (Store::notYetCreated(file))
                 throw;
         }
     }
@@ -46,6 +60,21 @@ Store& ServerState::catalogStore() {
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
     }
+}
+
+void Session::enterItem(std::string_view operation, int position) const {
+    // The text of the position is made only for a listener.
+    if (server->faults.listening())
+        enter(operation, "", "Long", std::to_string(position));
+    else
+        enter(operation, "");
+}
+
+void Session::enterPut(std::string_view operation, std::string_view objectName, const ValueArg& value) const {
+    if (server->faults.listening())
+        enter(operation, objectName, valueArgTypeName(value), valueArgText(value));
+    else
+        enter(operation, objectName);
 }
 
 Store& Session::db() const {

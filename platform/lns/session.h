@@ -7,6 +7,7 @@
 #include "platform/lns/lns_errors.h"
 #include "platform/lns/lns_event.h"
 #include "platform/lns/store.h"
+#include "platform/lns/value_arg.h"
 #include "platform/runtime/platform_error.h"
 
 #include <cstdint>
@@ -17,6 +18,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 
 namespace platform::lns {
 class Network;
@@ -24,8 +26,10 @@ class Network;
 
 namespace platform::lns::detail {
 
+inline constexpr const char* kStringArgument = "String";
+
 struct ServerState {
-    FaultInjector faults;
+    FaultInjector faults{kLnsSource};
     std::function<void(const LnsEvent&)> sink;
     std::filesystem::path folderOverride;
     bool open = false;
@@ -41,6 +45,14 @@ struct ServerState {
 
     std::filesystem::path lonWorksFolder() const;
     std::filesystem::path dbFolder() const { return lonWorksFolder() / "db"; }
+    // The platform folder: the one that holds the LonWorks folder.
+    std::filesystem::path platformFolder() const { return lonWorksFolder().parent_path(); }
+    // How the list of networks names a database file: relative to the
+    // platform folder when it lies inside, so that a copied folder uses its
+    // own databases; absolute otherwise.
+    std::string storedPath(const std::filesystem::path& file) const;
+    // The file a stored path names (absolute ones as they are).
+    std::filesystem::path resolvedPath(const std::string& stored) const;
     // The list of networks, created on first use.
     Store& catalogStore();
 };
@@ -53,8 +65,21 @@ class Session {
     // The database, or kErrNotOpen when the network was closed.
     Store& db() const;
     // Records the call, raises an injected fault, gives a scripted text.
-    std::optional<std::string> enter(const std::string& operation, const std::string& objectName) const {
-        return server->faults.enter(operation, objectName);
+    std::optional<std::string> enter(std::string_view operation, std::string_view objectName,
+                                     std::string_view argumentType = {},
+                                     std::string_view argument = {}) const {
+        return server->faults.enter(operation, objectName, argumentType, argument);
+    }
+    // An Item look-up by name or by position, recorded with it.
+    void enterItem(std::string_view operation, const std::string& name) const {
+        enter(operation, "", kStringArgument, name);
+    }
+    void enterItem(std::string_view operation, int position) const;
+    // A value put, recorded with the variant type and text of the value.
+    void enterPut(std::string_view operation, std::string_view objectName, const ValueArg& value) const;
+    // The same for a numeric get: a scripted number, if there is one.
+    std::optional<std::int32_t> enterNumber(std::string_view operation, std::string_view objectName) const {
+        return server->faults.enterNumber(operation, objectName);
     }
 
     std::shared_ptr<ServerState> server;

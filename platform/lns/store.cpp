@@ -3,13 +3,19 @@
 #include "platform/lns/lns_errors.h"
 #include "platform/runtime/platform_error.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <sqlite3.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace platform::lns::detail {
 
 namespace {
 
+constexpr std::size_t kMaxAddresses = 256;
 constexpr const char* kNetworkFormat = "wshp-lns-network-1";
 constexpr const char* kCatalogFormat = "wshp-lns-catalog-1";
 
@@ -69,6 +75,7 @@ CREATE TABLE devices(
     test_failed INTEGER NOT NULL DEFAULT 0,
     UNIQUE(subsystem_id, name));
 CREATE INDEX devices_template ON devices(template_id);
+CREATE INDEX devices_subsystem ON devices(subsystem_id);
 CREATE TABLE nvs(
     owner_kind INTEGER NOT NULL,
     owner_id INTEGER NOT NULL,
@@ -146,6 +153,49 @@ sqlite3* openConnection(const std::filesystem::path& file, int flags) {
     return db;
 }
 
+// Removes a temporary database and its journals unless it was kept.
+class TemporaryDatabase {
+  public:
+    explicit TemporaryDatabase(std::filesystem::path file) : file_(std::move(file)) {}
+    ~TemporaryDatabase() {
+        std::error_code ignored;
+        for (const char* suffix : {"", "-journal", "-wal", "-shm"})
+            std::filesystem::remove(file_.string() + suffix, ignored);
+    }
+    TemporaryDatabase(const TemporaryDatabase&) = delete;
+    TemporaryDatabase& operator=(const TemporaryDatabase&) = delete;
+    const std::filesystem::path& file() const { return file_; }
+
+  private:
+    std::filesystem::path file_;
+};
+
+TemporaryDatabase temporaryBeside(const std::filesystem::path& file) {
+    std::string pattern = (file.parent_path() / ("." + file.filename().string() + ".XXXXXX")).string();
+    const int fd = ::mkstemp(pattern.data());
+    if (fd < 0)
+        failFile(file, std::string("cannot be created: ") + std::strerror(errno));
+    ::close(fd);
+    return TemporaryDatabase(pattern);
+}
+
+// Gives the finished temporary file the database's name without replacing
+// anything but an empty file.
+void publish(const std::filesystem::path& temp, const std::filesystem::path& file) {
+    if (::link(temp.c_str(), file.c_str()) == 0)
+        return;
+    const int error = errno;
+    if (error == EEXIST) {
+        if (!Store::notYetCreated(file))
+            failFile(file, "exists already");
+    } else if (error != EPERM && error != EOPNOTSUPP && error != EXDEV) {
+        failFile(file, std::string("cannot be created: ") + std::strerror(error));
+    }
+    // An empty leftover, or a file system without hard links.
+    if (std::rename(temp.c_str(), file.c_str()) != 0)
+        failFile(file, std::string("cannot be created: ") + std::strerror(errno));
+}
+
 } // namespace
 
 // --- Query ---
@@ -165,6 +215,11 @@ Query& Query::bind(int index, std::int64_t value) {
 }
 
 Query& Query::bind(int index, const std::string& value) {
+    sqlite3_bind_text(stmt_, index, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
+    return *this;
+}
+
+Query& Query::bind(int index, std::string_view value) {
     sqlite3_bind_text(stmt_, index, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
     return *this;
 }
@@ -238,13 +293,20 @@ std::shared_ptr<Store> Store::openExisting(const std::filesystem::path& file, Ki
     std::string format;
     if (rc == SQLITE_OK) {
         rc = sqlite3_step(stmt);
-        if (rc == SQLITE_ROW)
-            format = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+        // A damaged file may hold NULL where the mark belongs.
+        const auto* mark = rc == SQLITE_ROW ? sqlite3_column_text(stmt, 0) : nullptr;
+        if (mark)
+            format = reinterpret_cast<const char*>(mark);
     }
     sqlite3_finalize(stmt);
     if (format != formatOf(kind)) {
         if (rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT || (rc & 0xff) == SQLITE_CORRUPT)
             failFile(file, "is damaged or not a database");
+        // No format mark (SQLITE_ERROR: no meta table) is a foreign file; any
+        // other failure (a folder or file we may not write, a full disk, a
+        // lock) is the system's, and its reason is what the user needs.
+        if (rc != SQLITE_OK && rc != SQLITE_ROW && rc != SQLITE_DONE && (rc & 0xff) != SQLITE_ERROR)
+            failFile(file, std::string("cannot be read: ") + sqlite3_errmsg(db));
         failFile(file, "is not a network database of this program");
     }
     store->exec("PRAGMA foreign_keys = OFF");
@@ -253,32 +315,54 @@ std::shared_ptr<Store> Store::openExisting(const std::filesystem::path& file, Ki
     return store;
 }
 
-std::shared_ptr<Store> Store::createNew(const std::filesystem::path& file, Kind kind) {
+std::shared_ptr<Store> Store::createNew(const std::filesystem::path& file, Kind kind,
+                                        const std::function<void(Store&)>& fill) {
     std::error_code ec;
-    if (std::filesystem::exists(file, ec))
+    if (!notYetCreated(file))
         failFile(file, "exists already");
     if (file.has_parent_path())
         std::filesystem::create_directories(file.parent_path(), ec);
-    sqlite3* db = openConnection(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_EXCLUSIVE);
-    std::shared_ptr<Store> store(new Store(db, file));
-    store->exec("PRAGMA journal_mode = WAL");
-    store->exec("PRAGMA synchronous = NORMAL");
-    store->write([&] {
-        store->exec(kSharedSchema);
-        store->exec(kind == Kind::Network ? kNetworkSchema : kCatalogSchema);
-        store->query("INSERT INTO meta(key, value) VALUES('format', ?)").bind(1, formatOf(kind)).run();
-    });
-    return store;
+    const auto temp = temporaryBeside(file);
+    {
+        Store building(openConnection(temp.file(), SQLITE_OPEN_READWRITE), temp.file());
+        building.write([&] {
+            building.exec(kSharedSchema);
+            building.exec(kind == Kind::Network ? kNetworkSchema : kCatalogSchema);
+            building.query("INSERT INTO meta(key, value) VALUES('format', ?)").bind(1, formatOf(kind)).run();
+            if (fill)
+                fill(building);
+        });
+    }
+    // Closed: the file is complete and its journal gone.
+    publish(temp.file(), file);
+    return openExisting(file, kind);
+}
+
+bool Store::notYetCreated(const std::filesystem::path& file) {
+    std::error_code ec;
+    const auto status = std::filesystem::symlink_status(file, ec);
+    if (!std::filesystem::exists(status))
+        return true;
+    return std::filesystem::is_regular_file(status) && std::filesystem::file_size(file, ec) == 0 && !ec;
 }
 
 Query Store::query(const char* sql) {
-    auto it = statements_.find(sql);
+    // The address alone is not enough: a text built at run time may reuse
+    // the address of another one.
+    if (auto at = byAddress_.find(sql);
+        at != byAddress_.end() && std::strcmp(sqlite3_sql(at->second), sql) == 0)
+        return Query(*this, at->second);
+    auto it = statements_.find(std::string_view(sql));
     if (it == statements_.end()) {
         sqlite3_stmt* stmt = nullptr;
         if (sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr) != SQLITE_OK)
             fail("cannot prepare a query");
         it = statements_.emplace(sql, stmt).first;
     }
+    // Texts built at run time bring new addresses; keep the table small.
+    if (byAddress_.size() >= kMaxAddresses)
+        byAddress_.clear();
+    byAddress_[sql] = it->second;
     return Query(*this, it->second);
 }
 
@@ -287,12 +371,51 @@ void Store::exec(const char* sql) {
         fail("statement failed");
 }
 
+void Store::beginRead() {
+    if (readDepth_ == 0 && depth_ == 0) {
+        // Deferred: the snapshot is taken by the first read.
+        exec("BEGIN");
+        readOpen_ = true;
+    }
+    ++readDepth_;
+}
+
+void Store::endRead() {
+    if (readDepth_ > 0 && --readDepth_ == 0)
+        endSnapshot();
+}
+
+void Store::endSnapshot() {
+    if (!readOpen_)
+        return;
+    readOpen_ = false;
+    if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void Store::resumeSnapshot() {
+    // Best effort: without a snapshot the reads still run, one by one.
+    if (readDepth_ > 0 && sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK)
+        readOpen_ = true;
+}
+
+std::uint64_t Store::generation() {
+    auto q = query("PRAGMA data_version");
+    q.step();
+    return (static_cast<std::uint64_t>(q.integer(0)) << 32) ^
+           static_cast<std::uint64_t>(sqlite3_total_changes64(db_));
+}
+
 void Store::begin() {
     if (depth_++ == 0) {
         try {
+            // A write never runs on an old snapshot: another program may
+            // have written since it was taken.
+            endSnapshot();
             exec("BEGIN IMMEDIATE");
         } catch (...) {
             depth_ = 0;
+            resumeSnapshot();
             throw;
         }
     }
@@ -304,14 +427,18 @@ void Store::commit() {
             exec("COMMIT");
         } catch (...) {
             sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+            resumeSnapshot();
             throw;
         }
+        resumeSnapshot();
     }
 }
 
 void Store::rollback() {
-    if (--depth_ == 0)
+    if (--depth_ == 0) {
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        resumeSnapshot();
+    }
 }
 
 std::int64_t Store::lastInsertId() const {

@@ -8,9 +8,12 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -31,7 +34,8 @@ class Query {
     Query& bind(int index, std::int64_t value);
     Query& bind(int index, int value) { return bind(index, static_cast<std::int64_t>(value)); }
     Query& bind(int index, const std::string& value);
-    Query& bind(int index, const char* value) { return bind(index, std::string(value)); }
+    Query& bind(int index, const char* value) { return bind(index, std::string_view(value)); }
+    Query& bind(int index, std::string_view value);
     Query& bind(int index, const codecs::Bytes& value);
     Query& bindNull(int index);
 
@@ -58,9 +62,15 @@ class Store {
     // database of this kind raises kErrDatabase naming it, without writing
     // to it.
     static std::shared_ptr<Store> openExisting(const std::filesystem::path& file, Kind kind);
-    // Creates a new file with the schema of the kind; an existing file is
-    // refused.
-    static std::shared_ptr<Store> createNew(const std::filesystem::path& file, Kind kind);
+    // Creates a new file with the schema of the kind and what `fill` writes,
+    // complete or not at all: it is built in a temporary file beside it that
+    // then takes its name, so an interrupted creation leaves no half file.
+    // An empty file at the name (what an interrupted creation of old left)
+    // is replaced; any other existing file is refused.
+    static std::shared_ptr<Store> createNew(const std::filesystem::path& file, Kind kind,
+                                            const std::function<void(Store&)>& fill = {});
+    // No file, or an empty one: nothing has been created there yet.
+    static bool notYetCreated(const std::filesystem::path& file);
     ~Store();
     Store(const Store&) = delete;
     Store& operator=(const Store&) = delete;
@@ -86,6 +96,18 @@ class Store {
         }
     }
 
+    // A read transaction held across many reads (see read_scope.h); nests.
+    // A write inside it ends the snapshot, runs in its own write transaction
+    // and starts a new snapshot, so the writes of others are never lost and
+    // this connection's reads see its own writes.
+    void beginRead();
+    void endRead();
+
+    // Changes whenever the database may hold other data than before: a
+    // commit of this connection or of another one. Stays the same inside a
+    // read transaction.
+    std::uint64_t generation();
+
     std::int64_t lastInsertId() const;
     int changes() const;
     const std::filesystem::path& file() const { return file_; }
@@ -98,11 +120,19 @@ class Store {
     void begin();
     void commit();
     void rollback();
+    // Ends the read scope's snapshot before a write, and takes a new one after.
+    void endSnapshot();
+    void resumeSnapshot();
 
     sqlite3* db_;
     std::filesystem::path file_;
-    std::map<std::string, sqlite3_stmt*> statements_;
+    // Statements by their text, and by the address of the text the caller
+    // passed (nearly always a literal), so a look-up builds no string.
+    std::map<std::string, sqlite3_stmt*, std::less<>> statements_;
+    std::unordered_map<const char*, sqlite3_stmt*> byAddress_;
     int depth_ = 0;
+    int readDepth_ = 0;
+    bool readOpen_ = false;
 };
 
 } // namespace platform::lns::detail

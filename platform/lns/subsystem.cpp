@@ -43,7 +43,7 @@ int Subsystems::Count() const {
 }
 
 std::shared_ptr<Subsystem> Subsystems::Item(const std::string& name) const {
-    session_->enter("Subsystems.Item", "");
+    session_->enterItem("Subsystems.Item", name);
     auto q = session_->db().query(
         "SELECT id, name FROM subsystems WHERE system_id = ? AND parent_id = ? AND name = ?");
     if (!q.bind(1, systemId_).bind(2, parentId_).bind(3, name).step())
@@ -52,7 +52,7 @@ std::shared_ptr<Subsystem> Subsystems::Item(const std::string& name) const {
 }
 
 std::shared_ptr<Subsystem> Subsystems::Item(int position) const {
-    session_->enter("Subsystems.Item", "");
+    session_->enterItem("Subsystems.Item", position);
     auto q = session_->db().query(
         "SELECT id, name FROM subsystems WHERE system_id = ? AND parent_id = ? ORDER BY id LIMIT 1 OFFSET ?");
     if (position < 1 || !q.bind(1, systemId_).bind(2, parentId_).bind(3, position - 1).step())
@@ -94,7 +94,7 @@ int AppDevices::Count() const {
 }
 
 std::shared_ptr<AppDevice> AppDevices::Item(const std::string& name) const {
-    session_->enter("AppDevices.Item", "");
+    session_->enterItem("AppDevices.Item", name);
     auto q = session_->db().query(
         scope_ == Scope::Subsystem
             ? "SELECT id, name FROM devices WHERE subsystem_id = ? AND name = ?"
@@ -105,15 +105,174 @@ std::shared_ptr<AppDevice> AppDevices::Item(const std::string& name) const {
 }
 
 std::shared_ptr<AppDevice> AppDevices::Item(int position) const {
-    session_->enter("AppDevices.Item", "");
-    auto q = session_->db().query(
-        scope_ == Scope::Subsystem
-            ? "SELECT id, name FROM devices WHERE subsystem_id = ? ORDER BY id LIMIT 1 OFFSET ?"
-            : "SELECT id, name FROM devices WHERE template_id = ? ORDER BY id LIMIT 1 OFFSET ?");
-    if (position < 1 || !q.bind(1, ownerId_).bind(2, position - 1).step())
+    session_->enterItem("AppDevices.Item", position);
+    auto& db = session_->db();
+    if (position < 1)
         detail::raiseNotFound("AppDevices", "at position " + std::to_string(position));
-    return std::make_shared<AppDevice>(session_, q.integer(0), q.text(1));
+    // Walk on from the last position handed out while the database is as it
+    // was then: going through the devices one by one is one index step each,
+    // not a sort and a count from the start.
+    const auto generation = db.generation();
+    std::int64_t afterId = 0;
+    int skip = position - 1;
+    if (cursor_.valid && cursor_.generation == generation && cursor_.position <= position) {
+        if (cursor_.position == position)
+            return std::make_shared<AppDevice>(session_, cursor_.id, cursor_.name);
+        afterId = cursor_.id;
+        skip = position - cursor_.position - 1;
+    }
+    auto q = db.query(
+        scope_ == Scope::Subsystem
+            ? "SELECT id, name FROM devices WHERE subsystem_id = ? AND id > ? ORDER BY id LIMIT 1 OFFSET ?"
+            : "SELECT id, name FROM devices WHERE template_id = ? AND id > ? ORDER BY id LIMIT 1 OFFSET ?");
+    if (!q.bind(1, ownerId_).bind(2, afterId).bind(3, skip).step())
+        detail::raiseNotFound("AppDevices", "at position " + std::to_string(position));
+    cursor_ = {true, generation, position, q.integer(0), q.text(1)};
+    return std::make_shared<AppDevice>(session_, cursor_.id, cursor_.name);
 }
+
+namespace {
+
+// The steps of AppDevices::Add, each inside its one write transaction.
+
+void requireFreeName(detail::Store& db, std::int64_t subsystemId, const std::string& name) {
+    auto exists = db.query("SELECT 1 FROM devices WHERE subsystem_id = ? AND name = ?");
+    if (exists.bind(1, subsystemId).bind(2, name).step())
+        detail::raise(kErrInvalidValue, "A device named \"" + name + "\" exists already");
+}
+
+// The template's program ID; the template must be in the subsystem's system.
+std::string templateProgramId(detail::Store& db, std::int64_t templateId, std::int64_t subsystemId) {
+    auto tq = db.query("SELECT t.program_id FROM templates t JOIN subsystems s ON s.system_id = t.system_id "
+                       "WHERE t.id = ? AND s.id = ?");
+    if (!tq.bind(1, templateId).bind(2, subsystemId).step())
+        detail::raise(kErrInvalidValue, "The device template is not in this device's system");
+    return tq.text(0);
+}
+
+std::int64_t insertDevice(detail::Store& db, std::int64_t subsystemId, const std::string& name,
+                          std::int64_t templateId, const std::string& programId) {
+    db.query("INSERT INTO devices(subsystem_id, name, template_id, program_id) VALUES(?, ?, ?, ?)")
+        .bind(1, subsystemId)
+        .bind(2, name)
+        .bind(3, templateId)
+        .bind(4, programId)
+        .run();
+    return db.lastInsertId();
+}
+
+// The format each point starts in: the caller's, the template's, else the
+// type's own when a codec serves it.
+class InitialFormats {
+  public:
+    InitialFormats(detail::Store& db, std::int64_t templateId,
+                   const std::map<std::string, std::string>& given) {
+        auto fq = db.query("SELECT point, format_name FROM template_formats WHERE template_id = ?");
+        fq.bind(1, templateId);
+        while (fq.step())
+            templateFormats_[detail::lowerCase(fq.text(0))] = fq.text(1);
+        for (const auto& [point, format] : given)
+            given_[detail::lowerCase(point)] = format;
+    }
+
+    std::string operator()(const std::string& point, const std::string& type,
+                           const std::string& lonMarkType) const {
+        const auto key = detail::lowerCase(point);
+        if (auto it = given_.find(key); it != given_.end())
+            return it->second;
+        if (auto it = templateFormats_.find(key); it != templateFormats_.end())
+            return it->second;
+        return detail::defaultFormatName(type, lonMarkType);
+    }
+
+  private:
+    std::map<std::string, std::string> templateFormats_;
+    std::map<std::string, std::string> given_;
+};
+
+void copyNetworkVariables(detail::Store& db, std::int64_t templateId, std::int64_t deviceId,
+                          const InitialFormats& formatFor) {
+    struct Nv {
+        std::int64_t idx;
+        std::string name;
+        std::int64_t output;
+        std::string type;
+        std::int64_t size;
+        std::string selfDoc;
+    };
+    std::vector<Nv> nvs;
+    {
+        auto nq = db.query("SELECT idx, name, output, type, size, self_doc FROM nvs "
+                           "WHERE owner_kind = 1 AND owner_id = ? ORDER BY idx");
+        nq.bind(1, templateId);
+        while (nq.step())
+            nvs.push_back({nq.integer(0), nq.text(1), nq.integer(2), nq.text(3), nq.integer(4), nq.text(5)});
+    }
+    for (const auto& nv : nvs) {
+        const codecs::Bytes zeros(static_cast<std::size_t>(nv.size), 0);
+        db.query("INSERT INTO nvs(owner_kind, owner_id, idx, name, output, type, size, self_doc, "
+                 "format_name, "
+                 "value, default_value) VALUES(0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+            .bind(1, deviceId)
+            .bind(2, nv.idx)
+            .bind(3, nv.name)
+            .bind(4, nv.output)
+            .bind(5, nv.type)
+            .bind(6, nv.size)
+            .bind(7, nv.selfDoc)
+            .bind(8, formatFor(nv.name, nv.type, {}))
+            .bind(9, zeros)
+            .bind(10, zeros)
+            .run();
+    }
+}
+
+void copyLonMarkObjects(detail::Store& db, std::int64_t templateId, std::int64_t deviceId) {
+    db.query("INSERT INTO lmos(owner_kind, owner_id, idx, name, profile_key, mode) "
+             "SELECT 0, ?, idx, name, profile_key, mode FROM lmos WHERE owner_kind = 1 AND owner_id = ?")
+        .bind(1, deviceId)
+        .bind(2, templateId)
+        .run();
+}
+
+// Each property starts with the template's default bytes.
+void copyConfigProperties(detail::Store& db, std::int64_t templateId, std::int64_t deviceId,
+                          const InitialFormats& formatFor) {
+    struct Cp {
+        std::string type, lonMarkType;
+        std::int64_t size, scopeKind, scopeObject;
+        std::string scopeNv;
+        codecs::Bytes value;
+    };
+    std::vector<Cp> cps;
+    {
+        auto cq = db.query(
+            "SELECT type_name, lonmark_type, size, scope_kind, scope_object, scope_nv, default_value "
+            "FROM cps WHERE owner_kind = 1 AND owner_id = ? ORDER BY id");
+        cq.bind(1, templateId);
+        while (cq.step())
+            cps.push_back({cq.text(0), cq.text(1), cq.integer(2), cq.integer(3), cq.integer(4), cq.text(5),
+                           cq.blob(6)});
+    }
+    for (const auto& cp : cps) {
+        db.query("INSERT INTO cps(owner_kind, owner_id, type_name, lonmark_type, size, scope_kind, "
+                 "scope_object, "
+                 "scope_nv, format_name, value, default_value) VALUES(0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+            .bind(1, deviceId)
+            .bind(2, cp.type)
+            .bind(3, cp.lonMarkType)
+            .bind(4, cp.size)
+            .bind(5, cp.scopeKind)
+            .bind(6, cp.scopeObject)
+            .bind(7, cp.scopeNv)
+            .bind(8, formatFor(cp.type, cp.type, cp.lonMarkType))
+            .bind(9, cp.value)
+            .bind(10, cp.value)
+            .run();
+    }
+}
+
+} // namespace
 
 std::shared_ptr<AppDevice> AppDevices::Add(const std::string& name,
                                            const std::shared_ptr<DeviceTemplate>& deviceTemplate,
@@ -128,117 +287,13 @@ std::shared_ptr<AppDevice> AppDevices::Add(const std::string& name,
     const auto templateId = deviceTemplate->id();
     auto& db = session_->db();
     const auto id = db.write([&] {
-        auto exists = db.query("SELECT 1 FROM devices WHERE subsystem_id = ? AND name = ?");
-        if (exists.bind(1, ownerId_).bind(2, name).step())
-            detail::raise(kErrInvalidValue, "A device named \"" + name + "\" exists already");
-        auto tq =
-            db.query("SELECT t.program_id FROM templates t JOIN subsystems s ON s.system_id = t.system_id "
-                     "WHERE t.id = ? AND s.id = ?");
-        if (!tq.bind(1, templateId).bind(2, ownerId_).step())
-            detail::raise(kErrInvalidValue, "The device template is not in this device's system");
-        const std::string programId = tq.text(0);
-        db.query("INSERT INTO devices(subsystem_id, name, template_id, program_id) VALUES(?, ?, ?, ?)")
-            .bind(1, ownerId_)
-            .bind(2, name)
-            .bind(3, templateId)
-            .bind(4, programId)
-            .run();
-        const auto deviceId = db.lastInsertId();
-
-        // The format each point starts in: the caller's, the template's, else
-        // the type's own when a codec serves it.
-        std::map<std::string, std::string> templateFormats;
-        {
-            auto fq = db.query("SELECT point, format_name FROM template_formats WHERE template_id = ?");
-            fq.bind(1, templateId);
-            while (fq.step())
-                templateFormats[detail::lowerCase(fq.text(0))] = fq.text(1);
-        }
-        std::map<std::string, std::string> given;
-        for (const auto& [point, format] : initialFormatNames)
-            given[detail::lowerCase(point)] = format;
-        auto formatFor = [&](const std::string& point, const std::string& type,
-                             const std::string& lonMarkType) {
-            const auto key = detail::lowerCase(point);
-            if (auto it = given.find(key); it != given.end())
-                return it->second;
-            if (auto it = templateFormats.find(key); it != templateFormats.end())
-                return it->second;
-            return detail::defaultFormatName(type, lonMarkType);
-        };
-
-        struct Nv {
-            std::int64_t idx;
-            std::string name;
-            std::int64_t output;
-            std::string type;
-            std::int64_t size;
-            std::string selfDoc;
-        };
-        std::vector<Nv> nvs;
-        {
-            auto nq = db.query("SELECT idx, name, output, type, size, self_doc FROM nvs "
-                               "WHERE owner_kind = 1 AND owner_id = ? ORDER BY idx");
-            nq.bind(1, templateId);
-            while (nq.step())
-                nvs.push_back(
-                    {nq.integer(0), nq.text(1), nq.integer(2), nq.text(3), nq.integer(4), nq.text(5)});
-        }
-        for (const auto& nv : nvs) {
-            const codecs::Bytes zeros(static_cast<std::size_t>(nv.size), 0);
-            db.query("INSERT INTO nvs(owner_kind, owner_id, idx, name, output, type, size, self_doc, "
-                     "format_name, "
-                     "value, default_value) VALUES(0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                .bind(1, deviceId)
-                .bind(2, nv.idx)
-                .bind(3, nv.name)
-                .bind(4, nv.output)
-                .bind(5, nv.type)
-                .bind(6, nv.size)
-                .bind(7, nv.selfDoc)
-                .bind(8, formatFor(nv.name, nv.type, {}))
-                .bind(9, zeros)
-                .bind(10, zeros)
-                .run();
-        }
-        db.query("INSERT INTO lmos(owner_kind, owner_id, idx, name, profile_key, mode) "
-                 "SELECT 0, ?, idx, name, profile_key, mode FROM lmos WHERE owner_kind = 1 AND owner_id = ?")
-            .bind(1, deviceId)
-            .bind(2, templateId)
-            .run();
-
-        struct Cp {
-            std::string type, lonMarkType;
-            std::int64_t size, scopeKind, scopeObject;
-            std::string scopeNv;
-            codecs::Bytes value;
-        };
-        std::vector<Cp> cps;
-        {
-            auto cq = db.query(
-                "SELECT type_name, lonmark_type, size, scope_kind, scope_object, scope_nv, default_value "
-                "FROM cps WHERE owner_kind = 1 AND owner_id = ? ORDER BY id");
-            cq.bind(1, templateId);
-            while (cq.step())
-                cps.push_back({cq.text(0), cq.text(1), cq.integer(2), cq.integer(3), cq.integer(4),
-                               cq.text(5), cq.blob(6)});
-        }
-        for (const auto& cp : cps) {
-            db.query("INSERT INTO cps(owner_kind, owner_id, type_name, lonmark_type, size, scope_kind, "
-                     "scope_object, "
-                     "scope_nv, format_name, value, default_value) VALUES(0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                .bind(1, deviceId)
-                .bind(2, cp.type)
-                .bind(3, cp.lonMarkType)
-                .bind(4, cp.size)
-                .bind(5, cp.scopeKind)
-                .bind(6, cp.scopeObject)
-                .bind(7, cp.scopeNv)
-                .bind(8, formatFor(cp.type, cp.type, cp.lonMarkType))
-                .bind(9, cp.value)
-                .bind(10, cp.value)
-                .run();
-        }
+        requireFreeName(db, ownerId_, name);
+        const auto deviceId =
+            insertDevice(db, ownerId_, name, templateId, templateProgramId(db, templateId, ownerId_));
+        const InitialFormats formatFor(db, templateId, initialFormatNames);
+        copyNetworkVariables(db, templateId, deviceId, formatFor);
+        copyLonMarkObjects(db, templateId, deviceId);
+        copyConfigProperties(db, templateId, deviceId, formatFor);
         return deviceId;
     });
     return std::make_shared<AppDevice>(session_, id, name);

@@ -50,7 +50,8 @@ bool System::IsOpen() const {
 }
 
 std::int16_t System::ManagementMode() const {
-    session_->enter("System.ManagementMode", name_);
+    if (auto scripted = session_->enterNumber("System.ManagementMode", name_))
+        return static_cast<std::int16_t>(*scripted);
     auto q = systemRow(*session_, id_, "SELECT management_mode FROM systems WHERE id = ?", name_);
     return static_cast<std::int16_t>(q.integer(0));
 }
@@ -141,7 +142,7 @@ int Systems::Count() const {
 }
 
 std::shared_ptr<System> Systems::Item(const std::string& name) const {
-    session_->enter("Systems.Item", "");
+    session_->enterItem("Systems.Item", name);
     auto q = session_->db().query("SELECT id, name FROM systems WHERE name = ?");
     if (!q.bind(1, name).step())
         detail::raiseNotFound("Systems", "\"" + name + "\"");
@@ -149,7 +150,7 @@ std::shared_ptr<System> Systems::Item(const std::string& name) const {
 }
 
 std::shared_ptr<System> Systems::Item(int position) const {
-    session_->enter("Systems.Item", "");
+    session_->enterItem("Systems.Item", position);
     auto q = session_->db().query("SELECT id, name FROM systems ORDER BY id LIMIT 1 OFFSET ?");
     if (position < 1 || !q.bind(1, position - 1).step())
         detail::raiseNotFound("Systems", "at position " + std::to_string(position));

@@ -236,7 +236,7 @@ int DeviceTemplates::Count() const {
 }
 
 std::shared_ptr<DeviceTemplate> DeviceTemplates::Item(const std::string& name) const {
-    session_->enter("DeviceTemplates.Item", "");
+    session_->enterItem("DeviceTemplates.Item", name);
     auto q = session_->db().query("SELECT id, name FROM templates WHERE system_id = ? AND name = ?");
     if (!q.bind(1, systemId_).bind(2, name).step())
         detail::raiseNotFound("DeviceTemplates", "\"" + name + "\"");
@@ -244,7 +244,7 @@ std::shared_ptr<DeviceTemplate> DeviceTemplates::Item(const std::string& name) c
 }
 
 std::shared_ptr<DeviceTemplate> DeviceTemplates::Item(int position) const {
-    session_->enter("DeviceTemplates.Item", "");
+    session_->enterItem("DeviceTemplates.Item", position);
     auto q = session_->db().query(
         "SELECT id, name FROM templates WHERE system_id = ? ORDER BY id LIMIT 1 OFFSET ?");
     if (position < 1 || !q.bind(1, systemId_).bind(2, position - 1).step())

@@ -2,6 +2,8 @@
 
 #include "platform/runtime/conversions.h"
 
+#include <iterator>
+
 namespace platform::lns {
 
 std::string valueArgText(const ValueArg& value) {
@@ -14,6 +16,13 @@ std::string valueArgText(const ValueArg& value) {
         std::string operator()(bool flag) const { return flag ? "True" : "False"; }
     };
     return std::visit(Visitor{}, value);
+}
+
+const char* valueArgTypeName(const ValueArg& value) {
+    // In the order of the variant's alternatives.
+    static constexpr const char* kNames[] = {"String", "Double", "Long", "Integer", "Byte", "Boolean"};
+    static_assert(std::size(kNames) == std::variant_size_v<ValueArg>);
+    return kNames[value.index()];
 }
 
 } // namespace platform::lns

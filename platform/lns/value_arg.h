@@ -14,5 +14,8 @@ using ValueArg = std::variant<std::string, double, std::int32_t, std::int16_t, s
 // The text a put hands to the codec: texts unchanged, numbers as above,
 // Booleans as "True" / "False".
 std::string valueArgText(const ValueArg& value);
+// The variant type of the value as the program's language names it:
+// "String", "Double", "Long", "Integer", "Byte" or "Boolean".
+const char* valueArgTypeName(const ValueArg& value);
 
 } // namespace platform::lns

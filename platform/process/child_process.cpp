@@ -58,9 +58,32 @@ ChildProcess::ChildProcess(ChildProcess&& other) noexcept
     : pid_(std::exchange(other.pid_, -1)), exitCode_(std::exchange(other.exitCode_, std::nullopt)) {}
 
 ChildProcess& ChildProcess::operator=(ChildProcess&& other) noexcept {
+    if (this != &other)
+        collectInBackground();
     pid_ = std::exchange(other.pid_, -1);
     exitCode_ = std::exchange(other.exitCode_, std::nullopt);
     return *this;
+}
+
+ChildProcess::~ChildProcess() {
+    collectInBackground();
+}
+
+void ChildProcess::collectInBackground() noexcept {
+    if (pid_ <= 0 || reap(false))
+        return;
+    // Nobody waits for it any more; a thread of its own does, so the ended
+    // program leaves no zombie behind.
+    try {
+        std::thread([pid = pid_] {
+            int status = 0;
+            while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+            }
+        }).detach();
+    } catch (...) {
+        // Without a thread the zombie stays until we end; nothing worse.
+    }
+    pid_ = -1;
 }
 
 bool ChildProcess::reap(bool block) {
@@ -112,6 +135,15 @@ void ChildProcess::kill() {
         return;
     ::kill(pid_, SIGKILL);
     reap(true);
+}
+
+int runToEnd(const std::filesystem::path& program, const std::vector<std::string>& arguments,
+             std::chrono::milliseconds limit) {
+    auto child = ChildProcess::start(program, arguments);
+    if (auto code = child.waitFor(limit))
+        return *code;
+    child.kill();
+    return -SIGKILL;
 }
 
 } // namespace platform::process

@@ -12,6 +12,9 @@
 
 namespace platform::process {
 
+// How long we wait for a program we started to do its one job and end.
+inline constexpr std::chrono::milliseconds kChildTimeLimit{30000};
+
 class ChildProcess {
   public:
     // Starts `program` (a path; no search along PATH) with `arguments` after
@@ -25,8 +28,9 @@ class ChildProcess {
     ChildProcess& operator=(ChildProcess&& other) noexcept;
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
-    // Dropping a running program leaves it running.
-    ~ChildProcess() = default;
+    // Dropping a running program leaves it running; it is collected in the
+    // background when it ends, so it never lingers as a zombie.
+    ~ChildProcess();
 
     pid_t pid() const { return pid_; }
 
@@ -51,9 +55,17 @@ class ChildProcess {
     explicit ChildProcess(pid_t pid) : pid_(pid) {}
     // Collects the program if it has ended; with `block`, waits for that.
     bool reap(bool block);
+    // What dropping the object does to a program still running.
+    void collectInBackground() noexcept;
 
     pid_t pid_ = -1;
     std::optional<int> exitCode_;
 };
+
+// Starts `program` and waits for it at most `limit`: its exit code. A program
+// that does not end in time is killed and reported as -SIGKILL's number; one
+// that cannot start raises as ChildProcess::start does.
+int runToEnd(const std::filesystem::path& program, const std::vector<std::string>& arguments,
+             std::chrono::milliseconds limit = kChildTimeLimit);
 
 } // namespace platform::process

@@ -164,12 +164,46 @@ void Hive::open() {
     if (std::filesystem::exists(file_, ec) && !std::filesystem::is_regular_file(file_, ec))
         throw runtime::PlatformError(kErrHiveFailed, kErrorSource,
                                      "The registry hive " + file_.string() + " is not a file");
+    // A file we may not write is opened for reading by SQLite itself; a
+    // missing one is created.
     const int rc = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK)
         fail(rc, db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, kBusyTimeoutMs);
-    write([this] { seed(); });
+    // Opening writes only what first use needs, so a hive that is read-only,
+    // or that another process is writing, can still be read.
+    bool seeded = false;
+    read([&] { seeded = isSeeded(); });
+    if (!seeded)
+        write([this] { seed(); });
+    ensureFolders();
+}
+
+// True when the file is our hive with everything first use sets up.
+bool Hive::isSeeded() {
+    {
+        Statement st(*this, "PRAGMA application_id");
+        if (!st.step() || st.integer(0) != kApplicationId)
+            return false;
+    }
+    for (const char* name : kRootNames)
+        if (!root(name))
+            return false;
+    std::optional<KeyId> key = root("HKEY_LOCAL_MACHINE");
+    for (const auto part : splitKeyPath(kLonWorksKey))
+        if (!(key = child(*key, part)))
+            return false;
+    return value(*key, kLonWorksPathValue).has_value();
+}
+
+void Hive::ensureFolders() const {
+    try {
+        runtime::ensurePlatformFolders();
+    } catch (const std::filesystem::filesystem_error& e) {
+        throw runtime::PlatformError(kErrHiveFailed, kErrorSource,
+                                     "The LonWorks folder cannot be created: " + std::string(e.what()));
+    }
 }
 
 // Checks that the file is our hive (making it one when it is new and empty),
@@ -196,12 +230,7 @@ void Hive::seed() {
     }
 
     std::error_code ec;
-    try {
-        runtime::ensurePlatformFolders();
-    } catch (const std::filesystem::filesystem_error& e) {
-        throw runtime::PlatformError(kErrHiveFailed, kErrorSource,
-                                     "The LonWorks folder cannot be created: " + std::string(e.what()));
-    }
+    ensureFolders();
     KeyId key = *root("HKEY_LOCAL_MACHINE");
     for (const auto part : splitKeyPath(kLonWorksKey)) {
         const auto existing = child(key, part);

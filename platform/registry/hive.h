@@ -58,7 +58,9 @@ class Hive {
   private:
     explicit Hive(std::filesystem::path file);
     void open();
+    bool isSeeded();
     void seed();
+    void ensureFolders() const;
     [[noreturn]] void fail(int rc, const std::string& what) const;
     void exec(const char* sql);
 

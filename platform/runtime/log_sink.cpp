@@ -1,5 +1,7 @@
 #include "platform/runtime/log_sink.h"
 
+#include "platform/runtime/log_file.h"
+
 namespace platform::runtime {
 namespace {
 LogSink& sink() {
@@ -17,6 +19,8 @@ LogSink setLogSink(LogSink newSink) {
 void writeLog(const std::string& line) {
     if (sink())
         sink()(line);
+    else
+        appendToLogFile(line);
 }
 
 } // namespace platform::runtime

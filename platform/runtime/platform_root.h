@@ -1,7 +1,7 @@
 #pragma once
 // The folder that holds everything of the platform we stand in for: the
 // registry hive and the LonWorks folder. $LNS_ROOT names it; without it,
-// ~/.local/share/lns-platform.
+// $XDG_DATA_HOME/lns-platform, else ~/.local/share/lns-platform.
 
 #include <filesystem>
 

@@ -13,8 +13,9 @@
 
 namespace points::cp {
 
-// The most bytes a written text may take on the device.
-inline constexpr std::size_t kMaxTextBytes = 31;
+// The most bytes a written text may take on the device: the property's 31
+// bytes end in the string's terminator.
+inline constexpr std::size_t kMaxTextBytes = 30;
 
 // The longest start of text that takes at most maxBytes and ends on a whole
 // character (the text is UTF-8; a cut never splits a character).

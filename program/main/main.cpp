@@ -16,32 +16,62 @@
 
 namespace {
 constexpr int kUsageStatus = 2;
+constexpr int kFailedStatus = 1;
 // Follows the program's name.
+constexpr const char* kUsage =
+    " [/regplugin | /deregplugin [/deregmode:-1|0|1]]\n"
+    "  /regplugin                 register the plug-in and its automation server\n"
+    "  /deregplugin               deregister it, remove its commands from every network database\n"
+    "                             and delete the settings file\n"
+    "  /deregplugin /deregmode:M  deregister it: -1 registry only, 0 also the network databases,\n"
+    "                             1 as 0 and offer to delete unused device templates\n"
+    "  /regserver, /unregserver   register or remove the automation server only\n"
+    "Without a switch, and with a display, the register dialog opens.\n";
 constexpr const char* kNoDisplay = ": no display for the register dialog; use /regplugin, /deregplugin or "
                                    "/deregplugin /deregmode:-1|0|1\n";
+// The automation server is reached inside the director's process; this
+// program has no out-of-process transport to serve on.
+constexpr const char* kNoTransport = ": /automation: objects are served inside the director's process, not "
+                                     "by this program\n";
+
+bool asksForHelp(const std::vector<std::string>& args) {
+    for (const auto& arg : args)
+        if (arg == "--help" || arg == "-h" || arg == "/?")
+            return true;
+    return false;
+}
+
+int usageError(const char* why) {
+    std::cerr << shell::kProgramName << why << "usage: " << shell::kProgramName << kUsage;
+    return kUsageStatus;
+}
 } // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
+    if (asksForHelp(args)) {
+        std::cout << "usage: " << shell::kProgramName << kUsage;
+        return 0;
+    }
     program::preparePlugInProcess();
     try {
         if (platform::automation::serveSelfRegistration(args, platform::process::programFile()))
             return 0;
     } catch (const platform::runtime::PlatformError& e) {
         std::cerr << shell::kProgramName << ": " << e.description << " (error " << e.number << ")\n";
-        return 1;
+        return kFailedStatus;
     }
+    if (platform::automation::findServerSwitch(args) == platform::automation::ServerSwitch::Automation)
+        return usageError(kNoTransport);
 
     const bool display = program::hasDisplay() && program::startFrontEnd();
     shell::setCommandArguments(args);
     shell::Main();
-    // Still running: the register dialog is open, or the program serves
-    // automation objects until EndPlugIn ends it.
-    const bool serving =
-        platform::automation::findServerSwitch(args) == platform::automation::ServerSwitch::Automation;
-    if (!display && !serving) {
-        std::cerr << shell::kProgramName << kNoDisplay;
-        return kUsageStatus;
+    // Still running: the register dialog is open.
+    if (!display) {
+        if (shell::SwitchFailed())
+            return kFailedStatus;
+        return usageError(kNoDisplay);
     }
     return program::runEventLoop();
 }

@@ -5,7 +5,9 @@
 #include "demo/seed_demo.h"
 #include "platform/runtime/native_path.h"
 #include "platform/runtime/platform_root.h"
+#include "platform/runtime/platform_error.h"
 #include "tests/support/demo/demo_device.h"
+#include "tests/support/temp_root.h"
 
 #include <filesystem>
 #include <fstream>
@@ -35,6 +37,24 @@ TEST(DemoResourcesTest, SeedingInstallsTheResourceFileAndLeavesTheXifInTheXifFol
     std::ofstream(resource, std::ios::trunc) << "damaged";
     demo::seedDemoNetwork(*demo.server());
     EXPECT_EQ(readAll(resource), demo::demoResourceText());
+}
+
+TEST(DemoResourcesTest, AResourceFileThatIsALinkIsRefusedAndWhatItNamesKept) {
+    test_support::TempRoot root;
+    const fs::path folder = platform::runtime::lonWorksFolder() / "types" / "User" / "Korrin";
+    fs::create_directories(folder);
+    const fs::path elsewhere = root.path() / "not-ours.txt";
+    std::ofstream(elsewhere) << "someone else's";
+    fs::create_symlink(elsewhere, folder / "KorrinVTU_WSHP.FPT");
+    try {
+        demo::installDemoResources(platform::runtime::lonWorksFolder());
+        ADD_FAILURE() << "the link was followed or replaced";
+    } catch (const platform::runtime::PlatformError& e) {
+        EXPECT_NE(e.description.find("KorrinVTU_WSHP.FPT"), std::string::npos) << e.description;
+    }
+    EXPECT_EQ(readAll(elsewhere), "someone else's");
+    EXPECT_TRUE(fs::is_symlink(folder / "KorrinVTU_WSHP.FPT"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
 }
 
 } // namespace

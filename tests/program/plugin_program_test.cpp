@@ -6,12 +6,10 @@
 #include "tests/support/program_run.h"
 #include "tests/support/temp_root.h"
 
-#include <chrono>
 #include <cstdlib>
-#include <functional>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <optional>
-#include <thread>
 
 namespace {
 
@@ -40,18 +38,6 @@ class NoDisplay {
     std::vector<std::optional<std::string>> saved_;
 };
 
-// The server (un)registration runs in a copy of the program that nobody
-// waits for; give it a while.
-bool eventually(const std::function<bool()>& condition) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (std::chrono::steady_clock::now() < deadline) {
-        if (condition())
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return condition();
-}
-
 class PlugInProgramTest : public ::testing::Test {
   protected:
     test_support::TempRoot root;
@@ -63,9 +49,11 @@ class PlugInProgramTest : public ::testing::Test {
 TEST_F(PlugInProgramTest, RegpluginRegistersDirectorListsDeregpluginRemoves) {
     auto run = test_support::runProgram({program, "/regplugin"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.out, "VANTORX_WSHP_TQ5M: registered the plug-in and its automation server\n");
     EXPECT_EQ(shell::CRegistry().MachineSetting(kKey, ""), kProgId);
-    EXPECT_TRUE(eventually([&] { return platform::automation::registeredServer(kProgId) == program; }));
+    // The server's registration is in place when the program returns: a
+    // director may send Register at once.
+    EXPECT_EQ(platform::automation::registeredServer(kProgId), program);
 
     auto list = test_support::runProgram({director, "plugins"});
     ASSERT_EQ(list.exitCode, 0) << list.err;
@@ -76,10 +64,60 @@ TEST_F(PlugInProgramTest, RegpluginRegistersDirectorListsDeregpluginRemoves) {
 
     run = test_support::runProgram({program, "/deregplugin"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "VANTORX_WSHP_TQ5M: deregistered the plug-in and its automation server\n");
     EXPECT_EQ(shell::CRegistry().MachineSetting(kKey, ""), "");
-    EXPECT_TRUE(eventually([&] { return platform::automation::registeredServer(kProgId).empty(); }));
+    EXPECT_TRUE(platform::automation::registeredServer(kProgId).empty());
     list = test_support::runProgram({director, "plugins"});
     EXPECT_EQ(list.out, "no plug-ins registered\n");
+
+    run = test_support::runProgram({program, "/deregplugin", "/deregmode:-1"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("the plug-in was not registered"), std::string::npos) << run.out;
+}
+
+TEST_F(PlugInProgramTest, ADamagedHiveMakesRegistrationFailWithOneLine) {
+    std::ofstream(root.path() / "registry.sqlite", std::ios::trunc) << std::string(4096, 'x');
+    for (const char* sw : {"/regplugin", "/deregplugin"}) {
+        auto run = test_support::runProgram({program, sw});
+        EXPECT_EQ(run.exitCode, 1) << sw << run.out << run.err;
+        EXPECT_EQ(run.out, "") << sw;
+        // The server's copy says what it met; ours says what it means.
+        EXPECT_EQ(run.err.rfind("VANTORX_WSHP_TQ5M: ", 0), 0u) << sw << run.err;
+        EXPECT_NE(run.err.find(std::string("\nVANTORX_WSHP_TQ5M: ") + sw + ": "), std::string::npos)
+            << sw << run.err;
+        EXPECT_NE(run.err.find("incomplete"), std::string::npos) << sw << run.err;
+    }
+}
+
+TEST_F(PlugInProgramTest, HelpUsageErrorsAndUnknownSwitches) {
+    struct Case {
+        std::vector<std::string> args;
+        int exitCode;
+        bool usageOnStdout;
+    } cases[] = {
+        {{"--help"}, 0, true},
+        {{"-h"}, 0, true},
+        // No transport serves automation objects from this program: it
+        // would wait for ever.
+        {{"/automation"}, 2, false},
+        {{"-Automation"}, 2, false},
+        {{"/nosuchswitch"}, 2, false},
+        {{"/regplugin", "/extra"}, 2, false},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> argv{program};
+        argv.insert(argv.end(), c.args.begin(), c.args.end());
+        auto run = test_support::runProgram(argv);
+        const std::string what = ::testing::PrintToString(c.args);
+        EXPECT_EQ(run.exitCode, c.exitCode) << what << run.err;
+        const std::string& usageStream = c.usageOnStdout ? run.out : run.err;
+        EXPECT_NE(usageStream.find("usage: VANTORX_WSHP_TQ5M [/regplugin"), std::string::npos)
+            << what << usageStream;
+        if (!c.usageOnStdout) {
+            EXPECT_EQ(run.err.rfind("VANTORX_WSHP_TQ5M: ", 0), 0u) << what << run.err;
+        }
+    }
+    EXPECT_FALSE(shell::CRegistry().MachineSetting(kKey, "").size());
 }
 
 TEST_F(PlugInProgramTest, WithoutADisplayTheDialogCannotOpen) {
@@ -100,23 +138,27 @@ TEST_F(PlugInProgramTest, DirectorSendsCommandsToThePlugIn) {
         {{"WSHP Demo", "13", "7", "Subsystem 1/Nowhere"},
          1,
          "",
-         "error 20005\nsource: Orvane VANTORX_WSHP TQ5M Plug-In\ndescription: Object not found\n"},
-        {{"--batch", "WSHP Demo", "14", "7", "x"}, 1, "", "error 20003\n"},
-        {{"WSHP Demo", "13", "28", "x"}, 1, "", "description: Object type not supported for this command\n"},
+         "director: Object not found: \"Subsystem 1/Nowhere\"; `director networks` lists the subsystems and "
+         "devices (error 20005, Orvane VANTORX_WSHP TQ5M Plug-In)\n"},
+        {{"--batch", "WSHP Demo", "14", "7", "x"}, 1, "", "(error 20003, "},
+        {{"WSHP Demo", "13", "28", "x"},
+         1,
+         "",
+         "director: Object type not supported for this command (error "},
         {{"No Such Net", "13", "7", "Subsystem 1/WSHP-1"},
          1,
          "",
-         "error 20006\nsource: Orvane VANTORX_WSHP TQ5M Plug-In\ndescription: Cannot open the network No "
-         "Such Net\n"},
+         "director: Cannot open the network No Such Net; `director networks` lists the networks, `director "
+         "seed-demo` creates \"WSHP Demo\" (error 20006, Orvane VANTORX_WSHP TQ5M Plug-In)\n"},
         // Register asks its question on the terminal and takes the scripted answer.
         {{"--batch", "--answer", "no", "WSHP Demo", "50", "0", ""},
          0,
-         "Do you wish to make Configure the default action for KorrinVTU_WSHP devices?\nbuttons: Yes No "
+         "Do you wish to make Configure the default action for KorrinVTU_WSHP devices?\nbuttons: Yes, No "
          "(default "
          "Yes)\nanswer: No\ncommand 50 on  done\n",
          ""},
         {{"WSHP Demo", "51", "0", ""}, 0, "command 51 on  done", ""},
-        {{"WSHP Demo", "thirteen", "7", "x"}, 1, "", "COMMAND must be a whole number"},
+        {{"WSHP Demo", "thirteen", "7", "x"}, 2, "", "director: COMMAND takes a whole number from"},
     };
     for (const auto& c : cases) {
         std::vector<std::string> argv{director, "send"};

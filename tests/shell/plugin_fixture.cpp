@@ -53,6 +53,7 @@ WindowRecord& record() {
 
 PlugInProcess::PlugInProcess(std::shared_ptr<platform::lns::LcaObjectServer> server)
     : server_(server ? std::move(server) : platform::lns::LcaObjectServer::create()) {
+    server_->faults().listen();
     reset();
     auto s = server_;
     shell::setMainWindowFactory([s] { return std::make_unique<FakeMainWindow>(s); });

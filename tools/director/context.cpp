@@ -1,5 +1,6 @@
 #include "tools/director/context.h"
 
+#include "platform/runtime/outside_text.h"
 #include "platform/runtime/platform_root.h"
 
 #include <ostream>
@@ -10,6 +11,7 @@ namespace director {
 namespace {
 
 using platform::runtime::PlatformError;
+using platform::runtime::quoteOutsideText;
 
 std::vector<std::string> splitPath(const std::string& path) {
     std::vector<std::string> parts;
@@ -43,11 +45,14 @@ platform::lns::LcaObjectServer& Context::server() {
 }
 
 std::shared_ptr<platform::lns::Network> Context::openNetwork(const std::string& name) {
+    auto networks = server().Networks();
     std::shared_ptr<platform::lns::Network> network;
     try {
-        network = server().Networks()->Item(name);
-    } catch (const PlatformError&) {
-        throw DirectorError("Unknown network \"" + name + "\".");
+        network = networks->Item(name);
+    } catch (const PlatformError& e) {
+        if (e.number != platform::lns::kErrItemNotFound)
+            throw;
+        throw DirectorError("Unknown network " + quoteOutsideText(name) + "; " + kListNetworksHint + ".");
     }
     network->Open();
     return network;
@@ -62,7 +67,7 @@ std::shared_ptr<platform::lns::System> Context::openFirstSystem(platform::lns::N
 DeviceLocation Context::openDevice(const std::string& path) {
     auto parts = splitPath(path);
     if (parts.size() < 3)
-        throw DirectorError("A device path reads NETWORK/SUBSYSTEM/DEVICE, not \"" + path + "\".");
+        throw UsageError("A device path reads NETWORK/SUBSYSTEM/DEVICE, not " + quoteOutsideText(path) + ".");
     DeviceLocation where;
     where.network = openNetwork(parts.front());
     where.system = openFirstSystem(*where.network);
@@ -74,15 +79,21 @@ DeviceLocation Context::openDevice(const std::string& path) {
         walked += "/" + parts[i];
         try {
             subsystem = subsystems->Item(parts[i]);
-        } catch (const PlatformError&) {
-            throw DirectorError("Unknown subsystem \"" + walked + "\".");
+        } catch (const PlatformError& e) {
+            if (e.number != platform::lns::kErrItemNotFound)
+                throw;
+            throw DirectorError("Unknown subsystem " + quoteOutsideText(walked) + "; " + kListDevicesHint +
+                                ".");
         }
         subsystems = subsystem->Subsystems();
     }
+    auto devices = subsystem->AppDevices();
     try {
-        where.device = subsystem->AppDevices()->Item(parts.back());
-    } catch (const PlatformError&) {
-        throw DirectorError("Unknown device \"" + path + "\".");
+        where.device = devices->Item(parts.back());
+    } catch (const PlatformError& e) {
+        if (e.number != platform::lns::kErrItemNotFound)
+            throw;
+        throw DirectorError("Unknown device " + quoteOutsideText(path) + "; " + kListDevicesHint + ".");
     }
     return where;
 }

@@ -19,6 +19,18 @@ class DirectorError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// Arguments the command cannot take; the program prints the message and the
+// command's usage line and exits 2.
+class UsageError : public DirectorError {
+  public:
+    using DirectorError::DirectorError;
+};
+
+// What the messages about unknown names point the user to.
+inline constexpr const char* kListNetworksHint =
+    "`director networks` lists the networks, `director seed-demo` creates \"WSHP Demo\"";
+inline constexpr const char* kListDevicesHint = "`director networks` lists the subsystems and devices";
+
 struct DeviceLocation {
     std::shared_ptr<platform::lns::Network> network;
     std::shared_ptr<platform::lns::System> system;
@@ -35,7 +47,9 @@ class Context {
 
     // The object server, open.
     platform::lns::LcaObjectServer& server();
-    // The network of that name, open; DirectorError when there is none.
+    // The network of that name, open; DirectorError when there is none. A
+    // list of networks or a network database that cannot be read raises its
+    // own error, which names the file and the reason.
     std::shared_ptr<platform::lns::Network> openNetwork(const std::string& name);
     // The network's first system (the one a director works in), open.
     std::shared_ptr<platform::lns::System> openFirstSystem(platform::lns::Network& network);

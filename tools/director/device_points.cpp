@@ -1,5 +1,7 @@
 #include "tools/director/device_points.h"
 
+#include "device/point_table.h"
+#include "platform/runtime/outside_text.h"
 #include "tools/director/context.h"
 
 #include <algorithm>
@@ -7,6 +9,8 @@
 
 namespace director {
 namespace {
+
+using platform::runtime::quoteOutsideText;
 
 bool sameText(const std::string& a, const std::string& b) {
     return a.size() == b.size() &&
@@ -65,7 +69,24 @@ std::vector<DevicePoint> devicePoints(platform::lns::AppDevice& device) {
     return points;
 }
 
-const DevicePoint& findPoint(const std::vector<DevicePoint>& points, const std::string& wanted) {
+std::string labelOfMember(platform::lns::AppDevice& device, std::string_view member) {
+    const auto* info = device::findPoint(member);
+    if (!info)
+        return std::string(member);
+    if (info->kind != device::PointKind::Cp)
+        return std::string(info->deviceName);
+    if (!info->ownerVariable.empty())
+        return std::string(info->ownerVariable) + "/" + std::string(info->deviceName);
+    try {
+        return device.Interface()->LonMarkObjects()->Item(info->objIdx)->Name() + "/" +
+               std::string(info->deviceName);
+    } catch (const platform::runtime::PlatformError&) {
+        return std::string(member);
+    }
+}
+
+const DevicePoint& findPoint(platform::lns::AppDevice& device, const std::vector<DevicePoint>& points,
+                             const std::string& wanted) {
     for (const auto& point : points)
         if (sameText(point.label, wanted))
             return point;
@@ -74,13 +95,23 @@ const DevicePoint& findPoint(const std::vector<DevicePoint>& points, const std::
         if (!sameText(point.name, wanted))
             continue;
         if (found)
-            throw DirectorError("Several points are named \"" + wanted + "\"; give the owner too, as \"" +
-                                found->label + "\".");
+            throw DirectorError("Several points are named " + quoteOutsideText(wanted) +
+                                "; give the owner too, as \"" + found->label + "\".");
         found = &point;
     }
-    if (!found)
-        throw DirectorError("Unknown point \"" + wanted + "\".");
-    return *found;
+    if (found)
+        return *found;
+    // The device model's name of the point.
+    for (const auto& info : device::pointTable()) {
+        if (!sameText(std::string(info.member), wanted))
+            continue;
+        const std::string label = labelOfMember(device, info.member);
+        for (const auto& point : points)
+            if (point.label == label)
+                return point;
+    }
+    throw DirectorError("Unknown point " + quoteOutsideText(wanted) +
+                        "; `director show DEVICE-PATH` lists the device's points.");
 }
 
 } // namespace director

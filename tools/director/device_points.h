@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace director {
@@ -26,8 +27,16 @@ struct DevicePoint {
 
 std::vector<DevicePoint> devicePoints(platform::lns::AppDevice& device);
 
-// By label, or by a name that only one point carries (compared without
-// case). DirectorError when none or several match.
-const DevicePoint& findPoint(const std::vector<DevicePoint>& points, const std::string& wanted);
+// By label, by a name that only one point carries, or by the device model's
+// member name ("nviSetPoint" for "nviSetpoint"), compared without case.
+// DirectorError when none or several match.
+const DevicePoint& findPoint(platform::lns::AppDevice& device, const std::vector<DevicePoint>& points,
+                             const std::string& wanted);
+
+// The label of the point the device model's member stands for on this device
+// ("nviSetPoint" -> "nviSetpoint", "nciSetpoints" -> "WSHP/SCPTsetPnts"), so
+// every command names a point alike. The member itself when the device has
+// no such point.
+std::string labelOfMember(platform::lns::AppDevice& device, std::string_view member);
 
 } // namespace director

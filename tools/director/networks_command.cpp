@@ -49,7 +49,7 @@ void listSubsystems(std::ostream& out, const std::shared_ptr<Subsystems>& subsys
 
 int networks(Context& context, const Args& args) {
     if (!args.empty())
-        throw DirectorError("networks takes no arguments.");
+        throw UsageError("networks takes no arguments.");
     auto all = context.server().Networks();
     if (all->Count() == 0)
         context.out() << "No networks.\n";

@@ -2,6 +2,7 @@
 // finds them, with whether each one's automation class is registered.
 
 #include "platform/automation/server_registration.h"
+#include "platform/registry/registry.h"
 #include "shell/c_registry.h"
 #include "shell/plugin_registration.h"
 #include "tools/director/command_registry.h"
@@ -17,7 +18,15 @@ constexpr const char* kShownValues[] = {"Name",    "Description", "ManufacturerN
 
 int plugins(Context& context, const Args& args) {
     if (!args.empty())
-        throw DirectorError("plugins takes no arguments.");
+        throw UsageError("plugins takes no arguments.");
+    // CRegistry reads a hive it cannot use as one without keys; ask the
+    // registry itself first, so such a hive is reported with its file and
+    // reason instead of as "no plug-ins registered".
+    namespace reg = platform::registry;
+    reg::HKEY key = 0;
+    if (reg::RegOpenKeyEx(reg::HKEY_LOCAL_MACHINE, shell::kPlugInsKey, 0, reg::KEY_ALL_ACCESS, &key) ==
+        reg::ERROR_SUCCESS)
+        reg::RegCloseKey(key);
     shell::CRegistry walk;
     shell::CRegistry values;
     int found = 0;

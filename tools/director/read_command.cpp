@@ -1,18 +1,21 @@
 // director read DEVICE-PATH [--mode N]: binds the device model to the device,
 // reads it in read mode N (99, every point, unless given) and prints each
 // point of that mode's list with the values the model holds after the read:
-// member TAB fields ("nvoSpaceTemp<TAB>Value=72.14"). What the model and its
+// label TAB fields ("nvoSpaceTemp<TAB>Value=72.14"), the label being the one
+// `show` prints and `set` takes. What the model and its
 // points log goes to the error stream, as do their message boxes.
 
 #include "device/point_table.h"
 #include "device/vantorx_wshp.h"
 #include "platform/runtime/conversions.h"
 #include "platform/runtime/log_sink.h"
+#include "platform/runtime/outside_text.h"
 #include "platform/runtime/platform_error.h"
 #include "platform/ui/message_box.h"
 #include "tools/director/command_registry.h"
 #include "tools/director/console_message_boxes.h"
 #include "tools/director/context.h"
+#include "tools/director/device_points.h"
 
 #include <cstdint>
 #include <memory>
@@ -30,7 +33,7 @@ class ModelOutput {
         previousSink_ = platform::runtime::setLogSink(
             [this](const std::string& line) { err_ << "log: " << line << '\n'; });
         previousBoxes_ = platform::ui::setMessageBoxService(
-            std::make_shared<ConsoleMessageBoxes>(err_, std::deque<std::string>{}));
+            std::make_shared<ConsoleMessageBoxes>(err_, std::deque<std::string>{}, refuseAnswerAndExit));
     }
     ~ModelOutput() {
         platform::runtime::setLogSink(std::move(previousSink_));
@@ -49,7 +52,9 @@ std::int16_t modeOf(const std::string& text) {
     try {
         return platform::runtime::textToInt16(text);
     } catch (const platform::runtime::PlatformError&) {
-        throw DirectorError("--mode takes a whole number from -32768 to 32767, not \"" + text + "\".");
+        throw UsageError("--mode takes a whole number from -32768 to 32767 (0 to 4 for one tab, 99 for every "
+                         "point), not " +
+                         platform::runtime::quoteOutsideText(text) + ".");
     }
 }
 
@@ -59,16 +64,16 @@ int read(Context& context, const Args& args) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--mode") {
             if (i + 1 >= args.size())
-                throw DirectorError("--mode needs a read mode.");
+                throw UsageError("--mode needs a read mode.");
             mode = modeOf(args[++i]);
         } else if (path.empty()) {
             path = args[i];
         } else {
-            throw DirectorError("read takes one device path, NETWORK/SUBSYSTEM/DEVICE.");
+            throw UsageError("read takes one device path, NETWORK/SUBSYSTEM/DEVICE.");
         }
     }
     if (path.empty())
-        throw DirectorError("read takes one device path, NETWORK/SUBSYSTEM/DEVICE.");
+        throw UsageError("read takes one device path, NETWORK/SUBSYSTEM/DEVICE.");
 
     auto where = context.openDevice(path);
     ModelOutput output(context.err());
@@ -80,23 +85,23 @@ int read(Context& context, const Args& args) {
     context.out() << "device " << path << ": read mode " << mode << ", " << list.size() << " points\n";
     int failures = 0;
     for (auto member : list) {
-        context.out() << member << '\t';
+        context.out() << labelOfMember(*where.device, member) << '\t';
         try {
             context.out() << device::fieldsText(device::pointFields(model, member)) << '\n';
         } catch (const platform::runtime::PlatformError& e) {
             ++failures;
             context.out() << '\n';
-            context.err() << "director: " << member << ": " << e.description << '\n';
+            context.err() << "director: " << labelOfMember(*where.device, member) << ": " << e.description
+                          << '\n';
         }
     }
     return failures == 0 ? 0 : 1;
 }
 
-const DirectorCommand kCommand{
-    "read", "DEVICE-PATH [--mode N]",
-    "bind the device model to the device, read it in read mode N (99: every point) "
-    "and print the values the model holds",
-    read};
+const DirectorCommand kCommand{"read", "DEVICE-PATH [--mode N]",
+                               "read the device with the device model in read mode N (99: every point) and "
+                               "print the values it holds",
+                               read};
 
 } // namespace
 } // namespace director

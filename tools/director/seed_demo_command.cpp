@@ -1,4 +1,5 @@
-// director seed-demo: creates the demo network unless it exists.
+// director seed-demo: creates the demo network unless it exists, and checks
+// the demo device of one that does.
 
 #include "demo/seed_demo.h"
 #include "tools/director/command_registry.h"
@@ -11,18 +12,23 @@ namespace {
 
 int seedDemo(Context& context, const Args& args) {
     if (!args.empty())
-        throw DirectorError("seed-demo takes no arguments.");
+        throw UsageError("seed-demo takes no arguments.");
     auto result = demo::seedDemoNetwork(context.server());
     if (result == demo::SeedResult::Created)
         context.out() << "Created network \"" << demo::kDemoNetworkName << "\" with device \""
                       << demo::kDemoDevicePath << "\".\n";
-    else
+    else {
+        // A network that is there but cannot be read is no demo: opening the
+        // demo device reports what is wrong with it (the file and the reason).
+        context.openDevice(demo::kDemoDevicePath);
         context.out() << "Network \"" << demo::kDemoNetworkName << "\" exists already; left as it is.\n";
+    }
     return 0;
 }
 
-const DirectorCommand kCommand{"seed-demo", "", "create the demo network \"WSHP Demo\" if it is missing",
-                               seedDemo};
+const DirectorCommand kCommand{
+    "seed-demo", "", "create the demo network \"WSHP Demo\" if it is missing, else check that it can be read",
+    seedDemo};
 
 } // namespace
 } // namespace director

@@ -8,10 +8,12 @@
 #include "platform/automation/class_factory.h"
 #include "platform/process/process_end.h"
 #include "platform/runtime/conversions.h"
+#include "platform/runtime/outside_text.h"
 #include "platform/runtime/platform_error.h"
 #include "platform/ui/message_box.h"
 #include "program/plugin_process.h"
 #include "shell/lns_plugin_api.h"
+#include "shell/plugin_errors.h"
 #include "shell/plugin_identity.h"
 #include "tools/director/command_registry.h"
 #include "tools/director/console_message_boxes.h"
@@ -24,12 +26,27 @@
 namespace director {
 namespace {
 
-std::int32_t number(const std::string& text, const char* what) {
+std::int32_t number(const std::string& text, const char* what, std::int32_t low, std::int32_t high) {
+    std::int32_t value = 0;
+    bool fits = false;
     try {
-        return platform::runtime::textToInt32(text);
+        value = platform::runtime::textToInt32(text);
+        fits = value >= low && value <= high;
     } catch (const platform::runtime::PlatformError&) {
-        throw DirectorError(std::string(what) + " must be a whole number, not \"" + text + "\".");
     }
+    if (!fits)
+        throw UsageError(std::string(what) + " takes a whole number from " + std::to_string(low) + " to " +
+                         std::to_string(high) + ", not " + platform::runtime::quoteOutsideText(text) + ".");
+    return value;
+}
+
+// Where the plug-in's error leaves the user: what its text does not name.
+std::string whatToDo(const platform::runtime::PlatformError& e, const std::string& path) {
+    if (e.number == shell::kErrObjectNotFound)
+        return ": " + platform::runtime::quoteOutsideText(path) + "; " + kListDevicesHint;
+    if (e.description.rfind(shell::kTextCannotOpenNetwork, 0) == 0)
+        return std::string("; ") + kListNetworksHint;
+    return "";
 }
 
 int send(Context& context, const Args& args) {
@@ -41,23 +58,22 @@ int send(Context& context, const Args& args) {
             batch = true;
         } else if (args[i] == "--answer") {
             if (i + 1 >= args.size())
-                throw DirectorError("--answer needs a button name.");
+                throw UsageError("--answer needs a button name.");
             answers.push_back(args[++i]);
         } else {
             words.push_back(args[i]);
         }
     }
     if (words.size() != 4)
-        throw DirectorError("send takes NETWORK COMMAND OBJECT-TYPE PATH.");
-    const std::int32_t commandId = number(words[1], "COMMAND");
-    const std::int32_t objectType = number(words[2], "OBJECT-TYPE");
-    if (objectType < INT16_MIN || objectType > INT16_MAX)
-        throw DirectorError("OBJECT-TYPE must fit in 16 bits.");
+        throw UsageError("send takes a network, a command, an object type and a path.");
+    const std::int32_t commandId = number(words[1], "COMMAND", INT32_MIN, INT32_MAX);
+    const std::int32_t objectType = number(words[2], "OBJECT-TYPE", INT16_MIN, INT16_MAX);
+    checkAnswerNames(answers);
 
     program::preparePlugInProcess();
     if (batch || !program::hasDisplay() || !program::startFrontEnd())
         platform::ui::setMessageBoxService(
-            std::make_shared<ConsoleMessageBoxes>(context.out(), std::move(answers)));
+            std::make_shared<ConsoleMessageBoxes>(context.out(), std::move(answers), refuseAnswerAndExit));
     // The plug-in ends its process when its last instance goes; here the
     // director decides when it ends, with its own status.
     main_window::FMain::setEndProcess([] {});
@@ -71,9 +87,8 @@ int send(Context& context, const Args& args) {
         api->SendCommand(commandId, static_cast<std::int16_t>(objectType), words[3]);
         context.out() << "command " << commandId << " on " << words[3] << " done\n";
     } catch (const platform::runtime::PlatformError& e) {
-        context.err() << "error " << e.number << '\n'
-                      << "source: " << e.source << '\n'
-                      << "description: " << e.description << '\n';
+        context.err() << "director: " << e.description << whatToDo(e, words[3]) << " (error " << e.number
+                      << ", " << e.source << ")\n";
         status = 1;
     }
     ref.Release();

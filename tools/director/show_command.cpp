@@ -1,6 +1,6 @@
-// director show DEVICE-PATH: every point of the device, one line each:
-// label TAB format name TAB value text (the value is the rest of the line; a
-// raw value holds TABs of its own).
+// director show DEVICE-PATH [POINT]: every point of the device (or the one
+// named), one line each: label TAB format name TAB value text (the value is
+// the rest of the line; a raw value holds TABs of its own).
 
 #include "tools/director/command_registry.h"
 #include "tools/director/context.h"
@@ -12,16 +12,20 @@ namespace director {
 namespace {
 
 int show(Context& context, const Args& args) {
-    if (args.size() != 1)
-        throw DirectorError("show takes one device path, NETWORK/SUBSYSTEM/DEVICE.");
+    if (args.empty() || args.size() > 2)
+        throw UsageError("show takes a device path, NETWORK/SUBSYSTEM/DEVICE, and may name one point.");
     auto where = context.openDevice(args[0]);
     auto& device = *where.device;
-    context.out() << "device " << args[0] << ": program ID " << device.ProgramId() << ", state "
-                  << device.State() << ", "
-                  << (device.CommissionStatus() == 0 ? "commissioned" : "not commissioned") << ", Neuron ID "
-                  << device.NeuronId() << '\n';
+    auto points = devicePoints(device);
+    if (args.size() == 2)
+        points = {findPoint(device, points, args[1])};
+    else
+        context.out() << "device " << args[0] << ": program ID " << device.ProgramId() << ", state "
+                      << device.State() << ", "
+                      << (device.CommissionStatus() == 0 ? "commissioned" : "not commissioned")
+                      << ", Neuron ID " << device.NeuronId() << '\n';
     int failures = 0;
-    for (const auto& point : devicePoints(device)) {
+    for (const auto& point : points) {
         std::string format, value;
         try {
             format = point.formatName();
@@ -36,7 +40,8 @@ int show(Context& context, const Args& args) {
     return failures == 0 ? 0 : 1;
 }
 
-const DirectorCommand kCommand{"show", "DEVICE-PATH", "print every point with its format name and value text",
+const DirectorCommand kCommand{"show", "DEVICE-PATH [POINT]",
+                               "print every point (or the one named) with its format name and value text",
                                show};
 
 } // namespace

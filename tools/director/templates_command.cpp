@@ -25,7 +25,7 @@ void listApps(std::ostream& out, ComponentApps& apps, const std::string& indent)
 
 int templates(Context& context, const Args& args) {
     if (args.size() != 1)
-        throw DirectorError("templates takes NETWORK.");
+        throw UsageError("templates takes one network name.");
     auto network = context.openNetwork(args[0]);
     auto system = context.openFirstSystem(*network);
     auto& out = context.out();

@@ -1,16 +1,24 @@
 #include "tools/xif32bin/xif_parser.h"
 
 #include "platform/lns/xfb/xfb_file.h"
+#include "platform/runtime/file_replace.h"
+#include "platform/runtime/outside_text.h"
+#include "platform/runtime/platform_error.h"
 #include "tools/xif32bin/standard_types.h"
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <charconv>
-#include <fstream>
+#include <cstring>
+#include <fcntl.h>
 #include <map>
 #include <optional>
+#include <set>
 #include <sstream>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 #include <vector>
 
 namespace xif32bin {
@@ -30,6 +38,7 @@ XifError::XifError(std::string fileName, int line, const std::string& message)
 namespace {
 
 constexpr const char* kSameFileMessage = "the .XFB file must not be the XIF file itself";
+constexpr const char* kNotRegularMessage = "not a regular file (a folder, a device or a pipe is no XIF file)";
 
 constexpr int kNvAttributeCount = 13;
 constexpr int kDescriptorFields = 5;
@@ -37,6 +46,17 @@ constexpr std::uint8_t kCpFlagConst = 0x04;
 // Far above anything a device holds; keeps sizes from absurd files in range.
 constexpr long kMaxBytes = 65535;
 constexpr long kMaxBlocks = 4096;
+// What the .XFB reader accepts: the converter refuses at once what the
+// import would refuse later.
+constexpr long kMaxValueSize = platform::lns::xfb::kMaxValueSize;
+constexpr long kMaxIndex = platform::lns::xfb::kMaxIndex;
+constexpr std::size_t kMaxNameLength = platform::lns::xfb::kMaxNameLength;
+// Each default byte takes three characters in the .XFB; the names and the
+// rest of a record are counted with this much.
+constexpr std::size_t kXfbBytesPerValueByte = 3;
+constexpr std::size_t kXfbRecordAllowance = 64;
+// A XIF file is text of some kilobytes; this leaves a wide margin.
+constexpr std::uintmax_t kMaxXifSize = 4u << 20;
 
 struct Line {
     int number = 0;
@@ -91,6 +111,14 @@ int hexDigit(char c) {
     if (c >= 'A' && c <= 'F')
         return c - 'A' + 10;
     return -1;
+}
+
+std::string shown(const std::string& text) {
+    return platform::runtime::quoteOutsideText(text);
+}
+
+bool hasControlCharacter(const std::string& text) {
+    return std::any_of(text.begin(), text.end(), [](unsigned char c) { return c < 0x20 || c == 0x7F; });
 }
 
 bool isKeyword(const std::string& token) {
@@ -158,6 +186,26 @@ class Parser {
         throw XifError(fileName_, line, message);
     }
 
+    // A whole number from low to high, refused with the line otherwise: a
+    // number that does not fit is never cut down to one that does.
+    int wholeNumber(const std::string& token, long low, long high, int line, const std::string& what) const {
+        auto value = toInt(token);
+        if (!value || *value < low || *value > high)
+            fail(line, what + ": " + shown(token) + " is not a whole number from " + std::to_string(low) +
+                           " to " + std::to_string(high));
+        return static_cast<int>(*value);
+    }
+
+    // A name the .XFB can hold: not empty, not too long, no control
+    // characters (messages print it as it is).
+    void checkName(const std::string& name, int line, const std::string& what) const {
+        if (name.empty())
+            fail(line, what + " has no name");
+        if (name.size() > kMaxNameLength || hasControlCharacter(name))
+            fail(line, what + ": the name " + shown(name) + " is longer than " +
+                           std::to_string(kMaxNameLength) + " bytes or holds control characters");
+    }
+
     int lastLineNumber() const { return lines_.empty() ? 0 : lines_.back().number; }
     bool atEnd() const { return pos_ >= lines_.size(); }
 
@@ -190,8 +238,8 @@ class Parser {
                     });
         if (!good)
             fail(line.number,
-                 "the program ID line must hold eight hexadecimal octets separated by colons, found \"" +
-                     line.text + "\"");
+                 "the program ID line must hold eight hexadecimal octets separated by colons, found " +
+                     shown(line.text));
         for (const auto& o : octets)
             for (char c : o)
                 iface_.programId += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -208,13 +256,15 @@ class Parser {
             auto toks = tokens(line.text);
             for (const auto& t : toks)
                 if (!toInt(t))
-                    fail(line.number, "a node line holds only numbers, found \"" + t + "\"");
+                    fail(line.number, "a node line holds only numbers, found " + shown(t));
             if (count == 0) {
                 nodeLine_ = line.number;
                 if (toks.size() > 3)
-                    declaredVars_ = static_cast<int>(*toInt(toks[3]));
+                    declaredVars_ = wholeNumber(toks[3], 0, kMaxIndex + 1, line.number,
+                                                "the number of network variables");
                 if (toks.size() > 4)
-                    declaredTags_ = static_cast<int>(*toInt(toks[4]));
+                    declaredTags_ =
+                        wholeNumber(toks[4], 0, kMaxIndex + 1, line.number, "the number of message tags");
             }
             ++count;
         }
@@ -251,12 +301,12 @@ class Parser {
             while (i < item.size() && std::isdigit(static_cast<unsigned char>(item[i])))
                 ++i;
             if (i == 0)
-                fail(line, "a functional block in the node self-documentation has no profile number: \"" +
-                               item + "\"");
+                fail(line, "a functional block in the node self-documentation has no profile number: " +
+                               shown(item));
             auto key = toInt(item.substr(0, i));
             if (!key || *key > 65535)
-                fail(line, "a functional block in the node self-documentation has a bad profile number: \"" +
-                               item + "\"");
+                fail(line, "a functional block in the node self-documentation has a bad profile number: " +
+                               shown(item));
             int count = 1;
             bool array = false;
             if (i < item.size() && item[i] == '[') {
@@ -264,16 +314,17 @@ class Parser {
                 while (j < item.size() && std::isdigit(static_cast<unsigned char>(item[j])))
                     ++j;
                 if (j == i)
-                    fail(line, "a block array in the node self-documentation has no size: \"" + item + "\"");
+                    fail(line, "a block array in the node self-documentation has no size: " + shown(item));
                 auto size = toInt(item.substr(i, j - i));
                 if (!size || *size < 1 || *size > kMaxBlocks)
-                    fail(line,
-                         "a block array in the node self-documentation has a bad size: \"" + item + "\"");
+                    fail(line, "a block array in the node self-documentation has a bad size: " + shown(item));
                 count = static_cast<int>(*size);
                 array = true;
                 i = j;
             }
             std::string name = item.substr(i);
+            checkName(name + (array ? "[" + std::to_string(count - 1) + "]" : ""), line,
+                      "a functional block in the node self-documentation");
             if (iface_.lonMarkObjects.size() + count > kMaxBlocks)
                 fail(line, "the node self-documentation declares too many functional blocks");
             for (int k = 0; k < count; ++k) {
@@ -281,6 +332,7 @@ class Parser {
                 def.index = static_cast<int>(iface_.lonMarkObjects.size());
                 def.name = array ? name + "[" + std::to_string(k) + "]" : name;
                 def.profileKey = static_cast<int>(*key);
+                countXfbRecord(line, def.name.size());
                 iface_.lonMarkObjects.push_back(def);
             }
         }
@@ -310,7 +362,7 @@ class Parser {
                      std::to_string(line.number));
                 skipSection();
             } else
-                fail(line.number, "unexpected text where a record belongs: \"" + line.text + "\"");
+                fail(line.number, "unexpected text where a record belongs: " + shown(line.text));
         }
     }
 
@@ -325,7 +377,7 @@ class Parser {
         for (const auto& t : toks) {
             auto v = toInt(t);
             if (!v)
-                fail(line.number, what + ": \"" + t + "\" is not a number");
+                fail(line.number, what + ": " + shown(t) + " is not a number");
             out.push_back(*v);
         }
         if (out.size() < wanted)
@@ -342,106 +394,153 @@ class Parser {
         ++tags_;
     }
 
+    // A VAR record: its head line, the attribute line, the self-documentation,
+    // the type line and the field descriptors that give its size.
     void readVar(const Line& line, const std::vector<std::string>& toks) {
-        if (toks.size() < 6)
-            fail(line.number,
-                 "a VAR record needs a name, an index and three numbers, found \"" + line.text + "\"");
-        const std::string& name = toks[1];
-        std::vector<long> head;
-        for (std::size_t i = 2; i < 6; ++i) {
-            auto v = toInt(toks[i]);
-            if (!v)
-                fail(line.number, "VAR " + name + ": \"" + toks[i] + "\" is not a number");
-            head.push_back(*v);
-        }
-        if (head[3] < 0 || head[3] > kMaxBlocks)
-            fail(line.number, "VAR " + name + ": bad array size " + std::to_string(head[3]));
-        if (head[0] != nextNvIndex_)
-            fail(line.number, "VAR " + name + " has index " + std::to_string(head[0]) + ", expected " +
-                                  std::to_string(nextNvIndex_));
-        const std::string what = "VAR " + name;
-
+        const VarHead head = readVarHead(line, toks);
+        const std::string what = "VAR " + head.name;
         const Line& attrLine = next(("the attribute line of " + what).c_str());
         auto attrs = numbers(attrLine, kNvAttributeCount, what + ": the attribute line");
         if (attrs[3] != 0 && attrs[3] != 1)
             fail(attrLine.number, what + ": the direction (4th attribute) must be 0 or 1");
-
         std::string selfDoc = readString(("the self-documentation of " + what).c_str());
+        const VarType type = readVarType(what);
 
+        NetworkVariableDef nv;
+        nv.name = head.name;
+        nv.index = nextNvIndex_;
+        nv.direction = attrs[3] == 1 ? Direction::Output : Direction::Input;
+        nv.size = type.size;
+        nv.selfDoc = selfDoc;
+        nv.typeName = varTypeName(what, type, selfDoc);
+        if (attrs[12] == 1)
+            configNvs_.push_back({nv.index, line.number, nv.size, selfDoc});
+        nvIndexToName_[nv.index] = nv.name;
+        countXfbRecord(line.number, nv.name.size() + nv.typeName.size() + nv.selfDoc.size());
+        iface_.networkVariables.push_back(nv);
+        nextNvIndex_ += std::max(head.arraySize, 1);
+    }
+
+    struct VarHead {
+        std::string name;
+        int arraySize = 0;
+    };
+
+    // "VAR <name> <index> <a> <b> <array size>": the index must be the next
+    // one, and every index of an array must be one the .XFB can hold.
+    VarHead readVarHead(const Line& line, const std::vector<std::string>& toks) {
+        if (toks.size() < 6)
+            fail(line.number,
+                 "a VAR record needs a name, an index and three numbers, found " + shown(line.text));
+        VarHead head;
+        head.name = toks[1];
+        checkName(head.name, line.number, "a VAR record");
+        if (!nvNames_.insert(head.name).second)
+            fail(line.number, "VAR " + head.name + ": a network variable of this name is declared already");
+        const std::string what = "VAR " + head.name;
+        for (std::size_t i = 2; i < 6; ++i)
+            if (!toInt(toks[i]))
+                fail(line.number, what + ": " + shown(toks[i]) + " is not a number");
+        const long index = *toInt(toks[2]);
+        const long arraySize = *toInt(toks[5]);
+        if (arraySize < 0 || arraySize > kMaxBlocks)
+            fail(line.number, what + ": bad array size " + std::to_string(arraySize));
+        if (index != nextNvIndex_)
+            fail(line.number,
+                 what + " has index " + std::to_string(index) + ", expected " + std::to_string(nextNvIndex_));
+        if (nextNvIndex_ + std::max(arraySize, 1L) - 1 > kMaxIndex)
+            fail(line.number, what + ": network variable indices end at " + std::to_string(kMaxIndex));
+        head.arraySize = static_cast<int>(arraySize);
+        return head;
+    }
+
+    struct VarType {
+        int line = 0;
+        int typeIndex = 0;
+        int size = 0;
+    };
+
+    // "<type index> * <field count>" and the field descriptors after it.
+    VarType readVarType(const std::string& what) {
         const Line& typeLine = next(("the type line of " + what).c_str());
         auto typeToks = tokens(typeLine.text);
-        if (typeToks.size() < 3 || !toInt(typeToks[0]) || !toInt(typeToks[2]) || *toInt(typeToks[2]) < 0)
+        if (typeToks.size() < 3)
             fail(typeLine.number, what + ": the type line must read \"<type index> * <field count>\"");
-        int typeIndex = static_cast<int>(*toInt(typeToks[0]));
-        long fieldCount = *toInt(typeToks[2]);
+        VarType type;
+        type.line = typeLine.number;
+        type.typeIndex = wholeNumber(typeToks[0], 0, kMaxIndex, typeLine.number, what + ": the type index");
+        // Each field has a line of its own, so no count beyond the file.
+        const int fieldCount = wholeNumber(typeToks[2], 0, static_cast<long>(lines_.size()), typeLine.number,
+                                           what + ": the field count");
+        type.size = fieldsSize(what, fieldCount);
+        if (type.size <= 0)
+            fail(typeLine.number, what + ": the field descriptors give no bytes");
+        return type;
+    }
 
-        int size = 0;
-        int bitsUsed = 0;
+    // The bytes the field descriptors take: bit fields share a byte while
+    // they follow one another upwards.
+    int fieldsSize(const std::string& what, int fieldCount) {
+        long size = 0;
+        long bitsUsed = 0;
         bool bitByteOpen = false;
-        for (long f = 0; f < fieldCount; ++f) {
+        for (int f = 0; f < fieldCount; ++f) {
             const Line& fieldLine = next(("a field descriptor of " + what).c_str());
             auto d = numbers(fieldLine, kDescriptorFields, what + ": a field descriptor");
-            long kind = d[0], a = d[1], b = d[2], elements = std::max(d[4], 1L);
-            if (elements > kMaxBytes || b > kMaxBytes || b < 0)
+            const long kind = d[0], offset = d[1], width = d[2], elements = std::max(d[4], 1L);
+            if (elements > kMaxBytes || width > kMaxBytes || width < 0)
                 fail(fieldLine.number, what + ": a field descriptor gives too many bytes");
             if (kind == 3) {
-                if (b < 1 || a < 0 || a + b > 8)
+                if (offset < 0 || offset > 7 || width < 1 || width > 8 - offset)
                     fail(fieldLine.number, what + ": a bit field must lie inside one byte");
-                if (!bitByteOpen || a < bitsUsed) {
+                if (!bitByteOpen || offset < bitsUsed) {
                     ++size;
                     bitByteOpen = true;
                 }
-                bitsUsed = static_cast<int>(a + b);
-                continue;
-            }
-            bitByteOpen = false;
-            bitsUsed = 0;
-            switch (kind) {
-            case 0:
-            case 1:
-                size += static_cast<int>(elements);
-                break;
-            case 2:
-                size += static_cast<int>(2 * elements);
-                break;
-            case 4:
-                size += static_cast<int>(b);
-                break;
-            default:
-                fail(fieldLine.number, what + ": unknown field kind " + std::to_string(kind));
-            }
-            if (size > kMaxBytes)
-                fail(fieldLine.number, what + ": the field descriptors give too many bytes");
-        }
-        if (size <= 0)
-            fail(typeLine.number, what + ": the field descriptors give no bytes");
-
-        NetworkVariableDef nv;
-        nv.name = name;
-        nv.index = nextNvIndex_;
-        nv.direction = attrs[3] == 1 ? Direction::Output : Direction::Input;
-        nv.size = size;
-        nv.selfDoc = selfDoc;
-        if (typeIndex != 0) {
-            if (auto known = standardNvType(typeIndex)) {
-                if (known->size != size)
-                    fail(typeLine.number, what + ": type " + known->name + " has " +
-                                              std::to_string(known->size) +
-                                              " bytes, the field descriptors give " + std::to_string(size));
-                nv.typeName = known->name;
+                bitsUsed = offset + width;
             } else {
-                nv.typeName = "SNVT#" + std::to_string(typeIndex);
-                note(what +
-                     " has a standard type index the converter does not know: " + std::to_string(typeIndex));
+                bitByteOpen = false;
+                bitsUsed = 0;
+                size += fieldBytes(fieldLine.number, what, kind, width, elements);
             }
-        } else {
-            nv.typeName = userTypeFromSelfDoc(selfDoc);
+            if (size > kMaxValueSize)
+                fail(fieldLine.number, what + ": the field descriptors give more than " +
+                                           std::to_string(kMaxValueSize) + " bytes");
         }
-        if (attrs[12] == 1)
-            configNvs_.push_back({nv.index, line.number, size, selfDoc});
-        nvIndexToName_[nv.index] = nv.name;
-        iface_.networkVariables.push_back(nv);
-        nextNvIndex_ += static_cast<int>(std::max(head[3], 1L));
+        return static_cast<int>(size);
+    }
+
+    long fieldBytes(int line, const std::string& what, long kind, long width, long elements) const {
+        switch (kind) {
+        case 0:
+        case 1:
+            return elements;
+        case 2:
+            return 2 * elements;
+        case 4:
+            return width;
+        default:
+            fail(line, what + ": unknown field kind " + std::to_string(kind));
+        }
+    }
+
+    // A standard type by its index, a user type by the name in the
+    // self-documentation.
+    std::string varTypeName(const std::string& what, const VarType& type, const std::string& selfDoc) const {
+        if (type.typeIndex == 0) {
+            std::string name = userTypeFromSelfDoc(selfDoc);
+            checkName(name, type.line, what + ": the user type");
+            return name;
+        }
+        if (auto known = standardNvType(type.typeIndex)) {
+            if (known->size != type.size)
+                fail(type.line, what + ": type " + known->name + " has " + std::to_string(known->size) +
+                                    " bytes, the field descriptors give " + std::to_string(type.size));
+            return known->name;
+        }
+        note(what +
+             " has a standard type index the converter does not know: " + std::to_string(type.typeIndex));
+        return "SNVT#" + std::to_string(type.typeIndex);
     }
 
     // "@2#1;(UNVTkrnHPUnitStat) text": the type named in parentheses at the
@@ -495,7 +594,7 @@ class Parser {
             }
             (kind == "value" ? valueFile_ : readOnlyFile_) = {line.number, bytes};
         } else {
-            note("skipping FILE section \"" + kind + "\" at line " + std::to_string(line.number));
+            note("skipping FILE section " + shown(kind) + " at line " + std::to_string(line.number));
         }
     }
 
@@ -512,10 +611,13 @@ class Parser {
     void readTypes() {
         for (const auto& b : sectionBody()) {
             auto toks = tokens(b.text);
-            if (toks.size() < 5 || toks[0] != "UCPT" || !toInt(toks[1]) || !toInt(toks[2]))
+            if (toks.size() < 5 || toks[0] != "UCPT")
                 fail(b.number, "a TYPES line must read \"UCPT <scope> <index> <type name> <value type>\"");
-            userCpTypes_[{static_cast<int>(*toInt(toks[1])), static_cast<int>(*toInt(toks[2]))}] = {toks[3],
-                                                                                                    toks[4]};
+            const int scope = wholeNumber(toks[1], 0, 9, b.number, "the scope of a TYPES line");
+            const int index = wholeNumber(toks[2], 0, kMaxIndex, b.number, "the index of a TYPES line");
+            checkName(toks[3], b.number, "a TYPES line");
+            checkName(toks[4], b.number, "the value type of a TYPES line");
+            userCpTypes_[{scope, index}] = {toks[3], toks[4]};
         }
     }
 
@@ -534,13 +636,13 @@ class Parser {
                 i += 2;
             int hi = i < t.size() ? hexDigit(t[i]) : -1;
             if (hi < 0)
-                fail(line.number, "not a byte: \"" + t.substr(i, 8) + "\"");
+                fail(line.number, "not a byte: " + shown(t.substr(i, 8)));
             int value = hi;
             ++i;
             if (i < t.size() && hexDigit(t[i]) >= 0)
                 value = value * 16 + hexDigit(t[i++]);
             if (i < t.size() && t[i] != ' ' && t[i] != '\t' && t[i] != ',' && t[i] != '\\')
-                fail(line.number, "not a byte: \"" + t.substr(i, 8) + "\"");
+                fail(line.number, "not a byte: " + shown(t.substr(i, 8)));
             out.push_back(static_cast<std::uint8_t>(value));
         }
         return out;
@@ -550,7 +652,7 @@ class Parser {
     CpDescriptor parseCpDescriptor(const std::string& text, int line, bool withSize) {
         auto fields = split(text, ',');
         auto bad = [&](const std::string& why) {
-            fail(line, "configuration property \"" + text + "\": " + why);
+            fail(line, "configuration property " + shown(text) + ": " + why);
         };
         if (fields.size() < (withSize ? 5u : 4u))
             bad("too few fields");
@@ -568,14 +670,14 @@ class Parser {
                 auto from = toInt(select.substr(0, tilde));
                 auto to = toInt(select.substr(tilde + 1));
                 if (!from || !to || *from > *to || *from < 0 || *to - *from >= kMaxBlocks)
-                    bad("bad target range \"" + select + "\"");
+                    bad("bad target range " + shown(select));
                 for (long i = *from; i <= *to; ++i)
                     cp.select.push_back(static_cast<int>(i));
             } else {
                 for (const auto& s : split(select, '.')) {
                     auto v = toInt(s);
-                    if (!v || *v < 0 || *v > kMaxBytes)
-                        bad("bad target \"" + s + "\"");
+                    if (!v || *v < 0 || *v > kMaxIndex)
+                        bad("bad target " + shown(s));
                     cp.select.push_back(static_cast<int>(*v));
                 }
             }
@@ -597,13 +699,13 @@ class Parser {
         }
 
         auto type = toInt(trim(fields[3]));
-        if (!type || *type < 0 || *type > kMaxBytes)
+        if (!type || *type < 0 || *type > kMaxIndex)
             bad("bad type index");
         cp.typeIndex = static_cast<int>(*type);
         if (withSize) {
             auto size = toInt(trim(fields[4]));
-            if (!size || *size <= 0 || *size > kMaxBytes)
-                bad("bad size");
+            if (!size || *size <= 0 || *size > kMaxValueSize)
+                bad("bad size (1 to " + std::to_string(kMaxValueSize) + " bytes)");
             cp.size = static_cast<int>(*size);
             if (fields.size() > 5 && !trim(fields[5]).empty()) {
                 auto count = toInt(trim(fields[5]));
@@ -624,8 +726,7 @@ class Parser {
         for (int target : cp.select) {
             CpOwner owner;
             if (cp.header == 1) {
-                if (!iface_.lonMarkObjects.empty() &&
-                    target >= static_cast<int>(iface_.lonMarkObjects.size()))
+                if (target >= static_cast<int>(iface_.lonMarkObjects.size()))
                     fail(cp.line, "a configuration property names functional block " +
                                       std::to_string(target) + ", which the device does not have");
                 owner.kind = CpOwner::Kind::LonMarkObject;
@@ -653,9 +754,9 @@ class Parser {
                 def.typeName = known->name;
                 def.lonMarkType = known->valueType;
             } else {
-                def.typeName = "SCPT#" + std::to_string(cp.typeIndex);
-                note("a configuration property has a standard type the converter does not know: " +
-                     std::to_string(cp.typeIndex));
+                // The import needs the type its values have.
+                fail(cp.line, "configuration property type " + std::to_string(cp.typeIndex) +
+                                  " is no standard type the converter knows");
             }
         } else {
             auto it = userCpTypes_.find({cp.scope, cp.typeIndex});
@@ -675,8 +776,20 @@ class Parser {
             std::size_t slice = cp.count >= static_cast<int>(targets.size()) && targets.size() > 1 ? t : 0;
             auto begin = value.begin() + static_cast<std::ptrdiff_t>(slice * cp.size);
             one.defaultValue.assign(begin, begin + cp.size);
+            countXfbRecord(cp.line, one.typeName.size() + one.lonMarkType.size() +
+                                        one.owner.variableName.size() +
+                                        kXfbBytesPerValueByte * one.defaultValue.size());
             iface_.configProperties.push_back(one);
         }
+    }
+
+    // Keeps what the converter builds within what the .XFB reader takes, so
+    // an absurd file is refused before it costs memory and time.
+    void countXfbRecord(int line, std::size_t bytes) {
+        xfbEstimate_ += bytes + kXfbRecordAllowance;
+        if (xfbEstimate_ > platform::lns::xfb::kMaxFileSize)
+            fail(line, "the device interface would be larger than " +
+                           std::to_string(platform::lns::xfb::kMaxFileSize) + " bytes");
     }
 
     void finish() {
@@ -749,6 +862,8 @@ class Parser {
     int nextNvIndex_ = 0;
     int tags_ = 0;
     std::map<int, std::string> nvIndexToName_;
+    std::set<std::string> nvNames_;
+    std::size_t xfbEstimate_ = 0;
     std::vector<ConfigNv> configNvs_;
     std::vector<CpDescriptor> templateEntries_;
     ByteFile valueFile_;
@@ -763,15 +878,47 @@ DeviceInterface parseXif(const std::string& text, const std::string& fileName, N
     return Parser(text, fileName, notes).run();
 }
 
+namespace {
+
+// Closes the descriptor on every way out.
+struct FileDescriptor {
+    int fd = -1;
+    ~FileDescriptor() {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+} // namespace
+
 DeviceInterface readXifFile(const std::filesystem::path& path, NoteSink notes) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw XifError(path.string(), 0, "cannot open the file");
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad())
-        throw XifError(path.string(), 0, "cannot read the file");
-    return parseXif(text.str(), path.string(), notes);
+    // Without blocking, so that a FIFO is refused instead of waited on.
+    FileDescriptor file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
+    if (file.fd < 0)
+        throw XifError(path.string(), 0, std::string("cannot open the file: ") + std::strerror(errno));
+    struct stat status {};
+    if (::fstat(file.fd, &status) != 0)
+        throw XifError(path.string(), 0, std::string("cannot read the file: ") + std::strerror(errno));
+    if (!S_ISREG(status.st_mode))
+        throw XifError(path.string(), 0, kNotRegularMessage);
+    if (static_cast<std::uintmax_t>(status.st_size) > kMaxXifSize)
+        throw XifError(path.string(), 0,
+                       "the file has " + std::to_string(status.st_size) + " bytes, more than the " +
+                           std::to_string(kMaxXifSize) + " a XIF file may have");
+    std::string text(static_cast<std::size_t>(status.st_size), '\0');
+    std::size_t filled = 0;
+    while (filled < text.size()) {
+        const ssize_t got = ::read(file.fd, text.data() + filled, text.size() - filled);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            throw XifError(path.string(), 0, std::string("cannot read the file: ") + std::strerror(errno));
+        if (got == 0)
+            break;
+        filled += static_cast<std::size_t>(got);
+    }
+    text.resize(filled);
+    return parseXif(text, path.string(), notes);
 }
 
 void convertXifFile(const std::filesystem::path& xifPath, const std::filesystem::path& xfbPath,
@@ -782,10 +929,15 @@ void convertXifFile(const std::filesystem::path& xifPath, const std::filesystem:
     if (std::filesystem::equivalent(xifPath, xfbPath, ec))
         throw XifError(xfbPath.string(), 0, kSameFileMessage);
     DeviceInterface iface = readXifFile(xifPath, notes);
+    const std::string text = platform::lns::xfb::formatXfb(iface);
+    if (text.size() > platform::lns::xfb::kMaxFileSize)
+        throw XifError(xifPath.string(), 0,
+                       "the device interface would be larger than " +
+                           std::to_string(platform::lns::xfb::kMaxFileSize) + " bytes");
     try {
-        platform::lns::xfb::writeXfbFile(xfbPath, iface);
-    } catch (const std::exception& e) {
-        throw XifError(xfbPath.string(), 0, std::string("cannot write the file: ") + e.what());
+        platform::runtime::replaceFileAtomically(xfbPath, text);
+    } catch (const platform::runtime::PlatformError& e) {
+        throw XifError(xfbPath.string(), 0, std::string("cannot write the file: ") + e.description);
     }
 }
 

@@ -6,7 +6,8 @@
 
 namespace platform::lns::codecs {
 
-// Throws PlatformError kErrValueText: "Value text \"<text>\" refused: <why>".
+// Throws PlatformError kErrValueText: "Value text \"<text>\" refused: <why>",
+// the text shown once, shortened and escaped.
 [[noreturn]] void refuseText(std::string_view text, std::string_view why);
 
 } // namespace platform::lns::codecs

@@ -13,7 +13,8 @@ namespace platform::lns::codecs {
 namespace {
 
 constexpr std::size_t kLocationSize = 31;
-constexpr std::size_t kLocationLength = 31;
+// 30 characters, so that the field always ends in its terminator.
+constexpr std::size_t kLocationLength = 30;
 
 const char* const kTimeProperties[] = {"SCPTminSendTime",   "SCPTmaxSendTime",  "SCPTmaxRcvTime",
                                        "UCPTminCompOffTmr", "UCPTminCompOnTmr", "UCPTintStgOffTmr",
@@ -31,9 +32,9 @@ void addSetpoints(CodecRegistry& registry) {
     // The "_LO" names list with ",", the en-US list separator.
     const std::vector<std::string> types{"SCPTsetPnts"};
     addScoped(registry, {"SCPTsetPnts#SI", "SCPTsetPnts#SI_LO"}, types,
-              temperatureCodec(kTempHundredths, TemperatureUnit::Celsius, 6));
+              temperatureCodec(kSetpointHundredths, TemperatureUnit::Celsius, 6));
     addScoped(registry, {"SCPTsetPnts#US", "SCPTsetPnts", "SCPTsetPnts#US_LO"}, types,
-              temperatureCodec(kTempHundredths, TemperatureUnit::Fahrenheit, 6));
+              temperatureCodec(kSetpointHundredths, TemperatureUnit::Fahrenheit, 6));
 }
 
 void addTemperatures(CodecRegistry& registry) {

@@ -40,7 +40,8 @@ std::string enumText(const EnumTable& table, std::uint8_t code) {
         return table.names[code];
     if (code == kNullCode)
         return table.nulName;
-    return std::to_string(code);
+    // Enumerations are signed bytes: 200 is -56.
+    return std::to_string(static_cast<std::int8_t>(code));
 }
 
 std::uint8_t enumCode(const EnumTable& table, std::string_view field, std::string_view text) {
@@ -51,12 +52,14 @@ std::uint8_t enumCode(const EnumTable& table, std::string_view field, std::strin
     if (name == table.nulName)
         return kNullCode;
     if (!startsLikeNumber(name)) {
-        std::string why = "no member of the enumeration is named \"";
-        why.append(name);
-        why.push_back('"');
+        // Name what it takes, so the user can pick one.
+        std::string why = "no member of the enumeration is named so; it takes ";
+        for (const auto& member : table.names)
+            why += member + ", ";
+        why += table.nulName + " or a code from 0 to 255";
         refuseText(text, why);
     }
-    return static_cast<std::uint8_t>(wholeIn(name, 0, 255, text));
+    return static_cast<std::uint8_t>(wholeIn(name, -128, 127, text) & 0xFF);
 }
 
 std::shared_ptr<const ValueCodec> enumerationCodec(const EnumTable& table) {

@@ -1,8 +1,9 @@
 #pragma once
-// One-byte enumerations. A defined code shows as its member name, 0xFF as the
-// null member's name and any other code as its decimal number, as the type
-// format language falls back to decimal; a text may be a member name (letter
-// case counts), the null name or a decimal 0..255.
+// One-byte enumerations, signed as the standard defines them. A defined code
+// shows as its member name, 0xFF as the null member's name and any other code
+// as its signed decimal number (200 as -56), as the type format language falls
+// back to decimal; a text may be a member name (letter case counts), the null
+// name or a decimal -128..127 ("-1" the null).
 
 #include "platform/lns/codecs/value_codec.h"
 

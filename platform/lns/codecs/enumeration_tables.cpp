@@ -5,13 +5,12 @@
 namespace platform::lns::codecs {
 
 const EnumTable& hvacModeTable() {
-    // Codes 18 and up of newer master lists are left out, as the plug-in's own
-    // table stops at 17; they show as decimals.
-    static const EnumTable table{{"HVAC_AUTO", "HVAC_HEAT", "HVAC_MRNG_WRMUP", "HVAC_COOL",
-                                  "HVAC_NIGHT_PURGE", "HVAC_PRE_COOL", "HVAC_OFF", "HVAC_TEST",
-                                  "HVAC_EMERG_HEAT", "HVAC_FAN_ONLY", "HVAC_FREE_COOL", "HVAC_ICE",
-                                  "HVAC_MAX_HEAT", "HVAC_ECONOMY", "HVAC_DEHUMID", "HVAC_CALIBRATE",
-                                  "HVAC_EMERG_COOL", "HVAC_EMERG_STEAM"},
+    static const EnumTable table{{"HVAC_AUTO",        "HVAC_HEAT",        "HVAC_MRNG_WRMUP", "HVAC_COOL",
+                                  "HVAC_NIGHT_PURGE", "HVAC_PRE_COOL",    "HVAC_OFF",        "HVAC_TEST",
+                                  "HVAC_EMERG_HEAT",  "HVAC_FAN_ONLY",    "HVAC_FREE_COOL",  "HVAC_ICE",
+                                  "HVAC_MAX_HEAT",    "HVAC_ECONOMY",     "HVAC_DEHUMID",    "HVAC_CALIBRATE",
+                                  "HVAC_EMERG_COOL",  "HVAC_EMERG_STEAM", "HVAC_MAX_COOL",   "HVAC_HVC_LOAD",
+                                  "HVAC_NO_LOAD"},
                                  "HVAC_NUL"};
     return table;
 }

@@ -52,7 +52,8 @@ std::int64_t numberValue(const NumberField& field, std::string_view part, std::s
         return wholeIn(part, field.low, field.high, text);
     double steps = numberIn(part, text) * static_cast<double>(powerOfTen(field.decimals)) /
                    static_cast<double>(field.stepScaled);
-    return fitInteger(steps, field.low, field.high, text);
+    return fitInteger(steps, field.low, field.high, text,
+                      numberText(field, field.low) + " to " + numberText(field, field.high));
 }
 
 void writeNumber(const NumberField& field, Bytes& raw, std::size_t offset, std::int64_t value) {

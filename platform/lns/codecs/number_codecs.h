@@ -24,8 +24,9 @@ struct NumberField {
 inline constexpr NumberField kCountField{2, false, 1, 0, 0, 65535, true};
 // SNVT_time_min, SCPTbypassTime: whole minutes, a fraction rounds.
 inline constexpr NumberField kMinutesField{2, false, 1, 0, 0, 65535, false};
-// SNVT_time_sec and the time CPs: tenths of a second; 6553.5 is the invalid value.
-inline constexpr NumberField kTenthSecondsField{2, false, 1, 1, 0, 65534, false};
+// SNVT_time_sec and the time CPs: tenths of a second; 6553.5, the highest and
+// the invalid value, can be written too.
+inline constexpr NumberField kTenthSecondsField{2, false, 1, 1, 0, 65535, false};
 // SNVT_lev_percent and the outputs of SNVT_hvac_status: 0.005 % steps.
 inline constexpr NumberField kLevelPercentField{2, true, 5, 3, -32768, 32767, false};
 // One unsigned byte.

@@ -2,6 +2,7 @@
 
 #include "platform/lns/codecs/codec_error.h"
 #include "platform/runtime/conversions.h"
+#include "platform/runtime/outside_text.h"
 #include "platform/runtime/platform_error.h"
 
 #include <cmath>
@@ -71,24 +72,37 @@ std::vector<std::string_view> splitAtBlanks(std::string_view text) {
     return fields;
 }
 
+namespace {
+// What is wrong with one field; the field is named only when it is a part of
+// the value text, which the refusal names already.
+std::string fieldProblem(const char* problem, std::string_view field, std::string_view text) {
+    if (trimBlanks(field) == trimBlanks(text))
+        return problem;
+    return std::string(problem) + ": " + runtime::quoteOutsideText(field);
+}
+} // namespace
+
 double numberIn(std::string_view field, std::string_view text) {
     double value = 0;
     if (!readNumber(trimBlanks(field), value))
-        refuseText(text, "not a number: \"" + std::string(field) + "\"");
+        refuseText(text, fieldProblem("not a number", field, text));
     return value;
 }
 
-std::int64_t fitInteger(double value, std::int64_t low, std::int64_t high, std::string_view text) {
+std::int64_t fitInteger(double value, std::int64_t low, std::int64_t high, std::string_view text,
+                        std::string_view accepted) {
     double rounded = roundEven(value);
     if (!(rounded >= static_cast<double>(low) && rounded <= static_cast<double>(high)))
-        refuseText(text, "out of range");
+        refuseText(text, "out of range; it takes " +
+                             (accepted.empty() ? std::to_string(low) + " to " + std::to_string(high)
+                                               : std::string(accepted)));
     return static_cast<std::int64_t>(rounded);
 }
 
 std::int64_t wholeIn(std::string_view field, std::int64_t low, std::int64_t high, std::string_view text) {
     double value = numberIn(field, text);
     if (value != std::trunc(value))
-        refuseText(text, "not a whole number: \"" + std::string(field) + "\"");
+        refuseText(text, fieldProblem("not a whole number", field, text));
     return fitInteger(value, low, high, text);
 }
 

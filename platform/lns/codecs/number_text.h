@@ -25,8 +25,10 @@ std::vector<std::string_view> splitAtBlanks(std::string_view text);
 double numberIn(std::string_view field, std::string_view text);
 
 // value rounded to a whole number, halves to the even neighbour, when it lies
-// in [low, high]; otherwise text is refused as out of range.
-std::int64_t fitInteger(double value, std::int64_t low, std::int64_t high, std::string_view text);
+// in [low, high]; otherwise text is refused as out of range, naming the range
+// it accepts: `accepted` ("-10.00 to 100.00"), or "low to high" when empty.
+std::int64_t fitInteger(double value, std::int64_t low, std::int64_t high, std::string_view text,
+                        std::string_view accepted = {});
 
 // A field that must hold a whole number in [low, high] (a fraction refuses).
 std::int64_t wholeIn(std::string_view field, std::int64_t low, std::int64_t high, std::string_view text);

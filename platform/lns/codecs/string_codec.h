@@ -10,8 +10,8 @@
 
 namespace platform::lns::codecs {
 
-// SNVT_str_asc keeps room for its terminator (30 of 31 bytes); SCPTlocation
-// takes the 31 characters its point class writes and then has none.
+// SNVT_str_asc and SCPTlocation keep room for their terminator: 30
+// characters of 31 bytes. A stored value without one shows all its bytes.
 std::shared_ptr<const ValueCodec> stringCodec(std::size_t size, std::size_t maxLength);
 
 } // namespace platform::lns::codecs

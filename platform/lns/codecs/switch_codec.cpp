@@ -8,6 +8,13 @@ namespace platform::lns::codecs {
 
 namespace {
 
+// Level 0 to 100 % in half-percent steps; state -1 (null), 0 or 1. A state
+// of 255 is the null as a raw read shows it.
+constexpr std::int64_t kHighestLevel = 200;
+constexpr std::int64_t kRawNullState = 255;
+// Far outside either field: refused before the range is named.
+constexpr std::int64_t kFarOutside = 1'000'000'000;
+
 class SwitchCodec final : public ValueCodec {
   public:
     std::string format(const Bytes& raw) const override {
@@ -22,9 +29,10 @@ class SwitchCodec final : public ValueCodec {
         auto parts = splitAtBlanks(text);
         if (parts.size() != 2)
             refuseText(text, "expected a level and a state separated by a blank");
-        auto level = fitInteger(numberIn(parts[0], text) * 2.0, 0, 255, text);
-        // 255 as well as -1: a state read from raw text comes back unsigned.
-        auto state = wholeIn(parts[1], -128, 255, text);
+        auto level = fitInteger(numberIn(parts[0], text) * 2.0, 0, kHighestLevel, text, "a level of 0.0 to 100.0");
+        auto state = wholeIn(parts[1], -kFarOutside, kFarOutside, text);
+        if ((state < -1 || state > 1) && state != kRawNullState)
+            refuseText(text, "the state is none of -1, 0 and 1");
         return {static_cast<std::uint8_t>(level), static_cast<std::uint8_t>(state & 0xFF)};
     }
 };

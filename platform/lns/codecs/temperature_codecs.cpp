@@ -65,7 +65,8 @@ class TemperatureCodec final : public ValueCodec {
             steps = value * field_.stepsPerDegree * 5.0 / 9.0;
             break;
         }
-        return fitInteger(steps, field_.low, field_.high, text);
+        return fitInteger(steps, field_.low, field_.high, text,
+                          show(field_.low) + " to " + show(field_.high));
     }
 
     TemperatureField field_;

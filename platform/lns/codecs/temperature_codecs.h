@@ -24,6 +24,8 @@ struct TemperatureField {
 inline constexpr TemperatureField kTempHundredths{100, -27317, 32767};
 // Tenths, -273.2 .. 3276.7 degC (the device's absolute temperature CPs).
 inline constexpr TemperatureField kTempTenths{10, -2732, 32767};
+// Hundredths, -10 .. 35 degC: each of SCPTsetPnts' six setpoints.
+inline constexpr TemperatureField kSetpointHundredths{100, -1000, 3500};
 // Hundredths of a difference, the whole signed range.
 inline constexpr TemperatureField kTempDiffHundredths{100, -32768, 32767};
 

@@ -1,13 +1,15 @@
 #include "platform/lns/xfb/xfb_file.h"
 
+#include "platform/runtime/file_replace.h"
+#include "platform/runtime/outside_text.h"
 #include "platform/runtime/runtime_errors.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <fstream>
 #include <set>
 #include <sstream>
-#include <unistd.h>
 #include <vector>
 
 namespace platform::lns::xfb {
@@ -113,7 +115,7 @@ class Reader {
                 out += '\r';
                 break;
             default:
-                fail(std::string("unknown escape \\") + text[i]);
+                fail("unknown escape " + runtime::quoteOutsideText(std::string("\\") + text[i]));
             }
         }
         return out;
@@ -124,7 +126,7 @@ class Reader {
         auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
         if (text.empty() || ec != std::errc() || end != text.data() + text.size() || value < low ||
             value > high)
-            fail(std::string("bad ") + what + " \"" + text + "\"");
+            fail(std::string("bad ") + what + " " + runtime::quoteOutsideText(text));
         return value;
     }
 
@@ -136,7 +138,7 @@ class Reader {
             unsigned value = 0;
             auto [end, ec] = std::from_chars(token.data(), token.data() + token.size(), value, 16);
             if (token.size() != 2 || ec != std::errc() || end != token.data() + token.size())
-                fail("bad byte \"" + token + "\"");
+                fail("bad byte " + runtime::quoteOutsideText(token));
             out.push_back(static_cast<std::uint8_t>(value));
         }
         return out;
@@ -144,8 +146,8 @@ class Reader {
 
     void expectFields(const std::vector<std::string>& fields, std::size_t count) const {
         if (fields.size() != count)
-            fail(fields[0] + " record has " + std::to_string(fields.size() - 1) + " fields, expected " +
-                 std::to_string(count - 1));
+            fail(runtime::quoteOutsideText(fields[0]) + " record has " + std::to_string(fields.size() - 1) +
+                 " fields, expected " + std::to_string(count - 1));
     }
 
   private:
@@ -172,149 +174,194 @@ std::string formatXfb(const DeviceInterface& iface) {
     return out.str();
 }
 
-DeviceInterface parseXfb(const std::string& text, const std::string& fileName) {
-    constexpr int kMaxSize = 4096;
-    Reader reader(fileName);
-    DeviceInterface iface;
-    bool sawHeader = false;
-    bool sawProgramId = false;
-    std::set<std::string> nvNames;
-    std::set<int> nvIndices;
-    std::set<int> lmoIndices;
-    std::vector<std::pair<int, CpOwner>> owners; // checked once every record is in
+namespace {
 
-    std::istringstream in(text);
-    std::string line;
-    int lineNo = 0;
-    while (std::getline(in, line)) {
-        reader.setLine(++lineNo);
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (!sawHeader) {
-            auto fields = reader.split(line);
-            if (fields.size() != 2 || fields[0] != kHeader)
-                reader.fail("not a device interface file (expected the XFB header line)");
-            if (reader.number(fields[1], "version", 0, 1 << 30) != kVersion)
-                reader.fail("unsupported version " + fields[1]);
-            sawHeader = true;
-            continue;
+// One pass over the records; each kind of record has its own step, and the
+// owners of configuration properties are checked once every record is in.
+class XfbParser {
+  public:
+    XfbParser(const std::string& text, const std::string& fileName) : text_(text), reader_(fileName) {}
+
+    DeviceInterface run() {
+        if (text_.size() > kMaxFileSize)
+            reader_.fail("the file is larger than " + std::to_string(kMaxFileSize) + " bytes");
+        std::istringstream in(text_);
+        std::string line;
+        while (std::getline(in, line)) {
+            reader_.setLine(++lineNo_);
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
+            if (!sawHeader_)
+                readHeader(line);
+            else if (!line.empty())
+                readRecord(reader_.split(line));
         }
-        if (line.empty())
-            continue;
-        auto fields = reader.split(line);
+        checkComplete();
+        checkOwners();
+        return std::move(iface_);
+    }
+
+  private:
+    void readHeader(const std::string& line) {
+        auto fields = reader_.split(line);
+        if (fields.size() != 2 || fields[0] != kHeader)
+            reader_.fail("not a device interface file (expected the XFB header line)");
+        if (reader_.number(fields[1], "version", 0, 1 << 30) != kVersion)
+            reader_.fail("unsupported version " + quoted(fields[1]));
+        sawHeader_ = true;
+    }
+
+    void readRecord(const std::vector<std::string>& fields) {
         const std::string& kind = fields[0];
-        if (kind == "PROGRAM_ID") {
-            reader.expectFields(fields, 2);
-            if (sawProgramId)
-                reader.fail("second program ID");
-            if (!isProgramIdText(fields[1]))
-                reader.fail("program ID \"" + fields[1] + "\" is not 16 hex digits");
-            iface.programId = fields[1];
-            sawProgramId = true;
-        } else if (kind == "SELFDOC") {
-            reader.expectFields(fields, 2);
-            iface.selfDoc = reader.unescape(fields[1]);
-        } else if (kind == "LMO") {
-            reader.expectFields(fields, 4);
-            LonMarkObjectDef lmo;
-            lmo.index = reader.number(fields[1], "LonMark object index", 0, 65535);
-            lmo.name = reader.unescape(fields[2]);
-            lmo.profileKey = reader.number(fields[3], "profile key", 0, 65535);
-            if (lmo.name.empty())
-                reader.fail("LonMark object without a name");
-            if (!lmoIndices.insert(lmo.index).second)
-                reader.fail("LonMark object index " + fields[1] + " appears twice");
-            iface.lonMarkObjects.push_back(std::move(lmo));
-        } else if (kind == "NV") {
-            reader.expectFields(fields, 7);
-            NetworkVariableDef nv;
-            nv.index = reader.number(fields[1], "network variable index", 0, 65535);
-            nv.name = reader.unescape(fields[2]);
-            if (fields[3] == "IN")
-                nv.direction = Direction::Input;
-            else if (fields[3] == "OUT")
-                nv.direction = Direction::Output;
-            else
-                reader.fail("bad direction \"" + fields[3] + "\"");
-            nv.typeName = reader.unescape(fields[4]);
-            nv.size = reader.number(fields[5], "size", 1, kMaxSize);
-            nv.selfDoc = reader.unescape(fields[6]);
-            if (nv.name.empty() || nv.typeName.empty())
-                reader.fail("network variable without a name or type");
-            if (!nvNames.insert(nv.name).second)
-                reader.fail("network variable \"" + nv.name + "\" appears twice");
-            if (!nvIndices.insert(nv.index).second)
-                reader.fail("network variable index " + fields[1] + " appears twice");
-            iface.networkVariables.push_back(std::move(nv));
-        } else if (kind == "CP") {
-            reader.expectFields(fields, 6);
-            ConfigPropertyDef cp;
-            cp.typeName = reader.unescape(fields[1]);
-            cp.lonMarkType = reader.unescape(fields[2]);
-            cp.size = reader.number(fields[3], "size", 1, kMaxSize);
-            const std::string owner = reader.unescape(fields[4]);
-            if (owner == "DEVICE") {
-                cp.owner.kind = CpOwner::Kind::Device;
-            } else if (owner.rfind("LMO:", 0) == 0) {
-                cp.owner.kind = CpOwner::Kind::LonMarkObject;
-                cp.owner.objectIndex = reader.number(owner.substr(4), "owner object index", 0, 65535);
-            } else if (owner.rfind("NV:", 0) == 0 && owner.size() > 3) {
-                cp.owner.kind = CpOwner::Kind::NetworkVariable;
-                cp.owner.variableName = owner.substr(3);
-            } else {
-                reader.fail("bad owner \"" + owner + "\"");
-            }
-            cp.defaultValue = reader.bytes(fields[5]);
-            if (cp.defaultValue.empty())
-                cp.defaultValue.assign(static_cast<std::size_t>(cp.size), 0);
-            if (cp.defaultValue.size() != static_cast<std::size_t>(cp.size))
-                reader.fail("default value of " + cp.typeName + " has " +
-                            std::to_string(cp.defaultValue.size()) + " bytes, its size is " + fields[3]);
-            if (cp.typeName.empty() || cp.lonMarkType.empty())
-                reader.fail("configuration property without a type");
-            owners.emplace_back(lineNo, cp.owner);
-            iface.configProperties.push_back(std::move(cp));
+        if (kind == "PROGRAM_ID")
+            readProgramId(fields);
+        else if (kind == "SELFDOC")
+            readSelfDoc(fields);
+        else if (kind == "LMO")
+            readLonMarkObject(fields);
+        else if (kind == "NV")
+            readNetworkVariable(fields);
+        else if (kind == "CP")
+            readConfigProperty(fields);
+        else
+            reader_.fail("unknown record " + quoted(kind));
+    }
+
+    void readProgramId(const std::vector<std::string>& fields) {
+        reader_.expectFields(fields, 2);
+        if (sawProgramId_)
+            reader_.fail("second program ID");
+        if (!isProgramIdText(fields[1]))
+            reader_.fail("program ID " + quoted(fields[1]) + " is not 16 hex digits");
+        iface_.programId = fields[1];
+        sawProgramId_ = true;
+    }
+
+    void readSelfDoc(const std::vector<std::string>& fields) {
+        reader_.expectFields(fields, 2);
+        iface_.selfDoc = reader_.unescape(fields[1]);
+    }
+
+    void readLonMarkObject(const std::vector<std::string>& fields) {
+        reader_.expectFields(fields, 4);
+        LonMarkObjectDef lmo;
+        lmo.index = reader_.number(fields[1], "LonMark object index", 0, kMaxIndex);
+        lmo.name = name(fields[2], "LonMark object");
+        lmo.profileKey = reader_.number(fields[3], "profile key", 0, kMaxIndex);
+        if (!lmoIndices_.insert(lmo.index).second)
+            reader_.fail("LonMark object index " + fields[1] + " appears twice");
+        iface_.lonMarkObjects.push_back(std::move(lmo));
+    }
+
+    void readNetworkVariable(const std::vector<std::string>& fields) {
+        reader_.expectFields(fields, 7);
+        NetworkVariableDef nv;
+        nv.index = reader_.number(fields[1], "network variable index", 0, kMaxIndex);
+        nv.name = name(fields[2], "network variable");
+        if (fields[3] == "IN")
+            nv.direction = Direction::Input;
+        else if (fields[3] == "OUT")
+            nv.direction = Direction::Output;
+        else
+            reader_.fail("bad direction " + quoted(fields[3]));
+        nv.typeName = name(fields[4], "network variable type");
+        nv.size = reader_.number(fields[5], "size", 1, kMaxValueSize);
+        nv.selfDoc = reader_.unescape(fields[6]);
+        if (!nvNames_.insert(nv.name).second)
+            reader_.fail("network variable " + quoted(nv.name) + " appears twice");
+        if (!nvIndices_.insert(nv.index).second)
+            reader_.fail("network variable index " + fields[1] + " appears twice");
+        iface_.networkVariables.push_back(std::move(nv));
+    }
+
+    void readConfigProperty(const std::vector<std::string>& fields) {
+        reader_.expectFields(fields, 6);
+        ConfigPropertyDef cp;
+        cp.typeName = name(fields[1], "configuration property type");
+        cp.lonMarkType = name(fields[2], "configuration property value type");
+        cp.size = reader_.number(fields[3], "size", 1, kMaxValueSize);
+        cp.owner = owner(reader_.unescape(fields[4]));
+        cp.defaultValue = reader_.bytes(fields[5]);
+        if (cp.defaultValue.empty())
+            cp.defaultValue.assign(static_cast<std::size_t>(cp.size), 0);
+        if (cp.defaultValue.size() != static_cast<std::size_t>(cp.size))
+            reader_.fail("default value of " + quoted(cp.typeName) + " has " +
+                         std::to_string(cp.defaultValue.size()) + " bytes, its size is " + fields[3]);
+        owners_.emplace_back(lineNo_, cp.owner);
+        iface_.configProperties.push_back(std::move(cp));
+    }
+
+    CpOwner owner(const std::string& text) const {
+        CpOwner owner;
+        if (text == "DEVICE") {
+            owner.kind = CpOwner::Kind::Device;
+        } else if (text.rfind("LMO:", 0) == 0) {
+            owner.kind = CpOwner::Kind::LonMarkObject;
+            owner.objectIndex = reader_.number(text.substr(4), "owner object index", 0, kMaxIndex);
+        } else if (text.rfind("NV:", 0) == 0 && text.size() > 3) {
+            owner.kind = CpOwner::Kind::NetworkVariable;
+            owner.variableName = text.substr(3);
         } else {
-            reader.fail("unknown record \"" + kind + "\"");
+            reader_.fail("bad owner " + quoted(text));
+        }
+        return owner;
+    }
+
+    // A name or type: not empty, not longer than kMaxNameLength.
+    std::string name(const std::string& field, const char* what) const {
+        std::string text = reader_.unescape(field);
+        if (text.empty())
+            reader_.fail(std::string(what) + " without a name");
+        if (text.size() > kMaxNameLength)
+            reader_.fail(std::string(what) + " name " + quoted(text) + " is longer than " +
+                         std::to_string(kMaxNameLength) + " bytes");
+        return text;
+    }
+
+    void checkComplete() {
+        reader_.setLine(lineNo_);
+        if (!sawHeader_)
+            reader_.fail("file is empty");
+        if (!sawProgramId_)
+            reader_.fail("no program ID record");
+    }
+
+    void checkOwners() {
+        for (const auto& [at, owner] : owners_) {
+            reader_.setLine(at);
+            if (owner.kind == CpOwner::Kind::LonMarkObject && !lmoIndices_.count(owner.objectIndex))
+                reader_.fail("owner LonMark object " + std::to_string(owner.objectIndex) +
+                             " is not declared");
+            if (owner.kind == CpOwner::Kind::NetworkVariable && !nvNames_.count(owner.variableName))
+                reader_.fail("owner network variable " + quoted(owner.variableName) + " is not declared");
         }
     }
-    if (!sawHeader) {
-        reader.setLine(lineNo);
-        reader.fail("file is empty");
-    }
-    if (!sawProgramId) {
-        reader.setLine(lineNo);
-        reader.fail("no program ID record");
-    }
-    for (const auto& [at, owner] : owners) {
-        reader.setLine(at);
-        if (owner.kind == CpOwner::Kind::LonMarkObject && !lmoIndices.count(owner.objectIndex))
-            reader.fail("owner LonMark object " + std::to_string(owner.objectIndex) + " is not declared");
-        if (owner.kind == CpOwner::Kind::NetworkVariable && !nvNames.count(owner.variableName))
-            reader.fail("owner network variable \"" + owner.variableName + "\" is not declared");
-    }
-    return iface;
+
+    static std::string quoted(const std::string& text) { return runtime::quoteOutsideText(text); }
+
+    const std::string& text_;
+    Reader reader_;
+    DeviceInterface iface_;
+    int lineNo_ = 0;
+    bool sawHeader_ = false;
+    bool sawProgramId_ = false;
+    std::set<std::string> nvNames_;
+    std::set<int> nvIndices_;
+    std::set<int> lmoIndices_;
+    std::vector<std::pair<int, CpOwner>> owners_;
+};
+
+} // namespace
+
+DeviceInterface parseXfb(const std::string& text, const std::string& fileName) {
+    return XfbParser(text, fileName).run();
 }
 
 void writeXfbFile(const std::filesystem::path& path, const DeviceInterface& iface) {
-    const std::string text = formatXfb(iface);
-    auto temp = path;
-    temp += ".tmp" + std::to_string(::getpid());
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << text;
-        out.flush();
-        if (!out) {
-            std::error_code ignored;
-            std::filesystem::remove(temp, ignored);
-            throw runtime::PlatformError(kErrBadXfb, kXfbSource, "Cannot write \"" + path.string() + "\"");
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, path, ec);
-    if (ec) {
-        std::filesystem::remove(temp, ec);
-        throw runtime::PlatformError(kErrBadXfb, kXfbSource, "Cannot write \"" + path.string() + "\"");
+    try {
+        runtime::replaceFileAtomically(path, formatXfb(iface));
+    } catch (const runtime::PlatformError& e) {
+        throw runtime::PlatformError(kErrBadXfb, kXfbSource, e.description);
     }
 }
 
@@ -323,9 +370,18 @@ DeviceInterface readXfbFile(const std::filesystem::path& path) {
     if (!in)
         throw runtime::PlatformError(runtime::kErrFileNotFound, kXfbSource,
                                      "File not found: \"" + path.string() + "\"");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parseXfb(text.str(), path.string());
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec))
+        throw runtime::PlatformError(kErrBadXfb, kXfbSource,
+                                     "Invalid device interface file \"" + path.string() +
+                                         "\": not a regular file");
+    // parseXfb refuses a text above kMaxFileSize; one byte more is enough
+    // to show it the file is too large.
+    const auto size = std::min<std::uintmax_t>(std::filesystem::file_size(path, ec), kMaxFileSize + 1);
+    std::string text(static_cast<std::size_t>(ec ? 0 : size), '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    return parseXfb(text, path.string());
 }
 
 } // namespace platform::lns::xfb

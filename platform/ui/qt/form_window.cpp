@@ -18,9 +18,11 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
+#include <vector>
 
 namespace platform::ui::qt {
 
@@ -65,11 +67,30 @@ void setColors(QWidget* w, Color fore, Color back, bool fill) {
     w->setAutoFillBackground(fill);
 }
 
+// How many model handlers started from a Qt event are running now. While one
+// is, a window may be inside one of its own events and cannot go at once.
+int g_handlersRunning = 0;
+// Windows closed while a handler ran; deleted at the next safe moment.
+std::vector<QPointer<TopLevel>> g_retired;
+
 void guarded(const std::string& label, const std::function<void()>& f) {
+    struct Running {
+        Running() { ++g_handlersRunning; }
+        ~Running() { --g_handlersRunning; }
+    } running;
     eventLoop().invoke(label, f);
 }
 
 } // namespace
+
+void deleteRetiredWindows() {
+    if (g_handlersRunning > 0)
+        return;
+    auto retired = std::move(g_retired);
+    g_retired.clear();
+    for (auto& window : retired)
+        delete window.data();
+}
 
 // TopLevel ------------------------------------------------------------------
 
@@ -123,8 +144,13 @@ FormWindow::~FormWindow() {
         const_cast<QObject*>(obj)->removeEventFilter(this);
     top_->detach();
     top_->hide();
-    // Deleted later: this may run inside one of the window's own events (its close box).
-    top_->deleteLater();
+    // Freed now, or, when a handler started from a Qt event unloads the form
+    // (its close box, a button), once that event is over: the window may be
+    // inside it. Not deleteLater: without Qt's own loop it never runs.
+    if (g_handlersRunning == 0)
+        delete top_;
+    else
+        g_retired.emplace_back(top_);
 }
 
 QWidget* FormWindow::widgetOf(const Control& c) const {

@@ -31,6 +31,11 @@ class TopLevel : public QWidget {
     FormWindow* owner_;
 };
 
+// Deletes the windows of forms unloaded by a handler that ran inside a Qt
+// event; does nothing while such a handler still runs. The front end calls it
+// at moments no widget event is in progress.
+void deleteRetiredWindows();
+
 class FormWindow : public QObject {
   public:
     explicit FormWindow(Form& form);

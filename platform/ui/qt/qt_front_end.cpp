@@ -87,11 +87,14 @@ QtFrontEnd::~QtFrontEnd() {
     eventLoop().setNativePump({});
     pump_.stop();
     windows_.clear();
+    deleteRetiredWindows();
     if (overrideCursor_)
         QGuiApplication::restoreOverrideCursor();
 }
 
 void QtFrontEnd::pumpOurLoop() {
+    // A timer's turn: no widget event is in progress.
+    deleteRetiredWindows();
     // Inside one of our waits the wait itself dispatches; only Qt's own idle
     // loop needs this.
     if (eventLoop().depth() == 0)

@@ -124,6 +124,7 @@ TEST_F(ConfigureRoadTest, AFailedCheckEndsTheRoadWithNothingRead) {
         for (auto a : c.answers)
             boxes->answer(a);
         faults().clearCalls();
+        const std::string designSpid = window().ctl<platform::ui::TextBox>("txtSPID").Text();
         configure();
         faults().clear();
 
@@ -132,7 +133,7 @@ TEST_F(ConfigureRoadTest, AFailedCheckEndsTheRoadWithNothingRead) {
         for (std::size_t i = 0; i < c.boxTexts.size(); ++i)
             EXPECT_EQ(boxes->shown()[i].text.rfind(c.boxTexts[i], 0), 0u) << boxes->shown()[i].text;
         EXPECT_EQ(shell::g_CannotConfigure, c.cannotConfigure);
-        EXPECT_EQ(window().ctl<platform::ui::TextBox>("txtSPID").Text(), "");
+        EXPECT_EQ(window().ctl<platform::ui::TextBox>("txtSPID").Text(), designSpid);
         EXPECT_FALSE(shell::fProgress().loaded());
     }
 }
@@ -200,7 +201,7 @@ TEST_F(ConfigureRoadTest, RetryAndIgnoreOfTheChecks) {
         {"template, Retry", "AppDevice.DeviceTemplate", MsgBoxResult::Retry, "fMain SetDevTemplateLabel",
          true, "KorrinVTU_WSHP"},
         {"template, Ignore", "AppDevice.DeviceTemplate", MsgBoxResult::Ignore, "fMain SetDevTemplateLabel",
-         true, ""},
+         true, nullptr},
         {"state, Retry", "AppDevice.State", MsgBoxResult::Retry, "fMain InitDevice", true, "KorrinVTU_WSHP"},
     };
     putResourcesInCatalog();
@@ -210,13 +211,16 @@ TEST_F(ConfigureRoadTest, RetryAndIgnoreOfTheChecks) {
         boxes->clear();
         faults().raise(c.operation, "", 5, "Fails once");
         boxes->answer(c.answer);
+        const std::string designTemplate = window().ctl<platform::ui::TextBox>("txtDeviceTemplate").Text();
         configure();
         ASSERT_EQ(boxes->shown().size(), 1u) << ::testing::PrintToString(boxTitles());
         EXPECT_EQ(boxes->shown()[0].title, c.title);
         EXPECT_EQ(boxes->shown()[0].text, "Fails once");
         EXPECT_EQ(window().ctl<platform::ui::TextBox>("txtSPID").Text(),
                   c.configured ? demo::kDemoProgramId : "");
-        EXPECT_EQ(window().ctl<platform::ui::TextBox>("txtDeviceTemplate").Text(), c.templateText);
+        // An ignored template read leaves the box as it was.
+        EXPECT_EQ(window().ctl<platform::ui::TextBox>("txtDeviceTemplate").Text(),
+                  c.templateText ? c.templateText : designTemplate);
     }
 }
 

@@ -1,28 +1,146 @@
+// The General tab's design: the command boxes with their lists, the input
+// and display boxes with their colours, design texts and tooltips, on the
+// General tab of tabData.
+
 #include "main_window/control/f_main.h"
 #include "main_window/form/main_form.h"
-#include "platform/ui/qt/qt_front_end.h"
-#include "platform/ui/qt/screenshot.h"
+#include "shell/f_main_access.h"
 #include "tests/shell/main_window_fixture.h"
 
-#include <cstdlib>
-#include <filesystem>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace {
 
 using namespace platform::ui;
+using Items = std::vector<std::string>;
 
-using GeneralTabForm = MainWindowTest;
+class GeneralTabForm : public MainWindowTest {
+  protected:
+    main_window::FMain& window = dynamic_cast<main_window::FMain&>(shell::fMain());
 
-TEST_F(GeneralTabForm, RendersToPng) {
-    main_window::FMain window;
-    qt::QtFrontEnd::ensureApplication();
-    qt::QtFrontEnd frontEnd;
-    window.Load();
-    const char* dir = std::getenv("WSHP_SCREENSHOT_DIR");
-    std::filesystem::path path =
-        std::filesystem::path(dir ? dir : std::filesystem::temp_directory_path().string()) / "general.png";
-    ASSERT_TRUE(qt::renderTabToPng(frontEnd, window, window.tabData, main_window::form::kTabGeneral, path));
+    // The tab a control stands on, through its containers.
+    int tabOf(const Control& c) const {
+        const Control* at = &c;
+        while (at->Container() && at->Container()->kind() != ControlKind::TabContainer)
+            at = at->Container();
+        return at->Container() ? at->containerTab() : -1;
+    }
+};
+
+TEST_F(GeneralTabForm, CommandBoxesOfferTheirChoices) {
+    struct {
+        const char* name;
+        Items items;
+        const char* toolTip;
+    } combos[] = {
+        {"cbonviApplicMode",
+         {"Auto", "Heating", "Cooling", "Off", "Fan Only", "Dehumid", "Null"},
+         "nviApplicMode"},
+        {"cbonviFanOnAuto", {"Auto", "On", "Null"}, "nviFanOnAuto"},
+        {"cbonviOccSchedule", {"Occupied", "Unoccupied", "Standby", "Null"}, "nviOccSchedule"},
+        {"cbonviOccManCmd", {"Occupied", "Unoccupied", "Bypass", "Standby", "Null"}, "nviOccManCmd"},
+        {"cbonviOccSensor", {"Occupied", "Unoccupied", "Null"}, "nviOccSensor"},
+        {"cbonviHumidistat", {"Dry", "Humid", "Null"}, "nviHumidistat"},
+        {"cbonviComprEnable", {"Disable", "Enable", "Null"}, "nviComprEnable (Proof of Flow)"},
+        {"cbonviAuxHeatEnable", {"Disable", "Enable", "Null"}, "nviAuxHeatEnable"},
+        {"cbonviEnergyHoldOff", {"Disable", "Enable", "Null"}, "nviEnergyHoldOff"},
+        {"cbonciLocSptEnable", {"Disable", "Enable"}, "nciLocSptEnable"},
+    };
+    for (const auto& c : combos) {
+        auto& box = window.ctl<ComboBox>(c.name);
+        EXPECT_EQ(box.items(), c.items) << c.name;
+        EXPECT_EQ(box.style(), ComboBox::Style::DropDownCombo) << c.name;
+        EXPECT_EQ(box.Text(), "---") << c.name;
+        EXPECT_EQ(box.ToolTipText(), c.toolTip) << c.name;
+        EXPECT_EQ(box.BackColor(), kWhite) << c.name;
+        EXPECT_EQ(tabOf(box), main_window::form::kTabGeneral) << c.name;
+    }
+}
+
+TEST_F(GeneralTabForm, InputBoxesAreWhiteDisplayBoxesButtonFace) {
+    const char* inputs[] = {"txtnviSetpoint", "txtnviSetptOffset", "txtnviSpaceTemp", "txtnciByPassTime",
+                            "txtOccClgSpt",   "txtUnOccClgSpt",    "txtStbyClgSpt",   "txtOccHtgSpt",
+                            "txtUnOccHtgSpt", "txtStbyHtgSpt"};
+    for (const char* name : inputs) {
+        auto& box = window.ctl<TextBox>(name, 2);
+        EXPECT_EQ(box.BackColor(), kWhite) << name;
+        EXPECT_FALSE(box.Locked()) << name;
+        EXPECT_EQ(box.Text(), "---") << name;
+        EXPECT_EQ(tabOf(box), main_window::form::kTabGeneral) << name;
+    }
+    const std::pair<const char*, int> displays[] = {
+        {"txtnvoHeatCoolAuto", 2},
+        {"txtnvoFanOnAuto", 2},
+        {"txtnvoEffectOccup", 2},
+        {"txtnvoLocalSpaceTemp", 2},
+        {"txtnvoSpaceTemp", 2},
+        {"txtnvoHumidistat_gen", -1},
+        {"txtCurrentAlarm", 2},
+        {"txtPreviousAlarm", 2},
+        {"txtnvoKRNHPUnitStat", 2},
+        {"txtnvoUnitStatus", 2},
+        {"txtnvoEffectSpt", 2},
+        {"txtDischAirTemp", 2},
+        {"txtEWT", 2},
+        {"txtLWT", 2},
+        {"txtnvoSuctionTemp1", -1},
+        {"txtnvoSuctionTemp2", -1},
+        {"txtnvoPumprequest", 2},
+        {"txtnviComprEnable", 2},
+        {"txtnvoSetpoint", 2},
+    };
+    for (auto [name, index] : displays) {
+        auto& box = window.ctl<TextBox>(name, index);
+        EXPECT_EQ(box.BackColor(), kButtonFace) << name;
+        EXPECT_EQ(box.ForeColor(), kButtonText) << name;
+        EXPECT_EQ(box.Text(), "---") << name;
+        EXPECT_EQ(tabOf(box), main_window::form::kTabGeneral) << name;
+    }
+    EXPECT_EQ(window.ctl<TextBox>("txtnvosetptShift", 2).ToolTipText(), "nvoSetptShift");
+    EXPECT_EQ(window.ctl<TextBox>("txtnciByPassTime", 2).ToolTipText(),
+              "nciBypassTime - 0=Disable, Range 30-120 Minutes");
+    EXPECT_EQ(window.ctl<TextBox>("txtnviSpaceTemp", 2).ToolTipText(),
+              "nviSpaceTemp - Remote Lon Network Sensor");
+}
+
+TEST_F(GeneralTabForm, TheRangeFramesHoldTheLocalSetpointBoxes) {
+    EXPECT_EQ(window.ctl<Frame>("fraLongRange").Caption(), "Long Range (55 to 95 F or 12 to 35 C)");
+    EXPECT_EQ(window.ctl<Frame>("fraShortRange").Caption(), "Short Range (+/-5 F or +/-2.78 C)");
+    EXPECT_EQ(window.ctl<TextBox>("txtnvoSetpoint", 2).Container()->Name(), "fraLongRange");
+    EXPECT_EQ(window.ctl<TextBox>("txtnvosetptShift", 2).Container()->Name(), "fraShortRange");
+    EXPECT_EQ(window.ctl<Label>("lblLongRange", 2).Caption(), "Local Setpoint");
+    EXPECT_EQ(window.ctl<Label>("lblShortRange", 2).Caption(), "Local Setpoint Shift");
+    EXPECT_EQ(window.ctl<Label>("lblnvs", 80).Caption(), "Compressor #2 Suction");
+}
+
+TEST_F(GeneralTabForm, TheGraphAtItsDesignPlaces) {
+    auto& graph = window.ctl<PictureBox>("picSetpointGraph");
+    EXPECT_EQ(graph.Left(), 9810);
+    EXPECT_EQ(graph.Top(), 6015);
+    EXPECT_EQ(graph.BackColor(), rgb(224, 224, 224));
+    // The tab is tall enough to show all of it.
+    EXPECT_GE(window.tabData.Height(), graph.Top() + graph.Height());
+    auto& scale = window.ctl<Line>("lnScale");
+    EXPECT_EQ(scale.Y1(), 330);
+    EXPECT_EQ(scale.Y2(), 4030);
+    const float lineY[] = {1455, 1740, 2235, 2535, 3360};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(window.ctl<Line>("lnSetpoint", i).Y1(), lineY[i]);
+    EXPECT_EQ(window.ctl<Line>("lnSetpoint", 4).BorderColor(), rgb(0, 128, 0));
+    auto& cool = window.ctl<Label>("lblnvoSP", 0);
+    EXPECT_EQ(cool.Left() + cool.Width(), 2055);
+    EXPECT_EQ(cool.font().Name, "Arial");
+    EXPECT_EQ(cool.font().Size, 6.75);
+    EXPECT_EQ(cool.Height(), 180);
+    EXPECT_EQ(cool.ToolTipText(), "Effective Cooling Setpoint");
+    EXPECT_EQ(window.ctl<Label>("lblnvoSP", 4).Caption(), "SP");
+    EXPECT_EQ(window.ctl<Label>("lblnvoSP", 2).Left(), 2505);
+    auto& circle = window.ctl<Shape>("shpSetPoint");
+    EXPECT_EQ(circle.shape(), Shape::Kind::Circle);
+    EXPECT_EQ(circle.FillColor(), rgb(0, 255, 0));
+    EXPECT_EQ(circle.Top(), 1980);
 }
 
 } // namespace

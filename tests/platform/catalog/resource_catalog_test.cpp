@@ -1,9 +1,11 @@
+#include "platform/catalog/catalog_faults.h"
 #include "platform/catalog/catalog_status.h"
 #include "platform/catalog/functional_profile_reader.h"
 #include "platform/catalog/resource_catalog.h"
 #include "platform/catalog/resource_file.h"
 #include "platform/catalog/resource_text.h"
 #include "platform/runtime/native_path.h"
+#include "platform/runtime/platform_error.h"
 #include "platform/runtime/platform_root.h"
 #include "tests/support/temp_root.h"
 
@@ -91,6 +93,73 @@ TEST_F(CatalogTest, AFolderIsFoundOnlyAfterItWasAddedAndRefreshed) {
     EXPECT_EQ(file.status, kStatusSuccess);
     EXPECT_EQ(file.fileName, folder + "\\KorrinVTU_WSHP.FPT");
     EXPECT_EQ(file.second, 4);
+}
+
+// The catalog's test seam: the object server's fault injection and call record.
+class CatalogFaults : public CatalogTest {
+  protected:
+    CatalogFaults() {
+        catalogFaults().clear();
+        catalogFaults().listen();
+    }
+    ~CatalogFaults() override {
+        catalogFaults().clear();
+        catalogFaults().listen(false);
+    }
+};
+
+TEST_F(CatalogFaults, CallsAreRecordedInOrder) {
+    writeResource("KorrinVTU_WSHP.FPT", wshpSet());
+    ResourceCatalog catalog;
+    auto handle = open(catalog, kOpenForUpdate);
+    std::int32_t status = -1;
+    catalog.AddDirectory(handle, folder, status);
+    catalog.Refresh(handle, status);
+    auto file = find(catalog, handle, kDeviceId, 4, kFindProfileFile);
+    ResourceFile resource;
+    std::int32_t fileHandle = 0;
+    resource.Open(file.fileName, 0, file.first, 0, fileHandle, status);
+    FunctionalProfile profile;
+    FunctionalProfileReader().ReadProfile(fileHandle, 20001, profile, status);
+    resource.Close(fileHandle, status);
+    catalog.Close(handle, status);
+
+    const std::vector<platform::runtime::RecordedCall> expected = {
+        {"ResourceCatalog.Open", root, "", ""},
+        {"ResourceCatalog.AddDirectory", folder, "", ""},
+        {"ResourceCatalog.Refresh", "", "", ""},
+        {"ResourceCatalog.Find", kDeviceId, "", ""},
+        {"ResourceFile.Open", file.fileName, "", ""},
+        {"FunctionalProfileReader.ReadProfile", "20001", "", ""},
+        {"ResourceFile.Close", "", "", ""},
+        {"ResourceCatalog.Close", "", "", ""},
+    };
+    EXPECT_EQ(catalogFaults().calls(), expected);
+}
+
+TEST_F(CatalogFaults, AScriptedStatusReplacesTheCallAndARuleRaises) {
+    writeResource("KorrinVTU_WSHP.FPT", wshpSet());
+    ResourceCatalog catalog;
+    auto handle = open(catalog, kOpenForUpdate);
+    std::int32_t status = -1;
+    catalog.AddDirectory(handle, folder, status);
+    catalog.Refresh(handle, status);
+
+    catalogFaults().returnNumber("ResourceCatalog.Find", "", kStatusIoError, platform::runtime::Times::Once);
+    EXPECT_EQ(find(catalog, handle, kDeviceId, 4, kFindProfileFile).status, kStatusIoError);
+    EXPECT_EQ(find(catalog, handle, kDeviceId, 4, kFindProfileFile).status, kStatusSuccess);
+
+    catalogFaults().raise("ResourceCatalog.Refresh", "", 5, "Refresh refused");
+    try {
+        catalog.Refresh(handle, status);
+        ADD_FAILURE() << "no error raised";
+    } catch (const platform::runtime::PlatformError& e) {
+        EXPECT_EQ(e.number, 5);
+        EXPECT_EQ(e.source, "ResourceCatalog");
+        EXPECT_EQ(e.description, "Refresh refused");
+    }
+    catalog.Refresh(handle, status);
+    EXPECT_EQ(status, kStatusSuccess);
 }
 
 TEST_F(CatalogTest, FindComparesTheDigitsOfTheScopeOnly) {

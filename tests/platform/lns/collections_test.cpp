@@ -125,3 +125,55 @@ TEST_F(Collections, TemplatesByProgramIdAndTheirDevices) {
 
 } // namespace
 } // namespace lns_test
+
+namespace lns_test {
+namespace {
+
+// Devices by position stay right whichever way a caller walks them and
+// whatever changes between two calls, here or in another program.
+TEST_F(Collections, DevicesByPositionFollowEveryChange) {
+    auto subsystem = system_->Subsystems()->Item("Subsystem 1");
+    auto devices = subsystem->AppDevices();
+    for (const char* name : {"B", "C", "D"})
+        devices->Add(name, template_);
+    auto names = [&] {
+        std::vector<std::string> all;
+        for (int i = 1; i <= devices->Count(); ++i)
+            all.push_back(devices->Item(i)->Name());
+        return all;
+    };
+    EXPECT_EQ(names(), (std::vector<std::string>{"WSHP-1", "B", "C", "D"}));
+    EXPECT_EQ(devices->Item(4)->Name(), "D");
+    EXPECT_EQ(devices->Item(2)->Name(), "B");
+    EXPECT_EQ(devices->Item(2)->Name(), "B");
+    EXPECT_EQ(devices->Item(4)->Name(), "D");
+    EXPECT_EQ(errorOf([&] { devices->Item(5); }).number, kErrItemNotFound);
+
+    devices->Item(2);
+    devices->Remove("C");
+    EXPECT_EQ(devices->Item(3)->Name(), "D");
+
+    devices->Item(1);
+    auto other = openServer();
+    other->Networks()
+        ->Item(kNetwork)
+        ->Systems()
+        ->Item(1)
+        ->Subsystems()
+        ->Item("Subsystem 1")
+        ->AppDevices()
+        ->Remove("B");
+    EXPECT_EQ(devices->Item(2)->Name(), "D");
+    EXPECT_EQ(names(), (std::vector<std::string>{"WSHP-1", "D"}));
+
+    // Devices of another subsystem never count.
+    system_->Subsystems()->Add("Subsystem 2")->AppDevices()->Add("E", template_);
+    devices->Add("F", template_);
+    EXPECT_EQ(names(), (std::vector<std::string>{"WSHP-1", "D", "F"}));
+    auto ofTemplate = template_->AppDevices();
+    EXPECT_EQ(ofTemplate->Item(4)->Name(), "F");
+    EXPECT_EQ(ofTemplate->Item(3)->Name(), "E");
+}
+
+} // namespace
+} // namespace lns_test

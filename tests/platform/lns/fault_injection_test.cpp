@@ -54,9 +54,13 @@ TEST_F(FaultInjection, ScriptedTextReplacesTheValue) {
     EXPECT_EQ(nv_->FormatName(), "RAW");
 }
 
-TEST_F(FaultInjection, CallsAreRecordedInOrder) {
+TEST_F(FaultInjection, CallsAreRecordedInOrderWithTheirArguments) {
     nv_->Value();
     nv_->setFormatName("RAW");
+    nv_->setValue(std::string("1\t2"));
+    // Refused by the raw format, but recorded as put.
+    errorOf([&] { nv_->setValue(72.5); });
+    errorOf([&] { nv_->setValue(std::int16_t{-3}); });
     device_->State();
     device_->Interface()
         ->LonMarkObjects()
@@ -64,25 +68,59 @@ TEST_F(FaultInjection, CallsAreRecordedInOrder) {
         ->ConfigProperties()
         ->Item("UCPTlowTempProt")
         ->FormatName();
+    device_->Interface()->NetworkVariables()->Item(1);
     const auto calls = server_->faults().calls();
     const std::vector<LnsCall> expected = {
-        {"NetworkVariable.Value", "nvoSpaceTemp"},
-        {"NetworkVariable.FormatName=", "nvoSpaceTemp"},
-        {"AppDevice.State", "WSHP-1"},
-        {"AppDevice.Interface", "WSHP-1"},
-        {"Interface.LonMarkObjects", ""},
-        {"LonMarkObjects.Item", ""},
-        {"LonMarkObject.ConfigProperties", "WSHP"},
-        {"ConfigProperties.Item", ""},
-        {"ConfigProperty.FormatName", "UCPTlowTempProt"},
+        {"NetworkVariable.Value", "nvoSpaceTemp", "", ""},
+        {"NetworkVariable.FormatName=", "nvoSpaceTemp", "", ""},
+        {"NetworkVariable.Value=", "nvoSpaceTemp", "String", "1\t2"},
+        {"NetworkVariable.Value=", "nvoSpaceTemp", "Double", "72.5"},
+        {"NetworkVariable.Value=", "nvoSpaceTemp", "Integer", "-3"},
+        {"AppDevice.State", "WSHP-1", "", ""},
+        {"AppDevice.Interface", "WSHP-1", "", ""},
+        {"Interface.LonMarkObjects", "", "", ""},
+        {"LonMarkObjects.Item", "", "Long", "2"},
+        {"LonMarkObject.ConfigProperties", "WSHP", "", ""},
+        {"ConfigProperties.Item", "", "String", "UCPTlowTempProt"},
+        {"ConfigProperty.FormatName", "UCPTlowTempProt", "", ""},
+        {"AppDevice.Interface", "WSHP-1", "", ""},
+        {"Interface.NetworkVariables", "", "", ""},
+        {"NetworkVariables.Item", "", "Long", "1"},
     };
     EXPECT_EQ(calls, expected);
     server_->faults().clearCalls();
     EXPECT_TRUE(server_->faults().calls().empty());
 }
 
+TEST_F(FaultInjection, NothingIsRecordedUntilSomeoneListens) {
+    server_->faults().listen(false);
+    nv_->Value();
+    EXPECT_TRUE(server_->faults().calls().empty());
+    // Rules still apply with no one listening.
+    server_->faults().raise("NetworkVariable.Value", "nvoSpaceTemp", 7, "refused");
+    EXPECT_EQ(errorOf([&] { nv_->Value(); }).number, 7);
+    EXPECT_TRUE(server_->faults().calls().empty());
+    server_->faults().listen();
+    nv_->Value();
+    EXPECT_EQ(server_->faults().calls().size(), 1u);
+}
+
+TEST_F(FaultInjection, ScriptedNumbersGiveAnySixteenBitValue) {
+    auto& faults = server_->faults();
+    faults.returnNumber("AppDevice.State", "WSHP-1", 5, Times::Once);
+    faults.returnNumber("AppDevice.CommissionStatus", "", -32768, Times::Once);
+    faults.returnNumber("System.ManagementMode", "", 32767, Times::Once);
+    // 5 is no state a put may set; the get gives it all the same.
+    EXPECT_EQ(device_->State(), 5);
+    EXPECT_EQ(device_->CommissionStatus(), -32768);
+    EXPECT_EQ(system_->ManagementMode(), 32767);
+    EXPECT_EQ(device_->State(), kStateOnline);
+    EXPECT_EQ(device_->CommissionStatus(), 0);
+}
+
 TEST_F(FaultInjection, TheCallRecordIsBounded) {
-    FaultInjector faults;
+    FaultInjector faults(kLnsSource);
+    faults.listen();
     for (std::size_t i = 0; i < FaultInjector::kMaxCalls + 10; ++i)
         faults.enter("X.Y", std::to_string(i));
     const auto calls = faults.calls();

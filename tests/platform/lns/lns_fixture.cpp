@@ -31,6 +31,7 @@ xfb::DeviceInterface smallInterface() {
 
 void LnsFixture::SetUp() {
     server_ = LcaObjectServer::create();
+    server_->faults().listen();
     server_->Open();
     network_ = server_->createNetwork(kNetwork);
     network_->Open();

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <thread>
 
 using namespace std::chrono_literals;
 using platform::process::ChildProcess;
@@ -69,4 +70,22 @@ TEST(ChildProcess, AProgramThatCannotStartRaises) {
     EXPECT_EQ(startError(notRunnable), 70);
     // A bare name is not looked up along PATH.
     EXPECT_EQ(startError("true"), 53);
+}
+
+TEST(ChildProcess, RunToEndGivesTheExitCodeAndKillsWhatOutlivesTheLimit) {
+    EXPECT_EQ(platform::process::runToEnd("/bin/false", {}), 1);
+    EXPECT_EQ(platform::process::runToEnd("/bin/sleep", {"10"}, 50ms), -SIGKILL);
+}
+
+TEST(ChildProcess, ADroppedProgramIsCollectedWhenItEnds) {
+    pid_t pid = -1;
+    {
+        auto child = ChildProcess::start("/bin/sleep", {"0.1"});
+        pid = child.pid();
+    }
+    // Once collected, the process is gone: no zombie answers to its number.
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (::kill(pid, 0) == 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(10ms);
+    EXPECT_NE(::kill(pid, 0), 0);
 }

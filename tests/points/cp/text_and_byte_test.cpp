@@ -26,18 +26,19 @@ TEST_F(TextPropertyTest, ReadTakesTheTextAsItIs) {
     EXPECT_TRUE(log.lines.empty());
 }
 
-TEST_F(TextPropertyTest, WriteCutsToThirtyOneBytesOnAWholeCharacter) {
-    const std::string thirty(30, 'a');
+TEST_F(TextPropertyTest, WriteCutsToThirtyBytesOnAWholeCharacter) {
+    const std::string twentyNine(29, 'a');
     const struct {
         std::string value;
         std::string written;
     } cases[] = {
-        {std::string(40, 'x'), std::string(31, 'x')},
-        {std::string(31, 'y'), std::string(31, 'y')},
+        {std::string(40, 'x'), std::string(30, 'x')},
+        {std::string(31, 'y'), std::string(30, 'y')},
+        {std::string(30, 'z'), std::string(30, 'z')},
         {"", ""},
-        // "é" takes bytes 31 and 32: it goes whole, not half.
-        {thirty + "\xC3\xA9" + "bbb", thirty},
-        {std::string(29, 'a') + "\xE2\x82\xAC" + "c", std::string(29, 'a')},
+        // "é" takes bytes 30 and 31: it goes whole, not half.
+        {twentyNine + "\xC3\xA9" + "bbb", twentyNine},
+        {std::string(28, 'a') + "\xE2\x82\xAC" + "c", std::string(28, 'a')},
     };
     for (const auto& c : cases) {
         point.setValue(c.value);

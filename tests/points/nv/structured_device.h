@@ -83,6 +83,7 @@ inline platform::lns::xfb::DeviceInterface structuredInterface() {
 inline StructuredDevice::StructuredDevice(const std::map<std::string, std::string>& initialFormatNames) {
     platform::runtime::ensurePlatformFolders();
     server_ = platform::lns::LcaObjectServer::create();
+    server_->faults().listen();
     server_->Open();
     network_ = server_->createNetwork("Structured Points");
     network_->Open();

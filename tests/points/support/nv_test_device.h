@@ -35,6 +35,7 @@ class NvTestDevice {
         using namespace platform::lns;
         platform::runtime::ensurePlatformFolders();
         server_ = LcaObjectServer::create();
+        server_->faults().listen();
         server_->Open();
         auto network = server_->createNetwork("Points Test");
         network->Open();

@@ -28,6 +28,8 @@ DemoDevice::DemoDevice() {
     platform::runtime::ensurePlatformFolders();
 
     server_ = platform::lns::LcaObjectServer::create();
+    // Tests read the call record; a benchmark stops it (listen(false)).
+    server_->faults().listen();
     server_->Open();
     demo::seedDemoNetwork(*server_);
     network_ = server_->Networks()->Item(demo::kDemoNetworkName);

@@ -31,10 +31,10 @@ TEST_F(DirectorRead, PrintsEveryPointOfTheReadModeWithTheModelsValues) {
     auto printed = lines(all.out);
     ASSERT_EQ(printed.size(), 78u) << all.out;
     EXPECT_EQ(printed[0], "device WSHP Demo/Subsystem 1/WSHP-1: read mode 99, 77 points");
-    EXPECT_EQ(printed[1], "nviSetPoint\tValue=73.99");
+    EXPECT_EQ(printed[1], "nviSetpoint\tValue=73.99");
     EXPECT_EQ(printed[21], "nvoSpaceTemp\tValue=72");
     EXPECT_EQ(printed[24], "nviClearAlarm\tState=0 Value=0");
-    EXPECT_EQ(printed[77], "nciHVACType\tValue=HVT_HEAT_PUMP EnumValue=3");
+    EXPECT_EQ(printed[77], "WSHP/SCPThvacType\tValue=HVT_HEAT_PUMP EnumValue=3");
     // Nothing failed on the way.
     EXPECT_EQ(all.err.find("Error"), std::string::npos) << all.err;
 
@@ -43,7 +43,7 @@ TEST_F(DirectorRead, PrintsEveryPointOfTheReadModeWithTheModelsValues) {
     auto tab = lines(status.out);
     ASSERT_EQ(tab.size(), 32u);
     EXPECT_EQ(tab[1], "nvoFanOnAuto\tState=1 Value=100");
-    EXPECT_EQ(tab[31].rfind("nciSetpoints\toccupied_cool=73.99 ", 0), 0u) << tab[31];
+    EXPECT_EQ(tab[31].rfind("WSHP/SCPTsetPnts\toccupied_cool=73.99 ", 0), 0u) << tab[31];
 
     // A second run reads the same.
     EXPECT_EQ(director({"read", kDemoDevice}).out, all.out);
@@ -51,7 +51,7 @@ TEST_F(DirectorRead, PrintsEveryPointOfTheReadModeWithTheModelsValues) {
 
 TEST_F(DirectorRead, RefusesABadModeAndAnUnknownDevice) {
     auto badMode = director({"read", kDemoDevice, "--mode", "tab"});
-    EXPECT_EQ(badMode.exitCode, 1);
+    EXPECT_EQ(badMode.exitCode, 2);
     EXPECT_NE(badMode.err.find("--mode"), std::string::npos) << badMode.err;
     auto unknown = director({"read", "WSHP Demo/Subsystem 1/WSHP-9"});
     EXPECT_EQ(unknown.exitCode, 1);

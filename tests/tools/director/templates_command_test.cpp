@@ -3,7 +3,9 @@
 
 #include "tests/tools/director/director_fixture.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
+#include <sstream>
 
 namespace {
 
@@ -26,15 +28,16 @@ TEST_F(DirectorTemplates, RegisterAddsTheConfigureApplicationAndDeregisterRemove
                   "  application Orvane VANTORX_WSHP TQ5M Configure: command 13, object type 7, ProgID "
                   "VANTORX_WSHP_TQ5M.LNSPlugInAPI, version 1.1, not the default action\n");
 
+    // No window shows the plug-in's log while it registers: its lines are
+    // kept in the platform folder's log file.
+    std::ifstream log(root_.path() / "wshp-plugin.log");
+    std::stringstream logText;
+    logText << log.rdbuf();
+    EXPECT_NE(logText.str().find(" MMain.CreateComponentApp - Start\n"), std::string::npos) << logText.str();
+
     auto removed = director({"send", "--batch", "WSHP Demo", "51", "7", kDemoDevice});
     EXPECT_EQ(removed.exitCode, 0) << removed.err;
     EXPECT_EQ(director({"templates", "WSHP Demo"}).out, kTemplateLine);
-}
-
-TEST_F(DirectorTemplates, AnUnknownNetworkIsRefused) {
-    auto result = director({"templates", "Nowhere"});
-    EXPECT_EQ(result.exitCode, 1);
-    EXPECT_NE(result.err.find("Unknown network \"Nowhere\""), std::string::npos) << result.err;
 }
 
 } // namespace

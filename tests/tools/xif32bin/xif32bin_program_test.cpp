@@ -5,10 +5,12 @@
 #include "tests/support/program_run.h"
 #include "tests/support/temp_root.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -95,6 +97,62 @@ TEST_F(Xif32binProgram, AnXfbPathNamingTheXifItselfIsRefusedAndTheXifKept) {
         EXPECT_EQ(readText(xif), demo) << xfb;
         EXPECT_TRUE(leftovers().empty());
     }
+}
+
+TEST_F(Xif32binProgram, OnlyARegularFileOfSaneSizeIsRead) {
+    const fs::path fifo = dir() / "PIPE.XIF";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const fs::path folder = dir() / "FOLDER.XIF";
+    fs::create_directory(folder);
+    const fs::path huge = dir() / "HUGE.XIF";
+    std::ofstream(huge).close();
+    fs::resize_file(huge, 64u << 20);
+    struct Case {
+        fs::path xif;
+        const char* message;
+    } cases[] = {
+        {fifo, "not a regular file"},
+        {"/dev/zero", "not a regular file"},
+        {folder, "not a regular file"},
+        {huge, "more than"},
+    };
+    for (const auto& c : cases) {
+        auto run = test_support::runProgram({converter(), c.xif.string(), (dir() / "OUT.XFB").string()});
+        EXPECT_EQ(run.exitCode, 1) << c.xif;
+        EXPECT_EQ(run.err.rfind("xif32bin: " + c.xif.string() + ": ", 0), 0u) << run.err;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_FALSE(fs::exists(dir() / "OUT.XFB"));
+    }
+}
+
+TEST_F(Xif32binProgram, ATargetThatIsNoRegularFileIsRefusedAndNothingIsLeft) {
+    fs::path xif = dir() / "KorrinVTU_WSHP.XIF";
+    fs::copy_file(kDemoXif, xif);
+    const fs::path folder = dir() / "folder.xfb";
+    fs::create_directory(folder);
+    const fs::path link = dir() / "link.xfb";
+    fs::create_symlink("/dev/null", link);
+    for (const auto& target : {folder, link}) {
+        auto run = test_support::runProgram({converter(), xif.string(), target.string()});
+        EXPECT_EQ(run.exitCode, 1) << target;
+        EXPECT_NE(run.err.find("not a regular file"), std::string::npos) << run.err;
+    }
+    EXPECT_TRUE(fs::is_directory(folder));
+    EXPECT_TRUE(fs::is_symlink(link));
+    auto names = leftovers();
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"folder.xfb", "link.xfb"}));
+}
+
+TEST_F(Xif32binProgram, HelpAndUsage) {
+    auto help = test_support::runProgram({converter(), "--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_EQ(help.out.rfind("usage: xif32bin XIF-FILE XFB-FILE\n", 0), 0u) << help.out;
+    EXPECT_EQ(test_support::runProgram({converter(), "-h"}).out, help.out);
+    auto wrong = test_support::runProgram({converter(), "one"});
+    EXPECT_EQ(wrong.exitCode, 2);
+    EXPECT_EQ(wrong.err.rfind("xif32bin: ", 0), 0u) << wrong.err;
+    EXPECT_NE(wrong.err.find("usage: xif32bin"), std::string::npos) << wrong.err;
 }
 
 TEST_F(Xif32binProgram, MissingFileOrArgumentsFail) {

@@ -1,6 +1,10 @@
 // director [--root DIR] COMMAND [ARGS...]: a command-line director on the
 // object server stand-in. --root overrides $LNS_ROOT.
+//
+// Exit status: 0 done, 1 refused or failed, 2 arguments it cannot take.
+// Every error goes to stderr as one line starting with "director: ".
 
+#include "platform/runtime/outside_text.h"
 #include "platform/runtime/platform_error.h"
 #include "tools/director/command_registry.h"
 #include "tools/director/context.h"
@@ -13,12 +17,25 @@
 namespace {
 
 constexpr int kUsageStatus = 2;
+constexpr int kFailedStatus = 1;
+
+std::string usageLine(const director::CommandInfo& command) {
+    return "usage: director [--root DIR] " + command.name +
+           (command.usage.empty() ? "" : " " + command.usage);
+}
 
 void printUsage(std::ostream& out) {
-    out << "usage: director [--root DIR] COMMAND [ARGS...]\n\ncommands:\n";
+    out << "usage: director [--root DIR] COMMAND [ARGS...]\n\n"
+           "The platform folder is DIR, else $LNS_ROOT, else ~/.local/share/lns-platform.\n"
+           "`director COMMAND --help` describes one command.\n\ncommands:\n";
     for (const auto& command : director::commands())
         out << "  " << command.name << (command.usage.empty() ? "" : " " + command.usage) << "\n      "
             << command.summary << '\n';
+}
+
+int usageError(const std::string& message) {
+    std::cerr << "director: " << message << "\nTry `director --help`.\n";
+    return kUsageStatus;
 }
 
 } // namespace
@@ -26,37 +43,43 @@ void printUsage(std::ostream& out) {
 int main(int argc, char** argv) {
     std::vector<std::string> words;
     bool optionsDone = false;
+    bool help = false;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (!optionsDone && arg == "--") {
             optionsDone = true;
         } else if (!optionsDone && arg == "--root") {
-            if (i + 1 >= argc) {
-                std::cerr << "director: --root needs a folder\n";
-                return kUsageStatus;
-            }
+            if (i + 1 >= argc)
+                return usageError("--root needs a folder.");
             setenv("LNS_ROOT", argv[++i], 1);
         } else if (!optionsDone && (arg == "--help" || arg == "-h")) {
-            printUsage(std::cout);
-            return 0;
+            help = true;
         } else {
             words.push_back(arg);
         }
+    }
+    const auto* command = words.empty() ? nullptr : director::findCommand(words.front());
+    if (help) {
+        if (command)
+            std::cout << usageLine(*command) << "\n  " << command->summary << '\n';
+        else
+            printUsage(std::cout);
+        return 0;
     }
     if (words.empty()) {
         printUsage(std::cerr);
         return kUsageStatus;
     }
-    const auto* command = director::findCommand(words.front());
-    if (!command) {
-        std::cerr << "director: unknown command \"" << words.front() << "\"\n";
-        printUsage(std::cerr);
-        return kUsageStatus;
-    }
+    if (!command)
+        return usageError("unknown command " + platform::runtime::quoteOutsideText(words.front()) + ".");
+
     director::Args args(words.begin() + 1, words.end());
     try {
         director::Context context(std::cout, std::cerr);
         return command->run(context, args);
+    } catch (const director::UsageError& e) {
+        std::cerr << "director: " << e.what() << '\n' << usageLine(*command) << '\n';
+        return kUsageStatus;
     } catch (const director::DirectorError& e) {
         std::cerr << "director: " << e.what() << '\n';
     } catch (const platform::runtime::PlatformError& e) {
@@ -64,5 +87,5 @@ int main(int argc, char** argv) {
     } catch (const std::exception& e) {
         std::cerr << "director: " << e.what() << '\n';
     }
-    return 1;
+    return kFailedStatus;
 }

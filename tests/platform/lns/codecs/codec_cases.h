@@ -2,6 +2,7 @@
 // Tables of bytes <-> text cases run against the standard registry.
 
 #include "platform/lns/codecs/codec_registry.h"
+#include "platform/runtime/outside_text.h"
 #include "platform/runtime/platform_error.h"
 
 #include <gtest/gtest.h>
@@ -75,7 +76,10 @@ inline void checkRefused(const std::vector<Refused>& cases) {
             ADD_FAILURE() << "accepted";
         } catch (const platform::runtime::PlatformError& e) {
             EXPECT_EQ(e.number, platform::lns::codecs::kErrValueText);
-            EXPECT_NE(e.description.find("\"" + c.text + "\""), std::string::npos) << e.description;
+            // Named once, as outside text is shown.
+            const std::string named = platform::runtime::quoteOutsideText(c.text);
+            EXPECT_NE(e.description.find(named), std::string::npos) << e.description;
+            EXPECT_EQ(e.description.find(named), e.description.rfind(named)) << e.description;
         }
     }
 }

@@ -8,7 +8,10 @@ TEST(EnumerationCodecs, MemberNamesNullNameAndDecimalForUndefinedCodes) {
         {"SNVT_hvac_mode", "SNVT_hvac_mode", {0}, "HVAC_AUTO"},
         {"SNVT_hvac_mode", "SNVT_hvac_mode", {3}, "HVAC_COOL"},
         {"SNVT_hvac_mode", "SNVT_hvac_mode", {17}, "HVAC_EMERG_STEAM"},
-        {"SNVT_hvac_mode", "SNVT_hvac_mode", {18}, "18"},
+        {"SNVT_hvac_mode", "SNVT_hvac_mode", {18}, "HVAC_MAX_COOL"},
+        {"SNVT_hvac_mode", "SNVT_hvac_mode", {19}, "HVAC_HVC_LOAD"},
+        {"SNVT_hvac_mode", "SNVT_hvac_mode", {20}, "HVAC_NO_LOAD"},
+        {"SNVT_hvac_mode", "SNVT_hvac_mode", {21}, "21"},
         {"SNVT_hvac_mode", "SNVT_hvac_mode", {255}, "HVAC_NUL"},
         {"SNVT_occupancy", "SNVT_occupancy", {0}, "OC_OCCUPIED"},
         {"SNVT_occupancy", "SNVT_occupancy", {3}, "OC_STANDBY"},
@@ -24,12 +27,12 @@ TEST(EnumerationCodecs, MemberNamesNullNameAndDecimalForUndefinedCodes) {
         {"UCPTlocSptEnable", "UCPTlocSptEnable", {2}, "2"},
     });
     checkAccepted({{"SNVT_hvac_mode", "SNVT_hvac_mode", "6", {6}},
+                   {"SNVT_hvac_mode", "SNVT_hvac_mode", "-1", {255}},
                    {"SNVT_occupancy", "SNVT_occupancy", " OC_BYPASS ", {2}}});
     checkRefused({
         {"SNVT_hvac_mode", "SNVT_hvac_mode", "hvac_cool", 1},
-        {"SNVT_hvac_mode", "SNVT_hvac_mode", "HVAC_MAX_COOL", 1},
+        {"SNVT_hvac_mode", "SNVT_hvac_mode", "hvac_max_cool", 1},
         {"SNVT_hvac_mode", "SNVT_hvac_mode", "256", 1},
-        {"SNVT_hvac_mode", "SNVT_hvac_mode", "-1", 1},
         {"SNVT_hvac_mode", "SNVT_hvac_mode", "", 1},
         {"UCPTlocSptEnable", "UCPTlocSptEnable", "TRUE", 1},
     });
@@ -48,7 +51,11 @@ TEST(EnumerationCodecs, HvacStatusShowsModeFiveOutputsAndAlarm) {
         {"SNVT_hvac_status",
          "SNVT_hvac_status",
          {20, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
-         "20,0.000,0.000,0.000,0.000,0.000,0"},
+         "HVAC_NO_LOAD,0.000,0.000,0.000,0.000,0.000,0"},
+        {"SNVT_hvac_status",
+         "SNVT_hvac_status",
+         {21, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+         "21,0.000,0.000,0.000,0.000,0.000,0"},
     });
     checkAccepted({{"SNVT_hvac_status",
                     "SNVT_hvac_status",
@@ -67,7 +74,7 @@ TEST(EnumerationCodecs, TodEventShowsTwoStatesAndMinutes) {
     checkTwoWay({
         {"SNVT_tod_event", "SNVT_tod_event", {0, 3, 0, 30}, "OC_OCCUPIED,OC_STANDBY,30"},
         {"SNVT_tod_event", "SNVT_tod_event", {1, 0, 1, 44}, "OC_UNOCCUPIED,OC_OCCUPIED,300"},
-        {"SNVT_tod_event", "SNVT_tod_event", {255, 200, 255, 255}, "OC_NUL,200,65535"},
+        {"SNVT_tod_event", "SNVT_tod_event", {255, 200, 255, 255}, "OC_NUL,-56,65535"},
     });
     checkAccepted({{"SNVT_tod_event", "SNVT_tod_event", "OC_UNOCCUPIED,OC_NUL,45.5", {1, 255, 0, 46}}});
     checkRefused({

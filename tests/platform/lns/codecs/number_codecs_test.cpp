@@ -60,7 +60,6 @@ TEST(NumberCodecs, RefusesWhatDoesNotFit) {
         {"SNVT_count", "SNVT_count", "12.5", 2},
         {"SNVT_count", "SNVT_count", "1\t244", 2},
         {"SNVT_count", "SNVT_count", "12abc", 2},
-        {"SNVT_time_sec", "SNVT_time_sec", "6553.5", 2}, // the invalid value
         {"SNVT_time_sec", "SNVT_time_sec", "-0.1", 2},
         {"SNVT_time_min", "SNVT_time_min", "65535.5", 2},
         {"UCPTbrownoutRef", "UCPTbrownoutRef", "8,573", 2},

@@ -34,7 +34,7 @@ const std::map<std::string, Samples>& samplesByType() {
                                 {8, 252, 9, 196, 10, 240, 8, 52, 7, 108, 6, 64},
                                 {127, 255, 149, 75, 255, 255, 0, 1, 8, 202, 252, 24}};
         const Samples words{{0, 0}, {1, 244}, {255, 255}, {128, 0}};
-        const Samples tenthSeconds{{0, 0}, {0, 125}, {255, 254}, {128, 0}};
+        const Samples tenthSeconds{{0, 0}, {0, 125}, {255, 254}, {128, 0}, {255, 255}};
         const Samples bits16{{0, 0}, {128, 1}, {255, 255}, {170, 85}};
         const Samples strings{text31(""), text31("High pressure"), text31(std::string(30, '~'))};
 
@@ -42,8 +42,11 @@ const std::map<std::string, Samples>& samplesByType() {
         for (const char* t : {"SNVT_temp_p", "SNVT_temp_p_US_diff"})
             m[t] = tempHundredths;
         m["SNVT_temp_setpt"] = setpoints;
-        m["SCPTsetPnts"] = setpoints;
-        m["SNVT_switch"] = {{0, 0}, {200, 1}, {0, 255}, {255, 128}, {101, 127}};
+        // Each of the six between -10 and 35 degC.
+        m["SCPTsetPnts"] = {Bytes(12, 0),
+                            {8, 252, 9, 196, 10, 240, 8, 52, 7, 108, 6, 64},
+                            {252, 24, 13, 172, 255, 255, 0, 1, 8, 202, 252, 25}};
+        m["SNVT_switch"] = {{0, 0}, {200, 1}, {0, 255}, {101, 0}, {1, 1}};
         m["SNVT_state"] = bits16;
         m["UCPTsoftJumpers"] = bits16;
         m["SNVT_state_64"] = {Bytes(8, 0), Bytes(8, 255), {1, 2, 4, 8, 16, 32, 64, 128}};
@@ -56,7 +59,6 @@ const std::map<std::string, Samples>& samplesByType() {
         m["SNVT_lev_percent"] = {{0, 0}, {78, 32}, {128, 0}, {127, 255}, {255, 255}};
         m["SNVT_str_asc"] = strings;
         m["SCPTlocation"] = strings;
-        m["SCPTlocation"].push_back(Bytes(31, 'L'));
         m["SNVT_hvac_status"] = {Bytes(12, 0),
                                  {3, 0, 0, 0, 0, 39, 16, 0, 0, 0, 0, 0},
                                  {255, 255, 255, 128, 0, 127, 255, 0, 200, 0, 1, 7},

@@ -15,8 +15,11 @@ TEST(StringCodec, ShowsTheCharactersBeforeTheFirstNul) {
         {"SNVT_str_asc", "SNVT_str_asc", stringBytes(""), ""},
         {"SNVT_str_asc", "SNVT_str_asc", stringBytes(std::string(30, 'x')), std::string(30, 'x')},
         {"SCPTlocation", "SCPTlocation", stringBytes("Room 12"), "Room 12"},
-        {"SCPTlocation", "SCPTlocation", stringBytes(std::string(31, 'L')), std::string(31, 'L')},
+        {"SCPTlocation", "SCPTlocation", stringBytes(std::string(30, 'L')), std::string(30, 'L')},
     });
+    // A stored location without its terminator still shows in full.
+    EXPECT_EQ(codecFor("SCPTlocation", "SCPTlocation")->format(stringBytes(std::string(31, 'L'))),
+              std::string(31, 'L'));
     Bytes afterNul = stringBytes("AB");
     afterNul[3] = 'Z';
     EXPECT_EQ(codecFor("SNVT_str_asc", "SNVT_str_asc")->format(afterNul), "AB");
@@ -25,7 +28,7 @@ TEST(StringCodec, ShowsTheCharactersBeforeTheFirstNul) {
 TEST(StringCodec, RefusesLongTextAndNonPrintables) {
     checkRefused({
         {"SNVT_str_asc", "SNVT_str_asc", std::string(31, 'x'), 31},
-        {"SCPTlocation", "SCPTlocation", std::string(32, 'x'), 31},
+        {"SCPTlocation", "SCPTlocation", std::string(31, 'x'), 31},
         {"SNVT_str_asc", "SNVT_str_asc", "tab\there", 31},
         {"SCPTlocation", "SCPTlocation", "caf\xC3\xA9", 31},
     });

@@ -2,6 +2,7 @@
 #include "platform/ui/event_loop.h"
 #include "platform/ui/form.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/qt/form_window.h"
 #include "platform/ui/qt/qt_front_end.h"
 #include "platform/ui/qt/screenshot.h"
 #include "tests/support/temp_root.h"
@@ -15,6 +16,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
 #include <cstdlib>
@@ -226,6 +228,30 @@ TEST_F(FrontEndTest, TheCloseBoxAsksTheModelWhichMayRefuse) {
     EXPECT_FALSE(form.Loaded());
     EXPECT_EQ(frontEnd->windowOf(form), nullptr);
     QCoreApplication::processEvents(); // the detached window goes
+}
+
+TEST_F(FrontEndTest, AFormUnloadedByTheProgramFreesItsWindowAtOnce) {
+    const auto before = QApplication::topLevelWidgets().size();
+    for (int i = 0; i < 3; ++i) {
+        form.Show();
+        QPointer<QWidget> window = frontEnd->windowOf(form);
+        ASSERT_TRUE(window);
+        form.Unload();
+        // No Qt loop runs here, as in a benchmark or a headless run.
+        EXPECT_TRUE(window.isNull());
+    }
+    EXPECT_EQ(QApplication::topLevelWidgets().size(), before);
+}
+
+TEST_F(FrontEndTest, AFormUnloadedByItsOwnButtonGoesOnceTheClickIsOver) {
+    form.Show();
+    form.cmd->events().Click = [&](int) { form.Unload(); };
+    QPointer<QWidget> window = frontEnd->windowOf(form);
+    static_cast<QPushButton*>(frontEnd->widgetOf(*form.cmd))->click();
+    EXPECT_FALSE(form.Loaded());
+    // The button was inside its own click: the window waits for the next turn.
+    platform::ui::qt::deleteRetiredWindows();
+    EXPECT_TRUE(window.isNull());
 }
 
 TEST_F(FrontEndTest, TextsAreShownAsPlainTextNeverMarkup) {

@@ -1,0 +1,160 @@
+#include "main_window/control/settings_file.h"
+#include "main_window/form/main_form.h"
+#include "platform/runtime/platform_error.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/form.h"
+#include "tests/shell/main_window_fixture.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace {
+
+using main_window::readSettingsFields;
+using main_window::SettingsLines;
+
+TEST(SettingsFieldsTest, AFieldEndsAtACommaOrAnyLineEnd) {
+    struct Case {
+        const char* name;
+        std::string text;
+        SettingsLines fields;
+    } cases[] = {
+        {"CR LF", "a\r\nb\r\nc\r\nd\r\ne\r\n", {"a", "b", "c", "d"}},
+        {"LF", "a\nb\nc\nd", {"a", "b", "c", "d"}},
+        {"CR only", "a\rb\rc\rd\r", {"a", "b", "c", "d"}},
+        {"comma inside a line",
+         "FactoryTester = False, x\r\nLogWindow = True\r\n",
+         {"FactoryTester = False", " x", "LogWindow = True", ""}},
+        {"short", "only one", {"only one", "", "", ""}},
+        {"empty lines count", "\r\n\r\nPollInterval = 9\r\n", {"", "", "PollInterval = 9", ""}},
+        {"nothing", "", {"", "", "", ""}},
+        {"bytes", std::string("a\0b\n\xff\n", 6), {std::string("a\0b", 3), "\xff", "", ""}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(readSettingsFields(c.text), c.fields) << c.name;
+}
+
+TEST(SettingsFieldsTest, DefaultsAreFourLinesEndedWithCrLf) {
+    EXPECT_EQ(main_window::defaultSettingsText(),
+              "FactoryTester = False\r\nLogWindow = False\r\nPollInterval = 2000\r\nActiveDelay = 4000\r\n");
+}
+
+// The whole load, on the real window, for each settings file.
+class SettingsLoadTest : public MainWindowTest {
+  public:
+    main_window::FMain& load(const std::string& text) {
+        std::ofstream(settingsFile(), std::ios::binary | std::ios::trunc) << text;
+        return dynamic_cast<main_window::FMain&>(shell::fMain());
+    }
+    std::string fileText() {
+        std::ifstream in(settingsFile(), std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    static std::vector<bool> tabs(main_window::FMain& w) {
+        std::vector<bool> v;
+        for (int t = 0; t < main_window::form::kTabCount; ++t)
+            v.push_back(w.tabData.TabVisible(t));
+        return v;
+    }
+};
+
+const std::string kCaption = "LonMark\u00AE Plug-In for the TQ5M VANTORX_WSHP\u2122";
+const std::string kFactory = "VANTORX_WSHP\u2122 Water Source Heat Pump Factory Test Stand";
+const std::vector<bool> kFiveTabs = {true, true, true, true, true, false};
+const std::vector<bool> kSixTabs = {true, true, true, true, true, true};
+
+TEST_F(SettingsLoadTest, EachFileGivesItsIntervalsTabsCaptionAndLogWindow) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::int32_t poll, delay;
+        std::vector<bool> tabs;
+        std::string caption;
+        bool logWindow;
+    } cases[] = {
+        {"defaults", main_window::defaultSettingsText(), 2000, 4000, kFiveTabs, kCaption, false},
+        {"minimums",
+         "FactoryTester = False\r\nLogWindow = False\r\nPollInterval = 100\r\nActiveDelay = 10\r\n", 500,
+         1000, kFiveTabs, kCaption, false},
+        {"no blank before =",
+         "FactoryTester = False\r\nLogWindow = False\r\nPollInterval= 100\r\nActiveDelay= 10\r\n", 4000, 2000,
+         kFiveTabs, kCaption, false},
+        {"blanks before the key",
+         "FactoryTester = False\nLogWindow = False\n  PollInterval = 3000\nActiveDelay = 3000\n", 500, 3000,
+         kFiveTabs, kCaption, false},
+        {"factory and log",
+         "FactoryTester = True\r\nLogWindow = True\r\nPollInterval = 2000\r\nActiveDelay = 4000\r\n", 2000,
+         4000, kSixTabs, kFactory, true},
+        {"debug", "FactoryTester = Debug\rLogWindow = False\rPollInterval = 2500.5\rActiveDelay = 4000\r",
+         2500, 4000, kSixTabs, kCaption, false},
+        {"above 32767", "x = DEBUG\nLogWindow = False\nPollInterval = 40000\nActiveDelay = 65535\n", 40000,
+         65535, kSixTabs, kCaption, false},
+        {"beyond the timer",
+         "FactoryTester = False\nLogWindow = False\nPollInterval = 70000\nActiveDelay = -5\n", 4000, 2000,
+         kFiveTabs, kCaption, false},
+        {"huge", "FactoryTester = False\nLogWindow = False\nPollInterval = 1e300\nActiveDelay = 9\n", 4000,
+         1000, kFiveTabs, kCaption, false},
+        {"comma inside a line",
+         "FactoryTester = False, LogWindow = True\nPollInterval = 2000\nActiveDelay = 4000\n", 2000, 4000,
+         kSixTabs, kCaption, true},
+        {"two lines only", "FactoryTester = False\r\nLogWindow = False\r\n", 4000, 2000, kFiveTabs, kCaption,
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        shell::dropMainWindow();
+        auto& w = load(c.text);
+        EXPECT_EQ(w.m_PollInterval, c.poll);
+        EXPECT_EQ(w.m_ActiveDelay, c.delay);
+        EXPECT_EQ(w.tmrOverview.Interval(), c.poll);
+        EXPECT_EQ(w.tmrActivity.Interval(), c.delay);
+        EXPECT_EQ(tabs(w), c.tabs);
+        EXPECT_EQ(w.Caption(), c.caption);
+        EXPECT_EQ(w.lstLog().Visible(), c.logWindow);
+        EXPECT_EQ(w.cmdClearLog.Visible(), c.logWindow);
+        EXPECT_EQ(w.lblDataLogger.Visible(), c.logWindow);
+        EXPECT_TRUE(w.tmrActivity.Enabled());
+        EXPECT_FALSE(w.tmrOverview.Enabled());
+        EXPECT_TRUE(w.m_SyncCPsPending);
+        // A file that has a first line is never rewritten.
+        EXPECT_EQ(fileText(), c.text);
+    }
+}
+
+TEST_F(SettingsLoadTest, AMissingOrBrokenFileIsWrittenWithTheDefaults) {
+    for (const char* text : {"", "abc\r\nLogWindow = True\r\n"}) {
+        shell::dropMainWindow();
+        auto& w = load(text);
+        EXPECT_EQ(fileText(), main_window::defaultSettingsText());
+        EXPECT_EQ(w.m_PollInterval, 2000);
+        EXPECT_EQ(w.m_ActiveDelay, 4000);
+        EXPECT_FALSE(w.lstLog().Visible());
+    }
+    shell::dropMainWindow();
+    std::filesystem::remove(settingsFile());
+    auto& w = dynamic_cast<main_window::FMain&>(shell::fMain());
+    EXPECT_EQ(fileText(), main_window::defaultSettingsText());
+    EXPECT_EQ(w.m_PollInterval, 2000);
+    ASSERT_EQ(w.lstLog().ListCount(), 1);
+    EXPECT_EQ(w.lstLog().List(0), "FrmMain.load-File not found 0");
+}
+
+TEST_F(SettingsLoadTest, AFolderThatCannotBeWrittenIsLoggedAndTheDefaultsStillApply) {
+    // A folder that is not there cannot take the file, whoever runs the test.
+    const auto gone = folder_.path() / "gone";
+    const auto previous = platform::process::setProgramFolder(gone);
+    auto& w = dynamic_cast<main_window::FMain&>(shell::fMain());
+    platform::process::setProgramFolder(previous);
+    EXPECT_FALSE(std::filesystem::exists(gone));
+    EXPECT_EQ(w.m_PollInterval, 2000);
+    EXPECT_EQ(w.m_ActiveDelay, 4000);
+    EXPECT_EQ(w.tmrActivity.Interval(), 4000);
+    ASSERT_EQ(w.lstLog().ListCount(), 2);
+    EXPECT_EQ(w.lstLog().List(0), "FrmMain.load-File not found 0");
+    EXPECT_EQ(w.lstLog().List(1), "FrmMain.load-Path/File access error 0");
+}
+
+} // namespace

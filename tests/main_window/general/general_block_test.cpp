@@ -1,0 +1,228 @@
+// The General tab filled from the demo device: every box's text, the boxes
+// left alone while the user edits them, the setpoint source, and the block's
+// stop when the yield at its start ends the plug-in or rebinds the device.
+
+#include "general_tab_fixture.h"
+#include "platform/ui/event_loop.h"
+#include "platform/ui/qt/qt_front_end.h"
+
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::ui::ComboBox;
+using platform::ui::TextBox;
+
+struct Shown {
+    const char* box;
+    int index;
+    const char* text;
+};
+
+// The demo unit: cooling in an occupied office, local short-range setpoint.
+const Shown kDemoTexts[] = {
+    {"cbonviApplicMode", -1, "Auto"},
+    {"txtnvoHeatCoolAuto", 2, "Auto"},
+    {"txtnvoFanOnAuto", 2, "Auto"},
+    {"cbonviFanOnAuto", -1, "On"},
+    {"cbonviOccSchedule", -1, "Occupied"},
+    {"cbonviOccManCmd", -1, "NULL"},
+    {"txtnciByPassTime", 2, "60"},
+    {"cbonviOccSensor", -1, "Occupied"},
+    {"txtnvoEffectOccup", 2, "Occupied"},
+    {"txtnvoLocalSpaceTemp", 2, "72.0"},
+    {"txtnvoSpaceTemp", 2, "72.0"},
+    {"txtnviSpaceTemp", 2, "72.0"},
+    {"txtnvoHumidistat_gen", -1, "False"},
+    {"cbonviHumidistat", -1, "Disabled"},
+    {"txtnvoSetpoint", 2, "74.0"},
+    {"txtnviSetpoint", 2, "74.0"},
+    {"txtnvosetptShift", 2, "0.0"},
+    {"txtnviSetptOffset", 2, "0.0"},
+    {"cbonciLocSptEnable", -1, "Enable"},
+    {"txtCurrentAlarm", 2, "No Alarm"},
+    {"txtPreviousAlarm", 2, "High Pressure Lockout"},
+    {"txtnvoKRNHPUnitStat", 2, "Cooling"},
+    {"txtnvoUnitStatus", 2, "Cooling"},
+    {"txtOccClgSpt", 2, "74.0"},
+    {"txtUnOccClgSpt", 2, "78.0"},
+    {"txtStbyClgSpt", 2, "76.0"},
+    {"txtOccHtgSpt", 2, "72.0"},
+    {"txtUnOccHtgSpt", 2, "70.0"},
+    {"txtStbyHtgSpt", 2, "71.0"},
+    {"txtnvoEffectSpt", 2, "74.0"},
+    {"txtDischAirTemp", 2, "55.0"},
+    {"txtEWT", 2, "85.0"},
+    {"txtLWT", 2, "95.0"},
+    {"txtnvoSuctionTemp1", -1, "45.0"},
+    {"txtnvoSuctionTemp2", -1, "70.0"},
+    {"txtnvoPumprequest", 2, "On"},
+    {"txtnviComprEnable", 2, "Flow"},
+    {"cbonviComprEnable", -1, "Enabled"},
+    {"cbonviAuxHeatEnable", -1, "Enable"},
+    {"cbonviEnergyHoldOff", -1, "Disable"},
+};
+
+TEST_F(GeneralTabTest, ARefreshFillsEveryBoxFromTheDemoDevice) {
+    window.RefreshMainForm(main_window::form::kTabGeneral);
+    for (const auto& s : kDemoTexts)
+        EXPECT_EQ(text(s.box, s.index), s.text) << s.box;
+    EXPECT_EQ(ctl("txtnvosetptShift", 2).ToolTipText(), "nvoSetptShift.occupied_cool");
+    // No Status refresh yet: compressor 2's suction is not shown.
+    EXPECT_FALSE(ctl("txtnvoSuctionTemp2").Visible());
+    EXPECT_FALSE(ctl("lblnvs", 80).Visible());
+}
+
+TEST_F(GeneralTabTest, CompressorTwoSuctionShowsOnceTheStatusTabWasFilled) {
+    window.m_StatusIndex = 1;
+    fillGeneralTab();
+    EXPECT_TRUE(ctl("txtnvoSuctionTemp2").Visible());
+    EXPECT_TRUE(ctl("lblnvs", 80).Visible());
+}
+
+constexpr const char* kCombos[] = {"cbonviApplicMode",  "cbonviFanOnAuto",     "cbonviOccSchedule",
+                                   "cbonviOccManCmd",   "cbonviOccSensor",     "cbonviHumidistat",
+                                   "cbonviComprEnable", "cbonviAuxHeatEnable", "cbonviEnergyHoldOff",
+                                   "cbonciLocSptEnable"};
+
+TEST_F(GeneralTabTest, CombosBeingEditedKeepTheUsersTextOthersAreRewritten) {
+    for (const char* name : kCombos) {
+        auto& box = ctl<ComboBox>(name);
+        box.setText("typed");
+        box.setTag("Busy");
+    }
+    fillGeneralTab();
+    for (const char* name : kCombos)
+        EXPECT_EQ(text(name), "typed") << name;
+
+    for (const char* name : kCombos)
+        ctl(name).setTag("busy"); // only the exact mark protects
+    fillGeneralTab();
+    for (const char* name : kCombos)
+        EXPECT_NE(text(name), "typed") << name;
+}
+
+TEST_F(GeneralTabTest, OnlyTheRemoteBoxesAreLeftAloneAmongTheTextBoxes) {
+    const char* kept[][2] = {{"txtnviSpaceTemp", "75"}, {"txtnviSetpoint", "70"}, {"txtnviSetptOffset", "1"}};
+    const char* rewritten[] = {"txtOccClgSpt",   "txtUnOccClgSpt", "txtStbyClgSpt",   "txtOccHtgSpt",
+                               "txtUnOccHtgSpt", "txtStbyHtgSpt",  "txtnciByPassTime"};
+    for (auto [name, typed] : kept) {
+        ctl<TextBox>(name, 2).setText(typed);
+        ctl(name, 2).setTag("Busy");
+    }
+    for (const char* name : rewritten) {
+        ctl<TextBox>(name, 2).setText("typed");
+        ctl(name, 2).setTag("Busy");
+    }
+    fillGeneralTab();
+    for (auto [name, typed] : kept)
+        EXPECT_EQ(text(name, 2), typed) << name;
+    for (const char* name : rewritten)
+        EXPECT_NE(text(name, 2), "typed") << name;
+}
+
+TEST_F(GeneralTabTest, TheFlowTextFollowsTheDeviceWhileItsCommandBoxIsEdited) {
+    ctl<ComboBox>("cbonviComprEnable").setText("Enable");
+    ctl<ComboBox>("cbonviComprEnable").setTag("Busy");
+    model().nviComprEnable()->setState(1);
+    model().nviComprEnable()->setValue(0);
+    fillGeneralTab();
+    EXPECT_EQ(text("txtnviComprEnable", 2), "No Flow");
+    EXPECT_EQ(text("cbonviComprEnable"), "Enable");
+}
+
+TEST_F(GeneralTabTest, SwitchStatesOutsideTheRowsLeaveCombosAloneButTheFlowTextSaysError) {
+    fillGeneralTab();
+    for (auto* sw :
+         {model().nviFanOnAuto().get(), model().nviHumidistat().get(), model().nviComprEnable().get()})
+        sw->setState(255); // a raw null state
+    fillGeneralTab();
+    EXPECT_EQ(text("cbonviFanOnAuto"), "On");
+    EXPECT_EQ(text("cbonviHumidistat"), "Disabled");
+    EXPECT_EQ(text("cbonviComprEnable"), "Enabled");
+    EXPECT_EQ(text("txtnviComprEnable", 2), "Error");
+}
+
+TEST_F(GeneralTabTest, PumpRequestReadsNullForBothNullStates) {
+    for (std::int16_t state : {-1, 255}) {
+        model().nvoPumpRequest()->setState(state);
+        fillGeneralTab();
+        EXPECT_EQ(text("txtnvoPumprequest", 2), "NULL") << state;
+    }
+    model().nvoPumpRequest()->setState(2);
+    fillGeneralTab();
+    EXPECT_EQ(text("txtnvoPumprequest", 2), "Error");
+}
+
+TEST_F(GeneralTabTest, TheSetpointSourceEnablesItsBoxesAndTheShiftReadsNotApplicableOutsideTheShortRange) {
+    struct {
+        std::uint8_t enable;
+        bool longRange;
+        const char* shift;
+        bool remote, local, shortRange;
+    } cases[] = {
+        {0, true, "N/A", true, false, false},
+        {1, true, "N/A", false, true, false},
+        {1, false, "0.0", false, false, true},
+        {255, false, "0.0", false, false, true},
+    };
+    for (const auto& c : cases) {
+        model().nciLocSptEnable()->setValue(c.enable);
+        model().nvoBinaryIn()->setBit4(c.longRange);
+        ctl<TextBox>("txtnvosetptShift", 2).setText("before");
+        fillGeneralTab();
+        SCOPED_TRACE(int(c.enable));
+        EXPECT_EQ(text("txtnvosetptShift", 2), c.shift);
+        EXPECT_EQ(ctl("txtnviSetpoint", 2).Enabled(), c.remote);
+        EXPECT_EQ(ctl("lblnviSetptOffset", 2).Enabled(), c.remote);
+        EXPECT_EQ(ctl("fraLongRange").Enabled(), c.local);
+        EXPECT_EQ(ctl("txtnvoSetpoint", 2).Enabled(), c.local);
+        EXPECT_EQ(ctl("fraShortRange").Enabled(), c.shortRange);
+        EXPECT_EQ(ctl("lblShortRange", 2).Enabled(), c.shortRange);
+    }
+    EXPECT_EQ(text("cbonciLocSptEnable"), "NULL");
+}
+
+TEST_F(GeneralTabTest, DeviceTextsStandAsTheyComeAndAreShownAsPlainText) {
+    platform::ui::qt::QtFrontEnd::ensureApplication();
+    platform::ui::qt::QtFrontEnd frontEnd;
+    model().nvoCurrentAlarm()->setValue("<b>Low Temp</b> & Flow");
+    model().nvoPreviousAlarm()->setValue("");
+    fillGeneralTab();
+    EXPECT_EQ(text("txtCurrentAlarm", 2), "<b>Low Temp</b> & Flow");
+    EXPECT_EQ(text("txtPreviousAlarm", 2), "");
+    auto* shown = qobject_cast<QLineEdit*>(frontEnd.widgetOf(ctl("txtCurrentAlarm", 2)));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->text().toStdString(), "<b>Low Temp</b> & Flow");
+}
+
+TEST_F(GeneralTabTest, TheBlockStopsWhenItsYieldEndsThePlugIn) {
+    ctl<TextBox>("txtnvoHeatCoolAuto", 2).setText("before");
+    ctl<ComboBox>("cbonviApplicMode").setText("before");
+    platform::ui::eventLoop().post([&] { window.Unload(); });
+    fillGeneralTab();
+    EXPECT_EQ(text("txtnvoHeatCoolAuto", 2), "before");
+    EXPECT_EQ(text("cbonviApplicMode"), "before");
+}
+
+TEST_F(GeneralTabTest, TheBlockStopsWhenItsYieldBindsAnotherDevice) {
+    ctl<TextBox>("txtnvoHeatCoolAuto", 2).setText("before");
+    platform::ui::eventLoop().post([&] { window.m_DeviceModel_.reset(); });
+    fillGeneralTab();
+    EXPECT_EQ(text("txtnvoHeatCoolAuto", 2), "before");
+}
+
+TEST_F(GeneralTabTest, ARefreshInsideTheYieldRunsToItsEndAndTheOuterOneGoesOn) {
+    ctl<TextBox>("txtnvoHeatCoolAuto", 2).setText("before");
+    int inner = 0;
+    platform::ui::eventLoop().post([&] {
+        ++inner;
+        fillGeneralTab();
+    });
+    fillGeneralTab();
+    EXPECT_EQ(inner, 1);
+    EXPECT_EQ(text("txtnvoHeatCoolAuto", 2), "Auto");
+}
+
+} // namespace

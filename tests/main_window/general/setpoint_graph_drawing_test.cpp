@@ -1,0 +1,170 @@
+// The setpoint graph drawn on the form: shown under room-sensor control with
+// its marks, captions and label placement in both units, hidden under
+// thermostat control without touching anything else, and far-off or
+// non-finite marks kept in the model but drawn just outside the picture.
+
+#include "general_tab_fixture.h"
+#include "platform/ui/qt/qt_front_end.h"
+#include "platform/ui/qt/screenshot.h"
+
+#include <QWidget>
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <limits>
+#include <vector>
+
+namespace {
+
+using platform::ui::Label;
+using platform::ui::Line;
+using platform::ui::Shape;
+
+class SetpointGraphTest : public GeneralTabTest {
+  protected:
+    // Remote setpoint 72.5 (22.5 C), occupied pair 75/70 (24/21 C), the
+    // occupied differential 2 (1 C), room-sensor control.
+    void remoteOccupied(bool si) {
+        model().nvoSpaceTemp()->setSI(si);
+        model().nvoBinaryIn()->setBit5(true);
+        model().nciLocSptEnable()->setValue(0);
+        model().nvoEffectOccup()->setValue(0);
+        model().nviSetPoint()->setValue(si ? 22.5 : 72.5);
+        model().nviSetptOffset()->setValue(0);
+        model().nciSetpoints()->setoccupied_cool(si ? 24 : 75);
+        model().nciSetpoints()->setoccupied_heat(si ? 21 : 70);
+        model().nciOccDiff()->setValue(si ? 1 : 2);
+        model().nvoSpaceTemp()->setValue(si ? 23 : 73);
+    }
+
+    Label& mark(int i) { return ctl<Label>("lblnvoSP", i); }
+    Line& line(int i) { return ctl<Line>("lnSetpoint", i); }
+
+    float scaleY(double t, int min, int max) { return 4030 - (3700.0 / (max - min)) * (t - min); }
+};
+
+TEST_F(SetpointGraphTest, USUnits) {
+    remoteOccupied(false);
+    fillGeneralTab();
+    EXPECT_TRUE(ctl("picSetpointGraph").Visible());
+    EXPECT_EQ(text("lblMax"), "95 deg F");
+    EXPECT_EQ(text("lblMin"), "50 deg F");
+    EXPECT_FLOAT_EQ(ctl<Shape>("shpSetPoint").Top(), 2112.5f);
+    EXPECT_FLOAT_EQ(mark(4).Top(), 2102.5f);
+    const double values[] = {75, 73, 72, 70, 73}; // cool, cool off, heat off, heat, space
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_NEAR(line(i).Y1(), scaleY(values[i], 50, 95), 0.01) << i;
+        EXPECT_EQ(line(i).Y2(), line(i).Y1()) << i;
+    }
+    for (int i = 0; i < 4; ++i)
+        EXPECT_FLOAT_EQ(mark(i).Top(), line(i).Y1() - 100) << i;
+    EXPECT_EQ(text("lblnvoSP", 0), "Eff.Cool_SP  75.0");
+    EXPECT_EQ(text("lblnvoSP", 1), "73.0 Cool_Off");
+    EXPECT_EQ(text("lblnvoSP", 2), "72.0 Heat_Off");
+    EXPECT_EQ(text("lblnvoSP", 3), "Eff.Heat_SP  70.0");
+    EXPECT_EQ(text("lblnvoSP", 4), "Ref SP 72.5");
+    // Off points one degree apart: side by side. Reference 2.5 below the
+    // cooling setpoint: right edges aligned. Right-aligned labels keep their
+    // right edge as their text grows.
+    EXPECT_FLOAT_EQ(mark(2).Left(), mark(1).Left() + mark(1).Width() + 100);
+    EXPECT_FLOAT_EQ(mark(4).Left() + mark(4).Width(), mark(0).Left() + mark(0).Width());
+    EXPECT_FLOAT_EQ(mark(0).Left() + mark(0).Width(), 2055);
+    EXPECT_FLOAT_EQ(mark(3).Left() + mark(3).Width(), 2055);
+    EXPECT_FLOAT_EQ(mark(1).Left(), 2505);
+}
+
+TEST_F(SetpointGraphTest, SIUnitsAndTheWorkedOverlapCases) {
+    remoteOccupied(true);
+    fillGeneralTab();
+    EXPECT_EQ(text("lblMax"), "35 deg C");
+    EXPECT_EQ(text("lblMin"), "10 deg C");
+    EXPECT_FLOAT_EQ(ctl<Shape>("shpSetPoint").Top(), 2112.5f);
+    EXPECT_EQ(text("lblnvoSP", 4), "Ref SP 22.5");
+    EXPECT_NEAR(line(0).Y1(), scaleY(24, 10, 35), 0.01);
+
+    // 1.5 C between the off points: one under the other. The reference 1 C
+    // under the cooling setpoint: left of the cooling label, 70 apart.
+    model().nciSetpoints()->setoccupied_cool(24.5);
+    model().nciSetpoints()->setoccupied_heat(20.5);
+    model().nciOccDiff()->setValue(1.25);
+    model().nviSetPoint()->setValue(22.5);
+    fillGeneralTab(); // cool 24.5, heat 20.5: off points 23.25 and 21.75
+    EXPECT_FLOAT_EQ(mark(2).Left(), mark(1).Left());
+    EXPECT_FLOAT_EQ(mark(4).Left() + mark(4).Width(), mark(0).Left() + mark(0).Width());
+    model().nciSetpoints()->setoccupied_cool(23.5);
+    model().nciSetpoints()->setoccupied_heat(21.5);
+    model().nciOccDiff()->setValue(0.5);
+    fillGeneralTab(); // reference 22.5 is 1 C under the cooling setpoint 23.5
+    EXPECT_FLOAT_EQ(mark(4).Left(), mark(0).Left() - mark(4).Width() - 70);
+    EXPECT_FLOAT_EQ(mark(2).Left(), mark(1).Left() + mark(1).Width() + 100);
+}
+
+// Every property the graph's drawing could change, for each of its controls.
+std::vector<std::string> snapshot(main_window::FMain& window) {
+    std::vector<std::string> out;
+    for (const auto& c : window.controls()) {
+        if (!c->Container() || c->Container()->Name() != "picSetpointGraph")
+            continue;
+        std::string s = c->Name() + "(" + std::to_string(c->Index()) + ")";
+        s += " " + std::to_string(c->Left()) + "," + std::to_string(c->Top()) + "," +
+             std::to_string(c->Width()) + "," + std::to_string(c->Height()) +
+             (c->Visible() ? " shown" : " hidden");
+        if (auto* l = dynamic_cast<Label*>(c.get()))
+            s += " " + l->Caption();
+        out.push_back(s);
+    }
+    return out;
+}
+
+TEST_F(SetpointGraphTest, UnderThermostatControlTheGraphIsHiddenAndNothingElseOfItChanges) {
+    remoteOccupied(true);
+    fillGeneralTab();
+    const auto before = snapshot(window);
+    remoteOccupied(false);
+    model().nvoBinaryIn()->setBit5(false);
+    fillGeneralTab();
+    EXPECT_FALSE(ctl("picSetpointGraph").Visible());
+    EXPECT_EQ(snapshot(window), before);
+    // The rest of the tab is still filled.
+    EXPECT_EQ(text("txtnvoHeatCoolAuto", 2), "Auto");
+}
+
+TEST_F(SetpointGraphTest, FarOffAndNonFiniteMarksStayInTheModelAndAreDrawnOutsideThePicture) {
+    platform::ui::qt::QtFrontEnd::ensureApplication();
+    platform::ui::qt::QtFrontEnd frontEnd;
+    remoteOccupied(false);
+    auto& picture = ctl("picSetpointGraph");
+    const QWidget* pictureWidget = frontEnd.widgetOf(picture);
+    ASSERT_NE(pictureWidget, nullptr);
+
+    for (double space :
+         {621.8, 1e300, std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()}) {
+        model().nvoSpaceTemp()->setValue(space);
+        fillGeneralTab();
+        const float y = line(4).Y1();
+        if (space == 621.8) {
+            EXPECT_LT(y, -40000); // kept as computed
+        }
+        const QWidget* drawn = frontEnd.widgetOf(line(4));
+        ASSERT_NE(drawn, nullptr);
+        EXPECT_FALSE(drawn->geometry().intersects(pictureWidget->rect())) << space;
+        EXPECT_GT(drawn->geometry().bottom(), -2 * pictureWidget->height()) << space;
+    }
+    // The other marks are drawn as usual.
+    EXPECT_TRUE(frontEnd.widgetOf(line(0))->geometry().intersects(pictureWidget->rect()));
+}
+
+TEST_F(SetpointGraphTest, RendersWithTheGraphShown) {
+    platform::ui::qt::QtFrontEnd::ensureApplication();
+    platform::ui::qt::QtFrontEnd frontEnd;
+    setRaw("nvoBinaryIn", {164, 0, 0, 0, 0, 0, 0, 0}); // room-sensor control
+    window.RefreshMainForm(main_window::form::kTabGeneral);
+    EXPECT_TRUE(ctl("picSetpointGraph").Visible());
+    const char* dir = std::getenv("WSHP_SCREENSHOT_DIR");
+    const auto path = std::filesystem::path(dir ? dir : std::filesystem::temp_directory_path().string()) /
+                      "general-demo.png";
+    EXPECT_TRUE(platform::ui::qt::renderTabToPng(frontEnd, window, window.tabData,
+                                                 main_window::form::kTabGeneral, path.string()));
+}
+
+} // namespace

@@ -1,0 +1,234 @@
+// The frame of every refresh: guard, pointer, lamps, read, device state,
+// Master enforcement, unit and option synchronisation, the one configuration
+// property synchronisation and the error rule.
+
+#include "device/vantorx_wshp.h"
+#include "main_window/form/main_form.h"
+#include "platform/ui/event_loop.h"
+#include "refresh_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::ui::MousePointer;
+using platform::ui::screen;
+
+constexpr std::int32_t kNoAnswer = -2147203300;
+
+TEST_F(RefreshTest, CannotConfigureLogsOneLineAndTouchesNothingElse) {
+    shell::g_CannotConfigure = true;
+    window.ctl<platform::ui::Timer>("tmrOverview").setEnabled(false);
+    refresh();
+    EXPECT_EQ(log(), std::vector<std::string>{"RefreshMainForm(g_CannotConfigure = True)"});
+    EXPECT_EQ(screen().mousePointer(), MousePointer::Default);
+    EXPECT_TRUE(demo.server()->faults().calls().empty());
+    EXPECT_EQ(text("txtnvoSpaceTemp"), "---");
+}
+
+TEST_F(RefreshTest, AModelStillBindingReturnsEarlyWithThePointerRestored) {
+    window.m_DeviceModel_ = std::make_shared<device::VANTORXWSHP>(); // never bound
+    window.ctl<platform::ui::Timer>("tmrOverview").setEnabled(false);
+    std::vector<MousePointer> pointers;
+    struct Recorder : platform::ui::UiObserver {
+        std::vector<MousePointer>* seen;
+        void mousePointerChanged(MousePointer p) override { seen->push_back(p); }
+    } recorder;
+    recorder.seen = &pointers;
+    screen().addObserver(&recorder);
+    refresh();
+    screen().removeObserver(&recorder);
+    EXPECT_EQ(pointers, (std::vector<MousePointer>{MousePointer::Hourglass, MousePointer::Default}));
+    EXPECT_TRUE(demo.server()->faults().calls().empty());
+    EXPECT_EQ(text("txtnvoSpaceTemp"), "---");
+}
+
+TEST_F(RefreshTest, ARefreshLeavesBothLampsHiddenAndCommunicationGood) {
+    for (bool before : {false, true}) {
+        window.m_CommOk = before;
+        refresh();
+        EXPECT_TRUE(window.m_CommOk);
+        EXPECT_FALSE(visible("picNetworkTraffic", 1));
+        EXPECT_FALSE(visible("picNetworkTraffic", 2));
+    }
+    EXPECT_EQ(log(), std::vector<std::string>{});
+    EXPECT_EQ(screen().mousePointer(), MousePointer::Default);
+}
+
+TEST_F(RefreshTest, CommunicationIsLostWhenNoPointOfTheReadCouldBeRead) {
+    auto& faults = demo.server()->faults();
+    faults.raise("NetworkVariable.Value", "nvoSpaceTemp", kNoAnswer, "no answer",
+                 platform::lns::Times::Always);
+    refresh();
+    EXPECT_TRUE(window.m_CommOk) << "one point failing is not the device failing";
+    faults.raise("NetworkVariable.Value", "", kNoAnswer, "no answer", platform::lns::Times::Always);
+    faults.raise("ConfigProperty.Value", "", kNoAnswer, "no answer", platform::lns::Times::Always);
+    refresh();
+    EXPECT_FALSE(window.m_CommOk);
+    faults.clear();
+    refresh();
+    EXPECT_TRUE(window.m_CommOk);
+}
+
+TEST_F(RefreshTest, EachDeviceStateWritesItsLine) {
+    struct Case {
+        std::int16_t state;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {2, {"Device Online Status = UnConfig"}},
+        {3, {"Device Online Status = NoAppUnCnfg"}},
+        {4, {}},
+        {6, {"Device Online Status = OffLine"}},
+        {12, {"Device Online Status = Soft OffLine"}},
+        {140, {"Device Online Status = CnfgBypass"}},
+    };
+    for (const auto& c : cases) {
+        demo.device()->setState(c.state);
+        window.lstLog().Clear();
+        refresh();
+        // A device that is not online also fails some reads; only the state lines matter here.
+        std::vector<std::string> stateLines;
+        for (const auto& line : log())
+            if (line.starts_with("Device Online Status"))
+                stateLines.push_back(line);
+        EXPECT_EQ(stateLines, c.lines) << c.state;
+    }
+}
+
+TEST_F(RefreshTest, AFailedStateReadIsLoggedUnderLabel30AndMarksCommunicationLost) {
+    window.m_DeviceModel()->nciSoftJumpers()->setBit0(true);
+    demo.server()->faults().raise("AppDevice.State", "", kNoAnswer, "no answer");
+    refresh();
+    EXPECT_EQ(log(),
+              std::vector<std::string>{"Error - no answer Line 30 RefreshMainForm - Error #-2147203300"});
+    EXPECT_FALSE(window.m_CommOk);
+    EXPECT_FALSE(window.m_DeviceModel()->nciSoftJumpers()->Bit0()) << "the Master enforcement still runs";
+    // The next refresh starts on the red lamp and, answered, ends good.
+    refresh();
+    EXPECT_TRUE(window.m_CommOk);
+}
+
+TEST_F(RefreshTest, ASlaveUnitIsWrittenBackAsMaster) {
+    auto jumpers = cp(2, "UCPTsoftJumpers");
+    jumpers->setRawValue({0xC0, 0x00}); // Slave and one other jumper
+    refresh(2);                         // the Device Setup read includes the jumpers
+    EXPECT_EQ(jumpers->rawValue(), (std::vector<std::uint8_t>{0x40, 0x00}));
+    demo.server()->faults().clearCalls();
+    refresh(2);
+    for (const auto& call : demo.server()->faults().calls())
+        EXPECT_NE(call.operation, "ConfigProperty.Value=") << "a Master unit is not written";
+}
+
+TEST_F(RefreshTest, TwentyTwoPointsFollowTheSpaceTemperatureUnitAndSevenKeepTheirs) {
+    nv("nvoSpaceTemp")->setFormatName("SNVT_temp_p#SI");
+    refresh(99); // a point switches the unit its last read saw
+    auto& m = *window.m_DeviceModel();
+    const bool followers[] = {
+        m.nvoLocalSpaceTmp()->SI(), m.nvoDischAirTemp()->SI(),  m.nvoEffectSetpt()->SI(),
+        m.nvoEWT()->SI(),           m.nvoLWT()->SI(),           m.nvoSetpoint()->SI(),
+        m.nvoSetptShift()->SI(),    m.nvoSuctionTemp1()->SI(),  m.nviSetPoint()->SI(),
+        m.nviSetptOffset()->SI(),   m.nviSpaceTemp()->SI(),     m.nciLowEwtSptGly()->SI(),
+        m.nciLowEwtSptWtr()->SI(),  m.nciHydroClgOnSpt()->SI(), m.nciHydroHtgOnSpt()->SI(),
+        m.nciStg2SptDiff()->SI(),   m.nciLowTempProt()->SI(),   m.nciLowTempProtGL()->SI(),
+        m.nciLowTmpProtDif()->SI(), m.nciOccDiff()->SI(),       m.nciSetpoints()->SI(),
+        m.nciUnoccDiff()->SI(),
+    };
+    for (std::size_t i = 0; i < std::size(followers); ++i)
+        EXPECT_TRUE(followers[i]) << "point " << i;
+    const bool keepers[] = {m.nvoSuctionTemp2()->SI(), m.nciSptAdjMax()->SI(),   m.nciSptAdjMin()->SI(),
+                            m.nciHydronicDiff()->SI(), m.nciStg3SptDiff()->SI(), m.nciStg4SptDiff()->SI(),
+                            m.nciLowLwtDiff()->SI()};
+    for (std::size_t i = 0; i < std::size(keepers); ++i)
+        EXPECT_FALSE(keepers[i]) << "point " << i;
+    // Already in step: nothing is switched again.
+    demo.server()->faults().clearCalls();
+    refresh(99);
+    for (const auto& call : demo.server()->faults().calls())
+        EXPECT_EQ(call.operation.find("FormatName="), std::string::npos) << call.objectName;
+}
+
+TEST_F(RefreshTest, OptionsAreDecodedFromFourInputBits) {
+    struct Case {
+        std::uint8_t bits20to23; // Bit20 0x08, Bit21 0x04, Bit22 0x02, Bit23 0x01
+        std::int32_t secondaryHeat;
+        std::int32_t coolDehumid;
+    };
+    const Case cases[] = {
+        {0x00, 0, 0}, {0x08, 1, 0}, {0x04, 2, 0}, {0x0C, 3, 0},
+        {0x02, 0, 1}, {0x01, 0, 2}, {0x03, 0, 0}, {0x0F, 3, 0},
+    };
+    for (const auto& c : cases) {
+        setNv("nvoBinaryIn", {0xA0, 0, c.bits20to23, 0, 0, 0, 0, 0});
+        refresh();
+        EXPECT_EQ(window.m_SecondaryHeatOption, c.secondaryHeat) << int(c.bits20to23);
+        EXPECT_EQ(window.m_CoolDehumidOption, c.coolDehumid) << int(c.bits20to23);
+    }
+}
+
+TEST_F(RefreshTest, TheFirstRefreshSynchronisesConfigurationPropertiesOnce) {
+    window.m_SyncCPsPending = true;
+    refresh();
+    EXPECT_EQ(log(), std::vector<std::string>{"Performed Configuration Property Sync"});
+    refresh();
+    EXPECT_EQ(log().size(), 1u);
+    EXPECT_EQ(demo.device()->calls().size(), 1u);
+    EXPECT_FALSE(window.m_SyncCPsPending);
+}
+
+TEST_F(RefreshTest, ARefreshInsideTheSynchronisationsYieldDoesNotSynchroniseAgain) {
+    window.m_SyncCPsPending = true;
+    int inner = 0;
+    platform::ui::EventLoop::instance().post([&] {
+        ++inner;
+        window.tabData.setTab(main_window::form::kTabStatus);
+        refresh();
+    });
+    refresh();
+    EXPECT_EQ(inner, 1);
+    EXPECT_EQ(demo.device()->calls().size(), 1u);
+    EXPECT_EQ(log(), std::vector<std::string>{"Performed Configuration Property Sync"});
+    EXPECT_NE(text("txtnvoSpaceTemp"), "---");
+}
+
+TEST_F(RefreshTest, APlugInEndedDuringTheYieldStopsTheRefresh) {
+    window.m_SyncCPsPending = true;
+    auto held = window.m_DeviceModel();
+    platform::ui::EventLoop::instance().post([&] {
+        // What the end of the plug-in does to the window's device.
+        window.m_DeviceModel_.reset();
+        window.m_AppDevice.reset();
+    });
+    demo.server()->faults().clearCalls();
+    refresh();
+    EXPECT_EQ(window.m_DeviceModel_, nullptr) << "no new model made after the end";
+    EXPECT_EQ(text("txtnvoSpaceTemp"), "---");
+    EXPECT_EQ(log(), std::vector<std::string>{});
+    EXPECT_EQ(screen().mousePointer(), MousePointer::Default);
+}
+
+TEST_F(RefreshTest, TheErrorRuleLogsEachKindOfFailedStatementAndGoesOn) {
+    const std::string missing = "Object variable or With block variable not set";
+    auto& m = *window.m_DeviceModel();
+    // A plain statement: the box keeps its text, the next box is written.
+    m.setnvoEffectSetpt(nullptr);
+    // A condition: the branch it guards runs (circuit 1 drawn running).
+    m.setnvoBinaryOut(nullptr);
+    refresh();
+    const auto lines = log();
+    const auto logged = [&](const std::string& line) {
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    };
+    EXPECT_TRUE(logged("Error - " + missing + " Line 50 RefreshMainForm - Error #91"));
+    EXPECT_EQ(text("txtnvoEffectSpt"), "---");
+    EXPECT_NE(text("txtnviApplicMode"), "---");
+    EXPECT_TRUE(visible("shpCompressorColor1", 1));
+    EXPECT_TRUE(visible("shpCompressorColor1", 2));
+    EXPECT_NE(
+        std::find(lines.begin(), lines.end(), "Error - " + missing + " Line 84 RefreshMainForm - Error #91"),
+        lines.end());
+    EXPECT_EQ(window.ctl<platform::ui::TextBox>("txtComp1Capacity", 0).Text(), "OFF");
+    EXPECT_TRUE(window.m_CommOk) << "only label 30 marks communication lost";
+}
+
+} // namespace

@@ -1,0 +1,140 @@
+// Databases are created complete or not at all, and what an interrupted
+// creation left behind neither blocks nor renames the next one.
+
+#include "platform/lns/lns.h"
+#include "tests/platform/lns/lns_fixture.h"
+#include "tests/support/temp_root.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+namespace lns_test {
+namespace {
+
+using namespace platform::lns;
+
+class DatabaseCreation : public ::testing::Test {
+  protected:
+    std::filesystem::path dbFolder() const { return root_.path() / "LonWorks" / "db"; }
+    std::filesystem::path listFile() const { return dbFolder() / "networks.sqlite"; }
+    std::filesystem::path demoFile() const { return dbFolder() / "WSHP Demo.sqlite"; }
+
+    std::shared_ptr<LcaObjectServer> openServer() {
+        auto server = LcaObjectServer::create();
+        server->Open();
+        return server;
+    }
+
+    // Runs SQL on a file of our own making, as a damaged or interrupted
+    // program would have left it.
+    static void runSql(const std::filesystem::path& file, const char* sql) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+        char* message = nullptr;
+        EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &message), SQLITE_OK) << (message ? message : "");
+        sqlite3_free(message);
+        sqlite3_close(db);
+    }
+
+    std::vector<std::string> filesInDbFolder() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(dbFolder()))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    test_support::TempRoot root_;
+};
+
+TEST_F(DatabaseCreation, AFormatMarkOfNullIsReportedNotFollowed) {
+    {
+        auto server = openServer();
+        server->createNetwork("WSHP Demo");
+        server->Close();
+    }
+    const char* nullMark = "CREATE TABLE IF NOT EXISTS meta2(key TEXT, value TEXT);"
+                           "DROP TABLE meta; CREATE TABLE meta(key TEXT, value TEXT);"
+                           "INSERT INTO meta VALUES('format', NULL);";
+    runSql(demoFile(), nullMark);
+    {
+        auto server = openServer();
+        auto network = server->Networks()->Item("WSHP Demo");
+        auto e = errorOf([&] { network->Open(); });
+        EXPECT_EQ(e.number, kErrDatabase);
+        EXPECT_NE(e.description.find(demoFile().string()), std::string::npos) << e.description;
+        server->Close();
+    }
+    runSql(listFile(), nullMark);
+    auto server = LcaObjectServer::create();
+    auto e = errorOf([&] { server->Open(); });
+    EXPECT_EQ(e.number, kErrDatabase);
+    EXPECT_NE(e.description.find(listFile().string()), std::string::npos) << e.description;
+}
+
+TEST_F(DatabaseCreation, AnEmptyListOfNetworksIsMadeAgain) {
+    std::filesystem::create_directories(dbFolder());
+    std::ofstream(listFile()).close();
+    auto server = openServer();
+    server->createNetwork("WSHP Demo");
+    EXPECT_TRUE(server->hasNetwork("WSHP Demo"));
+    // Nothing half-made is left beside the databases.
+    for (const auto& name : filesInDbFolder())
+        EXPECT_NE(name.front(), '.') << name;
+}
+
+TEST_F(DatabaseCreation, WhatAnInterruptedCreationLeftDoesNotRenameTheNextNetwork) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> leave;
+        std::string systemName; // of the network afterwards
+    } cases[] = {
+        {"an empty file", [](const std::filesystem::path& file) { std::ofstream(file).close(); }, "System 1"},
+        {"a database that names no network",
+         [](const std::filesystem::path& file) {
+             auto server = LcaObjectServer::create(file.parent_path().parent_path() / "other");
+             server->Open();
+             server->createNetwork("WSHP Demo", "Old", file);
+             runSql(file, "DELETE FROM meta WHERE key = 'network_name'");
+         },
+         "System 1"},
+        // Killed after the database took its name, before the list named
+        // it: the database is the network, kept as it is.
+        {"a database that names the network",
+         [](const std::filesystem::path& file) {
+             auto server = LcaObjectServer::create(file.parent_path().parent_path() / "other");
+             server->Open();
+             server->createNetwork("WSHP Demo", "Kept", file);
+         },
+         "Kept"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(root_.path() / "LonWorks");
+        std::filesystem::remove_all(root_.path() / "other");
+        std::filesystem::create_directories(dbFolder());
+        c.leave(demoFile());
+        auto server = openServer();
+        auto network = server->createNetwork("WSHP Demo");
+        EXPECT_EQ(network->databaseFile().filename(), "WSHP Demo.sqlite");
+        network->Open();
+        EXPECT_EQ(network->Systems()->Item(1)->Name(), c.systemName);
+        network->Close();
+        server->Close();
+    }
+}
+
+TEST_F(DatabaseCreation, AnotherFileAtTheNameIsLeftAsItWas) {
+    std::filesystem::create_directories(dbFolder());
+    const std::string bytes(4096, 'x');
+    std::ofstream(demoFile(), std::ios::binary) << bytes;
+    auto server = openServer();
+    auto network = server->createNetwork("WSHP Demo");
+    EXPECT_EQ(network->databaseFile().filename(), "WSHP Demo (1).sqlite");
+    std::ifstream in(demoFile(), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), bytes);
+}
+
+} // namespace
+} // namespace lns_test

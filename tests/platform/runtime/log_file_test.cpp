@@ -1,0 +1,42 @@
+// Log lines without a window to show them are kept in the platform folder's
+// log file.
+
+#include "platform/runtime/log_file.h"
+#include "platform/runtime/log_sink.h"
+#include "tests/support/temp_root.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace {
+
+std::string fileText(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST(LogFile, LinesWithoutASinkGoToTheLogFileOneLineEach) {
+    test_support::TempRoot root;
+    auto previous = platform::runtime::setLogSink({});
+    platform::runtime::writeLog("first");
+    platform::runtime::writeLog("two\nlines\x1b[2J");
+    std::string seen;
+    platform::runtime::setLogSink([&](const std::string& line) { seen = line; });
+    platform::runtime::writeLog("to the sink");
+    platform::runtime::setLogSink(std::move(previous));
+
+    EXPECT_EQ(platform::runtime::logFile(), root.path() / "wshp-plugin.log");
+    const std::string text = fileText(platform::runtime::logFile());
+    std::istringstream lines(text);
+    std::string line;
+    std::vector<std::string> entries;
+    while (std::getline(lines, line))
+        entries.push_back(line.substr(20)); // after "YYYY-MM-DD HH:MM:SS "
+    EXPECT_EQ(entries, (std::vector<std::string>{"first", "two lines [2J"})) << text;
+    EXPECT_EQ(seen, "to the sink");
+}
+
+} // namespace
