@@ -90,7 +90,14 @@ struct World {
         };
         allowed["nviSetPoint"] = rangeOrNull(50, 95);
         allowed["nviSpaceTemp"] = rangeOrNull(14, 122);
-        allowed["nviSetptOffset"] = inRange(main_window::kTemperatureDifference, -18, 18);
+        // The offset shows as an absolute Fahrenheit reading in the plain US
+        // formats, 32 above the difference.
+        allowed["nviSetptOffset"] = [](const std::string& v, bool si) {
+            const bool absolute = v.starts_with("@");
+            const std::string number = absolute ? v.substr(1) : v;
+            return absolute ? inRange(main_window::kPlainRange, 32 - 18, 32 + 18)(number, si)
+                            : inRange(main_window::kTemperatureDifference, -18, 18)(number, si);
+        };
         allowed["nciSetpoints"] = [](const std::string& v, bool si) {
             std::size_t start = 0;
             for (int i = 0; i < 6; ++i) {
@@ -136,7 +143,10 @@ struct World {
             const auto it = byDeviceName.find(name);
             if (it == byDeviceName.end())
                 fail("an input box wrote " + name);
-            const auto [value, format] = demo->valueAndFormat(it->second);
+            auto [value, format] = demo->valueAndFormat(it->second);
+            // "@" marks a difference shown as an absolute Fahrenheit reading.
+            if (it->second == "nviSetptOffset" && (format == "SNVT_temp_p#US" || format == "SNVT_temp_p"))
+                value = "@" + value;
             if (!allowed[it->second](value, format.find("#SI") != std::string::npos))
                 fail(it->second + " received \"" + value + "\" in " + format);
         }
@@ -172,7 +182,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto& sink = window.control("cmdClearLog");
     std::size_t pos = 0;
     while (pos + 2 <= size) {
-        const auto& [name, index] = w.targets[data[pos] % w.targets.size()];
+        const std::string& name = w.targets[data[pos] % w.targets.size()].first;
+        const int index = w.targets[data[pos] % w.targets.size()].second;
         const std::uint8_t flags = data[pos + 1];
         pos += 2;
         std::string text;
