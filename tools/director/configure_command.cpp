@@ -119,8 +119,8 @@ int configure(Context& context, const Args& args) {
     program::preparePlugInProcess();
     const bool windowShown = program::startFrontEnd() && (screenshots || program::hasDisplay());
     if (screenshots || !program::hasDisplay())
-        platform::ui::setMessageBoxService(
-            std::make_shared<ConsoleMessageBoxes>(context.out(), std::deque<std::string>{}));
+        platform::ui::setMessageBoxService(std::make_shared<ConsoleMessageBoxes>(
+            context.out(), std::deque<std::string>{}, refuseAnswerAndExit));
 
     // The plug-in ends the process when the user ends it; here that ends the
     // director's event loop instead, and the director exits with its status.
