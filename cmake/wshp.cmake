@@ -31,7 +31,11 @@ function(wshp_test target)
     # Discovered tests take one ENVIRONMENT entry only (a list splits into
     # property pairs), so the build folder travels as a compile definition.
     target_compile_definitions(${target} PRIVATE WSHP_BUILD_DIR="${PROJECT_BINARY_DIR}")
-    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    # A test that makes no platform folder of its own uses one in the build
+    # tree, never the developer's; it comes as a modification, the one
+    # ENVIRONMENT entry being taken.
+    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+                         ENVIRONMENT_MODIFICATION "LNS_ROOT=set:${PROJECT_BINARY_DIR}/test-platform")
 endfunction()
 
 # wshp_bench(<target> DEPS <targets...>): one Google Benchmark program from the

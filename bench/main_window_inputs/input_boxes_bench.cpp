@@ -8,12 +8,7 @@
 #include "main_window/control/cp_boxes.h"
 #include "main_window/control/setpoint_boxes.h"
 #include "platform/lns/lns.h"
-#include "platform/runtime/log_sink.h"
-#include "platform/ui/event_loop.h"
-#include "platform/ui/screen.h"
-#include "platform/ui/scripted_message_boxes.h"
 #include "tests/support/demo/demo_window.h"
-#include "tests/support/temp_root.h"
 
 #include <benchmark/benchmark.h>
 #include <functional>
@@ -23,18 +18,7 @@
 
 namespace {
 
-struct World {
-    World() {
-        platform::ui::screen().reset();
-        main_window::registerMainWindow();
-        platform::runtime::setLogSink([](const std::string&) {});
-        demo = std::make_unique<test_support::DemoWindow>();
-    }
-    test_support::TempRoot root;
-    platform::ui::VirtualClockScope time;
-    std::shared_ptr<platform::ui::ScriptedMessageBoxes> boxes = platform::ui::ScriptedMessageBoxes::install();
-    std::unique_ptr<test_support::DemoWindow> demo;
-};
+using World = test_support::StandaloneDemoWindow;
 
 World& world() {
     static World w;
@@ -53,21 +37,21 @@ struct Texts {
 
 void validateCp(int index, bool& flip, Texts t) {
     auto& w = world();
-    w.demo->text("txtCP", index).setText((flip = !flip) ? t.a : t.b);
-    main_window::validateCpBox(w.demo->window, index);
+    w.window->text("txtCP", index).setText((flip = !flip) ? t.a : t.b);
+    main_window::validateCpBox(w.window->window, index);
 }
 
 void validateSetpoint(bool& flip, Texts t) {
     auto& w = world();
-    w.demo->text(occupiedCooling().name, 2).setText((flip = !flip) ? t.a : t.b);
-    main_window::validateSetpointBox(w.demo->window, occupiedCooling(), 2);
+    w.window->text(occupiedCooling().name, 2).setText((flip = !flip) ? t.a : t.b);
+    main_window::validateSetpointBox(w.window->window, occupiedCooling(), 2);
 }
 
 constexpr Texts kLowTempTexts{"20.0", "21.0"};
 constexpr Texts kSetpointTexts{"76.0", "77.0"};
 
 void BM_ValidateCpRow(benchmark::State& state) {
-    auto& faults = world().demo->demo.server()->faults();
+    auto& faults = world().window->demo.server()->faults();
     bool flip = false;
     for (auto _ : state) {
         validateCp(9, flip, kLowTempTexts);
@@ -77,7 +61,7 @@ void BM_ValidateCpRow(benchmark::State& state) {
 BENCHMARK(BM_ValidateCpRow)->Unit(benchmark::kMicrosecond);
 
 void BM_ValidateSetpointBox(benchmark::State& state) {
-    auto& faults = world().demo->demo.server()->faults();
+    auto& faults = world().window->demo.server()->faults();
     bool flip = false;
     for (auto _ : state) {
         validateSetpoint(flip, kSetpointTexts);
@@ -90,13 +74,13 @@ BENCHMARK(BM_ValidateSetpointBox)->Unit(benchmark::kMicrosecond);
 // a put sends the text the device holds after the run.
 void replayShare(benchmark::State& state, const std::string& member, const std::function<void()>& validate) {
     auto& w = world();
-    auto& faults = w.demo->demo.server()->faults();
+    auto& faults = w.window->demo.server()->faults();
     faults.clearCalls();
     validate();
     const auto calls = faults.calls();
     faults.clearCalls();
     const auto* point = demo::findDemoPoint(member);
-    auto iface = w.demo->demo.device()->Interface();
+    auto iface = w.window->demo.device()->Interface();
     auto nvs = iface->NetworkVariables();
     auto cp = iface->LonMarkObjects()->Item(point->objectIndex)->ConfigProperties()->Item(point->deviceName);
     const std::string text = cp->Value();

@@ -32,6 +32,10 @@ class StatusWindow {
         window_->m_DeviceModel()->ReadDevice(99);
         if (withQt)
             window_->Show();
+        // No poll may read the device between the rounds.
+        for (const char* timer : {"tmrOverview", "tmrActivity", "tmrShort"})
+            if (auto* t = dynamic_cast<platform::ui::Timer*>(window_->find(timer)))
+                t->setEnabled(false);
     }
     ~StatusWindow() {
         shell::dropMainWindow();

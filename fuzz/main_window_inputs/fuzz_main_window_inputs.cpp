@@ -14,13 +14,8 @@
 #include "main_window/control/other_inputs.h"
 #include "main_window/control/setpoint_boxes.h"
 #include "platform/runtime/conversions.h"
-#include "platform/runtime/log_sink.h"
 #include "platform/runtime/platform_error.h"
-#include "platform/ui/event_loop.h"
-#include "platform/ui/screen.h"
-#include "platform/ui/scripted_message_boxes.h"
 #include "tests/support/demo/demo_window.h"
-#include "tests/support/temp_root.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -72,10 +67,6 @@ Allowed rangeOrNull(double minimum, double maximum) {
 
 struct World {
     World() {
-        platform::ui::screen().reset();
-        main_window::registerMainWindow();
-        platform::runtime::setLogSink([](const std::string&) {});
-        demo = std::make_unique<test_support::DemoWindow>();
         for (const auto& row : main_window::cpRows()) {
             targets.push_back({"txtCP", row.index});
             allowed[row.point] = inRange(row.kind, row.minimum, row.maximum);
@@ -99,7 +90,14 @@ struct World {
         };
         allowed["nviSetPoint"] = rangeOrNull(50, 95);
         allowed["nviSpaceTemp"] = rangeOrNull(14, 122);
-        allowed["nviSetptOffset"] = inRange(main_window::kTemperatureDifference, -18, 18);
+        // The offset shows as an absolute Fahrenheit reading in the plain US
+        // formats, 32 above the difference.
+        allowed["nviSetptOffset"] = [](const std::string& v, bool si) {
+            const bool absolute = v.starts_with("@");
+            const std::string number = absolute ? v.substr(1) : v;
+            return absolute ? inRange(main_window::kPlainRange, 32 - 18, 32 + 18)(number, si)
+                            : inRange(main_window::kTemperatureDifference, -18, 18)(number, si);
+        };
         allowed["nciSetpoints"] = [](const std::string& v, bool si) {
             std::size_t start = 0;
             for (int i = 0; i < 6; ++i) {
@@ -129,21 +127,9 @@ struct World {
             byDeviceName[demo::findDemoPoint(member)->deviceName] = member;
     }
 
-    // The space temperature and the points the display keeps in step with it.
     void switchUnit() {
         celsius = !celsius;
-        auto& m = demo->model();
-        m.nvoSpaceTemp()->setSI(celsius);
-        m.nciSetpoints()->setSI(celsius);
-        for (auto p : {m.nciOccDiff(), m.nciUnoccDiff(), m.nciLowTmpProtDif(), m.nciStg2SptDiff()})
-            p->setSI(celsius);
-        for (auto p : {m.nciLowTempProtGL(), m.nciLowTempProt(), m.nciLowEwtSptGly(), m.nciLowEwtSptWtr(),
-                       m.nciHydroClgOnSpt(), m.nciHydroHtgOnSpt()})
-            p->setSI(celsius);
-        m.nviSetPoint()->setSI(celsius);
-        m.nviSpaceTemp()->setSI(celsius);
-        m.nviSetptOffset()->setSI(celsius);
-        m.ReadDevice(99);
+        demo->useCelsius(celsius);
     }
 
     void checkPuts() {
@@ -157,15 +143,17 @@ struct World {
             const auto it = byDeviceName.find(name);
             if (it == byDeviceName.end())
                 fail("an input box wrote " + name);
-            const auto [value, format] = demo->valueAndFormat(it->second);
+            auto [value, format] = demo->valueAndFormat(it->second);
+            // "@" marks a difference shown as an absolute Fahrenheit reading.
+            if (it->second == "nviSetptOffset" && (format == "SNVT_temp_p#US" || format == "SNVT_temp_p"))
+                value = "@" + value;
             if (!allowed[it->second](value, format.find("#SI") != std::string::npos))
                 fail(it->second + " received \"" + value + "\" in " + format);
         }
     }
 
-    platform::ui::VirtualClockScope time;
-    std::shared_ptr<platform::ui::ScriptedMessageBoxes> boxes = platform::ui::ScriptedMessageBoxes::install();
-    std::unique_ptr<test_support::DemoWindow> demo;
+    test_support::StandaloneDemoWindow standalone;
+    test_support::DemoWindow* demo = standalone.window.get();
     std::vector<std::pair<std::string, int>> targets;
     std::map<std::string, Allowed> allowed;
     std::map<std::string, std::string> byDeviceName;
@@ -173,7 +161,6 @@ struct World {
 };
 
 World& world() {
-    static test_support::TempRoot root;
     static World w;
     return w;
 }
@@ -195,7 +182,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto& sink = window.control("cmdClearLog");
     std::size_t pos = 0;
     while (pos + 2 <= size) {
-        const auto& [name, index] = w.targets[data[pos] % w.targets.size()];
+        const std::string& name = w.targets[data[pos] % w.targets.size()].first;
+        const int index = w.targets[data[pos] % w.targets.size()].second;
         const std::uint8_t flags = data[pos + 1];
         pos += 2;
         std::string text;
@@ -217,6 +205,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     guarded([&] { window.moveFocus(&sink); });
     w.checkPuts();
-    w.boxes->clear();
+    w.standalone.boxes->clear();
     return 0;
 }

@@ -30,7 +30,6 @@ FMain::EndProcess& endProcess() {
 // Builds the design before the members below take references into it.
 platform::ui::Form& designed(platform::ui::Form& form) {
     form::buildMainForm(form);
-    form::buildRoadBoxesIfMissing(form);
     return form;
 }
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "main_window/control/f_main.h"
 #include "main_window/display/device_setup_texts.h"
+#include "main_window/display/display_writes.h"
 #include "main_window/display/master_slave_row.h"
 #include "main_window/display/refresh_rule.h"
 #include "main_window/display/tab_blocks.h"
@@ -22,7 +23,6 @@ using platform::ui::TextBox;
 
 constexpr int kIdentityLabel = 2000;
 constexpr int kSettingsLabel = 2006;
-constexpr const char* kBusy = "Busy";
 
 // "major.minor", each byte in decimal.
 template <auto Major, auto Minor> std::string versionOf(const VANTORXWSHP& m) {
@@ -84,7 +84,7 @@ static_assert(std::size(kCpRows) == 27);
 // as not busy, so the box is written.
 template <class Text>
 void writeUnlessBusy(FMain& w, RefreshRule& rule, const char* name, int index, Text&& text) {
-    if (rule.test([&] { return w.ctl<TextBox>(name, index).Tag() != kBusy; }))
+    if (rule.test([&] { return w.ctl<TextBox>(name, index).Tag() != display::kBusy; }))
         rule.step([&] { w.ctl<TextBox>(name, index).setText(text()); });
 }
 

@@ -90,53 +90,6 @@ constexpr ControlSpec kFrame[] = {
     {.kind = ControlKind::Timer, .name = "tmrOverview", .enabled = false, .interval = 4000},
 };
 
-// The two boxes the Configure road writes, with their captions, for as long
-// as the Device Setup tab does not place them on its own panel.
-constexpr ControlSpec kRoadBoxes[] = {
-    {.kind = ControlKind::Label,
-     .name = "lblRoadDeviceTemplate",
-     .container = "tabData",
-     .tab = kTabDeviceSetup,
-     .left = 240,
-     .top = 9765,
-     .width = 1335,
-     .height = 255,
-     .text = "Device Template"},
-    {.kind = ControlKind::TextBox,
-     .name = "txtDeviceTemplate",
-     .container = "tabData",
-     .tab = kTabDeviceSetup,
-     .left = 1740,
-     .top = 9720,
-     .width = 2880,
-     .height = 315,
-     .text = "---",
-     .foreColor = platform::ui::kButtonText,
-     .backColor = platform::ui::kButtonFace,
-     .locked = true},
-    {.kind = ControlKind::Label,
-     .name = "lblRoadProgramId",
-     .container = "tabData",
-     .tab = kTabDeviceSetup,
-     .left = 4860,
-     .top = 9765,
-     .width = 1000,
-     .height = 255,
-     .text = "Program ID"},
-    {.kind = ControlKind::TextBox,
-     .name = "txtSPID",
-     .container = "tabData",
-     .tab = kTabDeviceSetup,
-     .left = 5880,
-     .top = 9720,
-     .width = 2200,
-     .height = 315,
-     .text = "---",
-     .foreColor = platform::ui::kButtonText,
-     .backColor = platform::ui::kButtonFace,
-     .locked = true},
-};
-
 constexpr const char* kTabCaptions[kTabCount] = {
     "Status", "General", "Device Setup", "Input/Output", "Configuration Jumpers", "Debug"};
 
@@ -168,11 +121,6 @@ void buildFrame(platform::ui::Form& form) {
         tabs.setTabCaption(t, kTabCaptions[t]);
     for (int i = 0; i < 3; ++i)
         drawLamp(form.get<platform::ui::PictureBox>("picNetworkTraffic", i), kLampFaces[i]);
-}
-
-void buildRoadBoxesIfMissing(platform::ui::Form& form) {
-    if (!form.find("txtDeviceTemplate") && !form.find("txtSPID"))
-        platform::ui::buildControls(form, kRoadBoxes);
 }
 
 } // namespace main_window::form

@@ -30,8 +30,4 @@ void buildInputOutputTab(platform::ui::Form& form);
 void buildJumpersTab(platform::ui::Form& form);
 void buildDebugTab(platform::ui::Form& form);
 
-// After the tabs: the Configure road's txtDeviceTemplate and txtSPID (with
-// captions) when no tab declared them.
-void buildRoadBoxesIfMissing(platform::ui::Form& form);
-
 } // namespace main_window::form

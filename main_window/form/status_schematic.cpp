@@ -445,7 +445,9 @@ void drawUnit(PictureBox& pic, const StatusView& view) {
     drawCaption(pic, captionX, p.ewt.top + 30, "EWT");
     drawCaption(pic, captionX, p.lwt.top + 30, "LWT");
     const Rect coil = view.dual ? dualCircuit1().coil : singleCircuit().coil;
-    drawCaption(pic, coil.left - (view.dual ? 700 : 0), coil.top - 290, "Loop Water Coil");
+    // Over the coil; in the single view above its liquid line.
+    drawCaption(pic, coil.left - (view.dual ? 700 : 0), coil.top - (view.dual ? 290 : 700),
+                "Loop Water Coil");
     drawCaption(pic, p.condensateCaption.left, p.condensateCaption.top, "Condensate Overflow");
     // Drain pan under the air coil.
     outlineBox(pic, {p.airCoil.left, p.airCoil.top + p.airCoil.height + 330, p.airCoil.width, 90}, kOutline);

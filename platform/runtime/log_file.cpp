@@ -28,9 +28,11 @@ std::filesystem::path logFile() {
 
 void appendToLogFile(const std::string& line) {
     try {
+        // The log joins a platform folder in use; it never creates one.
         std::error_code ec;
         const auto file = logFile();
-        std::filesystem::create_directories(file.parent_path(), ec);
+        if (!std::filesystem::is_directory(file.parent_path(), ec))
+            return;
         std::string entry = line;
         for (char& c : entry)
             if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)

@@ -13,7 +13,8 @@ std::filesystem::path logFile();
 
 // Appends "YYYY-MM-DD HH:MM:SS <line>" (UTC) to the log file, control
 // characters of the line made blanks so one entry stays one line. A log file
-// that cannot be written never fails the caller.
+// that cannot be written, or a platform folder that does not exist yet,
+// never fails the caller.
 void appendToLogFile(const std::string& line);
 
 } // namespace platform::runtime

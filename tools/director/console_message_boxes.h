@@ -20,6 +20,9 @@ namespace director {
 // Refuses (UsageError) any name that is no message box button.
 void checkAnswerNames(const std::deque<std::string>& answers);
 
+// The refusal of the director program: the message on stderr, exit status 2.
+void refuseAnswerAndExit(const std::string& message);
+
 class ConsoleMessageBoxes : public platform::ui::MessageBoxService {
   public:
     // What happens to an answer that is no button of the box: `refuse` gets the
@@ -27,7 +30,8 @@ class ConsoleMessageBoxes : public platform::ui::MessageBoxService {
     using Refusal = std::function<void(const std::string& message)>;
 
     // answers: button names ("Yes", "no", "Cancel" ...), used in order.
-    ConsoleMessageBoxes(std::ostream& out, std::deque<std::string> answers, Refusal refuse);
+    ConsoleMessageBoxes(std::ostream& out, std::deque<std::string> answers,
+                        Refusal refuse = refuseAnswerAndExit);
     platform::ui::MsgBoxResult show(const platform::ui::MessageBoxRequest& request) override;
 
   private:
@@ -35,8 +39,5 @@ class ConsoleMessageBoxes : public platform::ui::MessageBoxService {
     std::deque<std::string> answers_;
     Refusal refuse_;
 };
-
-// The refusal of the director program: the message on stderr, exit status 2.
-void refuseAnswerAndExit(const std::string& message);
 
 } // namespace director

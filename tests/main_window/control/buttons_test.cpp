@@ -138,16 +138,18 @@ TEST_F(ButtonsTest, ClearFaultsWritesOnAndFullEveryTime) {
 TEST_F(ButtonsTest, DeviceButtonsActOnTheDevice) {
     configure();
     auto& w = window();
+    // The first refresh synchronised once already.
+    const auto before = demo.device()->calls().size();
     w.cmdWink.raiseClick();
     w.cmdReset.raiseClick();
     w.cmdSyncFromDevice.raiseClick();
     w.cmdRefresh.raiseClick();
     EXPECT_TRUE(w.cmdRefresh.Enabled());
-    // The first refresh after Configure asks once for the synchronisation;
-    // then each button's own call.
-    EXPECT_EQ(demo.device()->calls(),
-              (std::vector<platform::lns::DeviceCall>{
-                  {"SyncConfigProperties", 1}, {"Wink", 0}, {"Reset", 0}, {"SyncConfigProperties", 1}}));
+    const auto calls = demo.device()->calls();
+    const std::vector<platform::lns::DeviceCall> ours(calls.begin() + static_cast<std::ptrdiff_t>(before),
+                                                      calls.end());
+    EXPECT_EQ(ours, (std::vector<platform::lns::DeviceCall>{
+                        {"Wink", 0}, {"Reset", 0}, {"SyncConfigProperties", 1}}));
     EXPECT_EQ(platform::ui::screen().mousePointer(), platform::ui::MousePointer::Default);
 }
 

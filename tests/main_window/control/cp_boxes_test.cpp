@@ -53,8 +53,9 @@ TEST_F(CpBoxes, EachRowIsNormalisedClampedRoundedAndWrittenInFahrenheit) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.index) + " typed \"" + c.typed + "\"");
         d.enter("txtCP", c.index, c.typed);
-        if (c.shown)
+        if (c.shown) {
             EXPECT_EQ(d.text("txtCP", c.index).Text(), c.shown);
+        }
         EXPECT_EQ(shownTexts(), c.messages);
         EXPECT_NEAR(d.deviceNumber(c.member), c.written, kStep);
     }

@@ -35,23 +35,7 @@ class InputBoxTest : public MainWindowTest {
         return texts;
     }
 
-    // The device presents temperatures in Celsius: the space temperature and
-    // the points the display keeps in step with it, read anew.
-    void useCelsius() {
-        auto& m = d.model();
-        m.nvoSpaceTemp()->setSI(true);
-        m.nciSetpoints()->setSI(true);
-        for (auto p : {m.nciOccDiff(), m.nciUnoccDiff(), m.nciLowTmpProtDif(), m.nciStg2SptDiff()})
-            p->setSI(true);
-        for (auto p : {m.nciLowTempProtGL(), m.nciLowTempProt(), m.nciLowEwtSptGly(), m.nciLowEwtSptWtr(),
-                       m.nciHydroClgOnSpt(), m.nciHydroHtgOnSpt()})
-            p->setSI(true);
-        for (auto p : {m.nviSetPoint(), m.nviSpaceTemp()})
-            p->setSI(true);
-        m.nviSetptOffset()->setSI(true);
-        m.ReadDevice(99);
-        d.clearCalls();
-    }
+    void useCelsius() { d.useCelsius(); }
 
     test_support::DemoWindow d;
 };

@@ -65,9 +65,12 @@ const Shown kDemoTexts[] = {
 };
 
 TEST_F(GeneralTabTest, ARefreshFillsEveryBoxFromTheDemoDevice) {
+    window.lstLog().Clear();
     window.RefreshMainForm(main_window::form::kTabGeneral);
     for (const auto& s : kDemoTexts)
         EXPECT_EQ(text(s.box, s.index), s.text) << s.box;
+    for (const auto& line : window.lstLog().items())
+        EXPECT_NE(line.rfind("Error - ", 0), 0u) << line;
     EXPECT_EQ(ctl("txtnvosetptShift", 2).ToolTipText(), "nvoSetptShift.occupied_cool");
     // No Status refresh yet: compressor 2's suction is not shown.
     EXPECT_FALSE(ctl("txtnvoSuctionTemp2").Visible());

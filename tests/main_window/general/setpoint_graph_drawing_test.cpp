@@ -158,8 +158,12 @@ TEST_F(SetpointGraphTest, RendersWithTheGraphShown) {
     platform::ui::qt::QtFrontEnd::ensureApplication();
     platform::ui::qt::QtFrontEnd frontEnd;
     setRaw("nvoBinaryIn", {164, 0, 0, 0, 0, 0, 0, 0}); // room-sensor control
+    window.lstLog().Clear();
     window.RefreshMainForm(main_window::form::kTabGeneral);
     EXPECT_TRUE(ctl("picSetpointGraph").Visible());
+    EXPECT_EQ(text("lblnvoSP", 4), "Ref SP 73.0");
+    for (const auto& line : window.lstLog().items())
+        EXPECT_NE(line.rfind("Error - ", 0), 0u) << line;
     const char* dir = std::getenv("WSHP_SCREENSHOT_DIR");
     const auto path = std::filesystem::path(dir ? dir : std::filesystem::temp_directory_path().string()) /
                       "general-demo.png";

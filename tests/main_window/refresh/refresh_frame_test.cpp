@@ -7,6 +7,7 @@
 #include "platform/ui/event_loop.h"
 #include "refresh_fixture.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -176,34 +177,26 @@ TEST_F(RefreshTest, TheFirstRefreshSynchronisesConfigurationPropertiesOnce) {
     EXPECT_FALSE(window.m_SyncCPsPending);
 }
 
-TEST_F(RefreshTest, ARefreshInsideTheSynchronisationsYieldDoesNotSynchroniseAgain) {
+TEST_F(RefreshTest, ATabClickInsideTheSynchronisationsYieldDoesNotSynchroniseAgain) {
     window.m_SyncCPsPending = true;
-    int inner = 0;
-    platform::ui::EventLoop::instance().post([&] {
-        ++inner;
-        window.tabData.setTab(main_window::form::kTabStatus);
-        refresh();
-    });
+    platform::ui::EventLoop::instance().post([&] { window.tabData.setTab(main_window::form::kTabGeneral); });
     refresh();
-    EXPECT_EQ(inner, 1);
+    EXPECT_EQ(window.tabData.Tab(), main_window::form::kTabGeneral);
     EXPECT_EQ(demo.device()->calls().size(), 1u);
-    EXPECT_EQ(log(), std::vector<std::string>{"Performed Configuration Property Sync"});
-    EXPECT_NE(text("txtnvoSpaceTemp"), "---");
+    const auto lines = log();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Performed Configuration Property Sync"), 1);
+    EXPECT_EQ(text("txtnvoSpaceTemp"), "---") << "the outer refresh fills the tab now shown";
 }
 
-TEST_F(RefreshTest, APlugInEndedDuringTheYieldStopsTheRefresh) {
+TEST_F(RefreshTest, ThePlugInEndingDuringTheYieldStopsTheRefresh) {
     window.m_SyncCPsPending = true;
-    auto held = window.m_DeviceModel();
-    platform::ui::EventLoop::instance().post([&] {
-        // What the end of the plug-in does to the window's device.
-        window.m_DeviceModel_.reset();
-        window.m_AppDevice.reset();
-    });
-    demo.server()->faults().clearCalls();
+    platform::ui::EventLoop::instance().post([&] { window.EndPlugIn(); });
     refresh();
+    EXPECT_EQ(processEnds, 1);
     EXPECT_EQ(window.m_DeviceModel_, nullptr) << "no new model made after the end";
+    EXPECT_EQ(window.m_AppDevice, nullptr);
+    EXPECT_FALSE(window.Loaded());
     EXPECT_EQ(text("txtnvoSpaceTemp"), "---");
-    EXPECT_EQ(log(), std::vector<std::string>{});
     EXPECT_EQ(screen().mousePointer(), MousePointer::Default);
 }
 

@@ -14,9 +14,15 @@
 #include "main_window/control/setpoint_boxes.h"
 #include "platform/lns/lns.h"
 #include "platform/runtime/conversions.h"
+#include "platform/runtime/log_sink.h"
+#include "platform/ui/event_loop.h"
+#include "platform/ui/screen.h"
+#include "platform/ui/scripted_message_boxes.h"
 #include "shell/f_main_access.h"
 #include "tests/support/demo/demo_device.h"
+#include "tests/support/temp_root.h"
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -98,6 +104,25 @@ class DemoWindow {
         return lines;
     }
 
+    // The device presents temperatures in Celsius (or Fahrenheit again): the
+    // space temperature and the points the display keeps in step with it,
+    // then the whole device read anew.
+    void useCelsius(bool si = true) {
+        auto& m = model();
+        m.nvoSpaceTemp()->setSI(si);
+        m.nciSetpoints()->setSI(si);
+        for (auto p : {m.nciOccDiff(), m.nciUnoccDiff(), m.nciLowTmpProtDif(), m.nciStg2SptDiff()})
+            p->setSI(si);
+        for (auto p : {m.nciLowTempProtGL(), m.nciLowTempProt(), m.nciLowEwtSptGly(), m.nciLowEwtSptWtr(),
+                       m.nciHydroClgOnSpt(), m.nciHydroHtgOnSpt()})
+            p->setSI(si);
+        for (auto p : {m.nviSetPoint(), m.nviSpaceTemp()})
+            p->setSI(si);
+        m.nviSetptOffset()->setSI(si);
+        m.ReadDevice(99);
+        clearCalls();
+    }
+
     // True when the design lacked an input box that had to be added.
     bool addedBoxes() const { return added_; }
 
@@ -131,6 +156,22 @@ class DemoWindow {
     }
 
     bool added_ = false;
+};
+
+// The window on the demo device for a program without a test framework (fuzz
+// targets, benchmarks): its own $LNS_ROOT, a virtual clock, message boxes
+// that answer OK, and a quiet log.
+struct StandaloneDemoWindow {
+    StandaloneDemoWindow() {
+        platform::ui::screen().reset();
+        main_window::registerMainWindow();
+        platform::runtime::setLogSink([](const std::string&) {});
+        window = std::make_unique<DemoWindow>();
+    }
+    TempRoot root;
+    platform::ui::VirtualClockScope time;
+    std::shared_ptr<platform::ui::ScriptedMessageBoxes> boxes = platform::ui::ScriptedMessageBoxes::install();
+    std::unique_ptr<DemoWindow> window;
 };
 
 } // namespace test_support
