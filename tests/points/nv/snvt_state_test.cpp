@@ -113,6 +113,19 @@ TEST_F(SnvtStateTest, WritesRawAndFormatted) {
     EXPECT_TRUE(log.lines.empty());
 }
 
+TEST_F(SnvtStateTest, FormattedWriteSendsTheBitsWithTabs) {
+    point.setBit0(true);
+    point.setBit15(true);
+    setFormat(kName, "SNVT_state");
+    device.faults().clearCalls();
+    point.WriteNV();
+    std::string sent;
+    for (const auto& call : device.faults().calls())
+        if (call.operation == "NetworkVariable.Value=" && call.objectName == kName)
+            sent = call.argument;
+    EXPECT_EQ(sent, "1\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t1");
+}
+
 TEST_F(SnvtStateTest, WritesWithoutAnAssignmentAndReadsBackWhatItWrote) {
     setRaw(kName, {0x81, 0x02});
     point.ReadNV();
