@@ -157,27 +157,31 @@ bool CRegistry::GetKeyDefaultValue(HKEY hKey, const std::string& sKeyPath, const
     });
 }
 
+bool CRegistry::OpenAndProbe(ScopedKey& key, HKEY hKey, const std::string& sKeyPath,
+                             const std::string& sValueName, DWORD& type, DWORD& size) {
+    return key.open(hKey, sKeyPath) &&
+           RegQueryValueEx(key.get(), sValueName, &type, nullptr, &size) == ERROR_SUCCESS;
+}
+
 bool CRegistry::GetStringValue(HKEY hKey, const std::string& sKeyPath, const std::string& sValueName,
                                std::string& sValue) {
     return guarded([&] {
         ScopedKey key;
-        if (!key.open(hKey, sKeyPath))
-            return false;
         DWORD type = 0;
         DWORD size = 0;
-        LONG status = RegQueryValueEx(key.get(), sValueName, &type, nullptr, &size);
-        std::string buffer;
-        if (status == ERROR_SUCCESS && size > 0 && type == REG_SZ) {
-            buffer.assign(size, '\0');
-            status = RegQueryValueEx(key.get(), sValueName, nullptr,
-                                     reinterpret_cast<std::uint8_t*>(buffer.data()), &size);
-        }
+        if (!OpenAndProbe(key, hKey, sKeyPath, sValueName, type, size) || size == 0)
+            return false;
         // A value of another type reads as the empty text, and counts as read.
-        if (status == ERROR_SUCCESS && size > 0) {
-            sValue = TrimNull(buffer);
-            return true;
+        std::string buffer;
+        if (type == REG_SZ) {
+            buffer.assign(size, '\0');
+            if (RegQueryValueEx(key.get(), sValueName, nullptr,
+                                reinterpret_cast<std::uint8_t*>(buffer.data()), &size) != ERROR_SUCCESS ||
+                size == 0)
+                return false;
         }
-        return false;
+        sValue = TrimNull(buffer);
+        return true;
     });
 }
 
@@ -185,12 +189,9 @@ bool CRegistry::GetBinaryValue(HKEY hKey, const std::string& sKeyPath, const std
                                std::vector<std::uint8_t>& bValue) {
     return guarded([&] {
         ScopedKey key;
-        if (!key.open(hKey, sKeyPath))
-            return false;
         DWORD type = 0;
         DWORD size = 0;
-        if (RegQueryValueEx(key.get(), sValueName, &type, nullptr, &size) != ERROR_SUCCESS || size == 0 ||
-            type != REG_BINARY)
+        if (!OpenAndProbe(key, hKey, sKeyPath, sValueName, type, size) || size == 0 || type != REG_BINARY)
             return false;
         std::vector<std::uint8_t> data(size);
         if (RegQueryValueEx(key.get(), sValueName, nullptr, data.data(), &size) != ERROR_SUCCESS)
@@ -204,12 +205,10 @@ bool CRegistry::GetLongValue(HKEY hKey, const std::string& sKeyPath, const std::
                              std::int32_t& lValue) {
     return guarded([&] {
         ScopedKey key;
-        if (!key.open(hKey, sKeyPath))
-            return false;
         DWORD type = 0;
         DWORD size = 0;
         bool read = false;
-        if (RegQueryValueEx(key.get(), sValueName, &type, nullptr, &size) == ERROR_SUCCESS) {
+        if (OpenAndProbe(key, hKey, sKeyPath, sValueName, type, size)) {
             if (type == REG_SZ) {
                 // The whole stored text, cut at a terminating zero if one was
                 // stored, so that the last digit of an unterminated text counts.

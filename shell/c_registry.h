@@ -76,6 +76,11 @@ class CRegistry {
 
     bool GetKeyDefaultValue(HKEY hKey, const std::string& sKeyPath, const std::string& sSubKey,
                             std::string& sValue);
+    using DWORD = platform::registry::DWORD;
+
+    // Opens the key and reads the value's type and size; false when either fails.
+    static bool OpenAndProbe(ScopedKey& key, HKEY hKey, const std::string& sKeyPath,
+                             const std::string& sValueName, DWORD& type, DWORD& size);
     bool GetStringValue(HKEY hKey, const std::string& sKeyPath, const std::string& sValueName,
                         std::string& sValue);
     bool GetBinaryValue(HKEY hKey, const std::string& sKeyPath, const std::string& sValueName,
