@@ -7,11 +7,10 @@
 #include "platform/lns/app_device.h"
 #include "platform/lns/read_scope.h"
 #include "platform/runtime/checked_ref.h"
+#include "platform/runtime/clock.h"
 #include "platform/runtime/err.h"
 #include "platform/runtime/error_scope.h"
 #include "platform/runtime/log_sink.h"
-#include "platform/ui/clock.h"
-#include "platform/ui/event_loop.h"
 
 #include <cmath>
 #include <cstdio>
@@ -34,7 +33,7 @@ constexpr int kLabelChooseList = 30;
 
 // The time of day as "hh:mm:ss", on the program's clock.
 std::string timeOfDay() {
-    const double seconds = platform::ui::EventLoop::instance().clock().secondsSinceMidnight();
+    const double seconds = platform::runtime::programClock().secondsSinceMidnight();
     const long whole = static_cast<long>(std::floor(seconds)) % 86400;
     char text[16];
     std::snprintf(text, sizeof text, "%02ld:%02ld:%02ld", whole / 3600, whole / 60 % 60, whole % 60);

@@ -45,6 +45,40 @@ const std::uint8_t* bytes(const std::string& text) {
 
 } // namespace
 
+bool CRegistry::ScopedKey::hold(LONG status, HKEY key) {
+    if (status != ERROR_SUCCESS)
+        return false;
+    key_ = key;
+    return true;
+}
+
+bool CRegistry::ScopedKey::open(HKEY parent, std::string_view path) {
+    close();
+    HKEY key = 0;
+    const LONG status = RegOpenKey(parent, path, &key);
+    return hold(status, key);
+}
+
+bool CRegistry::ScopedKey::open(HKEY parent, std::string_view path, DWORD access) {
+    close();
+    HKEY key = 0;
+    const LONG status = RegOpenKeyEx(parent, path, 0, access, &key);
+    return hold(status, key);
+}
+
+bool CRegistry::ScopedKey::create(HKEY parent, std::string_view path) {
+    close();
+    HKEY key = 0;
+    const LONG status = RegCreateKey(parent, path, &key);
+    return hold(status, key);
+}
+
+void CRegistry::ScopedKey::close() {
+    if (key_ != 0)
+        RegCloseKey(key_);
+    key_ = 0;
+}
+
 CRegistry::~CRegistry() {
     if (m_EnumKey != 0)
         RegCloseKey(m_EnumKey);
@@ -109,84 +143,78 @@ bool CRegistry::DeleteMachineKey(const std::string& sKey) {
 bool CRegistry::GetKeyDefaultValue(HKEY hKey, const std::string& sKeyPath, const std::string& sSubKey,
                                    std::string& sValue) {
     return guarded([&] {
-        HKEY key = 0;
-        if (RegOpenKey(hKey, sKeyPath, &key) != ERROR_SUCCESS)
+        ScopedKey key;
+        if (!key.open(hKey, sKeyPath))
             return false;
         LONG size = 0;
-        bool read = false;
-        if (RegQueryValue(key, sSubKey, nullptr, &size) == ERROR_SUCCESS && size > 0) {
-            std::string buffer(static_cast<std::size_t>(size), '\0');
-            read = RegQueryValue(key, sSubKey, buffer.data(), &size) == ERROR_SUCCESS;
-            if (read)
-                sValue = TrimNull(buffer);
-        }
-        RegCloseKey(key);
-        return read;
+        if (RegQueryValue(key.get(), sSubKey, nullptr, &size) != ERROR_SUCCESS || size <= 0)
+            return false;
+        std::string buffer(static_cast<std::size_t>(size), '\0');
+        if (RegQueryValue(key.get(), sSubKey, buffer.data(), &size) != ERROR_SUCCESS)
+            return false;
+        sValue = TrimNull(buffer);
+        return true;
     });
+}
+
+bool CRegistry::OpenAndProbe(ScopedKey& key, HKEY hKey, const std::string& sKeyPath,
+                             const std::string& sValueName, DWORD& type, DWORD& size) {
+    return key.open(hKey, sKeyPath) &&
+           RegQueryValueEx(key.get(), sValueName, &type, nullptr, &size) == ERROR_SUCCESS;
 }
 
 bool CRegistry::GetStringValue(HKEY hKey, const std::string& sKeyPath, const std::string& sValueName,
                                std::string& sValue) {
     return guarded([&] {
-        HKEY key = 0;
-        if (RegOpenKey(hKey, sKeyPath, &key) != ERROR_SUCCESS)
-            return false;
+        ScopedKey key;
         DWORD type = 0;
         DWORD size = 0;
-        LONG status = RegQueryValueEx(key, sValueName, &type, nullptr, &size);
-        std::string buffer;
-        if (status == ERROR_SUCCESS && size > 0 && type == REG_SZ) {
-            buffer.assign(size, '\0');
-            status = RegQueryValueEx(key, sValueName, nullptr, reinterpret_cast<std::uint8_t*>(buffer.data()),
-                                     &size);
-        }
-        RegCloseKey(key);
+        if (!OpenAndProbe(key, hKey, sKeyPath, sValueName, type, size) || size == 0)
+            return false;
         // A value of another type reads as the empty text, and counts as read.
-        if (status == ERROR_SUCCESS && size > 0) {
-            sValue = TrimNull(buffer);
-            return true;
+        std::string buffer;
+        if (type == REG_SZ) {
+            buffer.assign(size, '\0');
+            if (RegQueryValueEx(key.get(), sValueName, nullptr,
+                                reinterpret_cast<std::uint8_t*>(buffer.data()), &size) != ERROR_SUCCESS ||
+                size == 0)
+                return false;
         }
-        return false;
+        sValue = TrimNull(buffer);
+        return true;
     });
 }
 
 bool CRegistry::GetBinaryValue(HKEY hKey, const std::string& sKeyPath, const std::string& sValueName,
                                std::vector<std::uint8_t>& bValue) {
     return guarded([&] {
-        HKEY key = 0;
-        if (RegOpenKey(hKey, sKeyPath, &key) != ERROR_SUCCESS)
-            return false;
+        ScopedKey key;
         DWORD type = 0;
         DWORD size = 0;
-        bool read = false;
-        if (RegQueryValueEx(key, sValueName, &type, nullptr, &size) == ERROR_SUCCESS && size > 0 &&
-            type == REG_BINARY) {
-            std::vector<std::uint8_t> data(size);
-            read = RegQueryValueEx(key, sValueName, nullptr, data.data(), &size) == ERROR_SUCCESS;
-            if (read)
-                bValue = std::move(data);
-        }
-        RegCloseKey(key);
-        return read;
+        if (!OpenAndProbe(key, hKey, sKeyPath, sValueName, type, size) || size == 0 || type != REG_BINARY)
+            return false;
+        std::vector<std::uint8_t> data(size);
+        if (RegQueryValueEx(key.get(), sValueName, nullptr, data.data(), &size) != ERROR_SUCCESS)
+            return false;
+        bValue = std::move(data);
+        return true;
     });
 }
 
 bool CRegistry::GetLongValue(HKEY hKey, const std::string& sKeyPath, const std::string& sValueName,
                              std::int32_t& lValue) {
     return guarded([&] {
-        HKEY key = 0;
-        if (RegOpenKey(hKey, sKeyPath, &key) != ERROR_SUCCESS)
-            return false;
+        ScopedKey key;
         DWORD type = 0;
         DWORD size = 0;
         bool read = false;
-        if (RegQueryValueEx(key, sValueName, &type, nullptr, &size) == ERROR_SUCCESS) {
+        if (OpenAndProbe(key, hKey, sKeyPath, sValueName, type, size)) {
             if (type == REG_SZ) {
                 // The whole stored text, cut at a terminating zero if one was
                 // stored, so that the last digit of an unterminated text counts.
                 std::string buffer(size, '\0');
-                if (RegQueryValueEx(key, sValueName, nullptr, reinterpret_cast<std::uint8_t*>(buffer.data()),
-                                    &size) == ERROR_SUCCESS) {
+                if (RegQueryValueEx(key.get(), sValueName, nullptr,
+                                    reinterpret_cast<std::uint8_t*>(buffer.data()), &size) == ERROR_SUCCESS) {
                     try {
                         lValue = platform::runtime::roundToInt32(
                             platform::runtime::leadingNumber(TrimNull(buffer)));
@@ -198,13 +226,12 @@ bool CRegistry::GetLongValue(HKEY hKey, const std::string& sKeyPath, const std::
             } else if (type == REG_DWORD) {
                 std::int32_t number = 0;
                 DWORD room = sizeof number;
-                read = RegQueryValueEx(key, sValueName, nullptr, reinterpret_cast<std::uint8_t*>(&number),
-                                       &room) == ERROR_SUCCESS;
+                read = RegQueryValueEx(key.get(), sValueName, nullptr,
+                                       reinterpret_cast<std::uint8_t*>(&number), &room) == ERROR_SUCCESS;
                 if (read)
                     lValue = number;
             }
         }
-        RegCloseKey(key);
         return read;
     });
 }
@@ -222,16 +249,16 @@ bool CRegistry::DeleteKeyTree(HKEY hKey, const std::string& sKeyPath) {
     return guarded([&] {
         if (RegDeleteKey(hKey, sKeyPath) == ERROR_SUCCESS)
             return true;
-        HKEY key = 0;
-        if (RegOpenKeyEx(hKey, sKeyPath, 0, KEY_ALL_ACCESS, &key) != ERROR_SUCCESS)
+        ScopedKey key;
+        if (!key.open(hKey, sKeyPath, KEY_ALL_ACCESS))
             return false;
         // Each deleted subkey moves the next one to index 0.
         std::string buffer(kNameBufferSize, '\0');
-        while (RegEnumKey(key, 0, buffer.data(), kNameBufferSize) == ERROR_SUCCESS) {
-            if (!DeleteKeyTree(key, TrimNull(buffer)))
+        while (RegEnumKey(key.get(), 0, buffer.data(), kNameBufferSize) == ERROR_SUCCESS) {
+            if (!DeleteKeyTree(key.get(), TrimNull(buffer)))
                 break;
         }
-        RegCloseKey(key);
+        key.close();
         return RegDeleteKey(hKey, sKeyPath) == ERROR_SUCCESS;
     });
 }
@@ -239,12 +266,11 @@ bool CRegistry::DeleteKeyTree(HKEY hKey, const std::string& sKeyPath) {
 bool CRegistry::SetKeyDefaultValue(HKEY hKey, const std::string& sKeyPath, const std::string& sSubKey,
                                    const std::string& sValue) {
     return guarded([&] {
-        HKEY key = 0;
-        if (RegCreateKey(hKey, sKeyPath, &key) != ERROR_SUCCESS)
+        ScopedKey key;
+        if (!key.create(hKey, sKeyPath))
             return false;
-        const bool stored = RegSetValue(key, sSubKey, REG_SZ, sValue.data(),
+        const bool stored = RegSetValue(key.get(), sSubKey, REG_SZ, sValue.data(),
                                         static_cast<DWORD>(sValue.size())) == ERROR_SUCCESS;
-        RegCloseKey(key);
         return stored;
     });
 }
@@ -252,13 +278,12 @@ bool CRegistry::SetKeyDefaultValue(HKEY hKey, const std::string& sKeyPath, const
 bool CRegistry::SetStringValue(HKEY hKey, const std::string& sKeyPath, const std::string& sValueName,
                                const std::string& sValue) {
     return guarded([&] {
-        HKEY key = 0;
-        if (RegCreateKey(hKey, sKeyPath, &key) != ERROR_SUCCESS)
+        ScopedKey key;
+        if (!key.create(hKey, sKeyPath))
             return false;
         // The text's characters, no terminating zero.
-        const bool stored = RegSetValueEx(key, sValueName, REG_SZ, bytes(sValue),
+        const bool stored = RegSetValueEx(key.get(), sValueName, REG_SZ, bytes(sValue),
                                           static_cast<DWORD>(sValue.size())) == ERROR_SUCCESS;
-        RegCloseKey(key);
         return stored;
     });
 }
@@ -266,13 +291,12 @@ bool CRegistry::SetStringValue(HKEY hKey, const std::string& sKeyPath, const std
 bool CRegistry::SetLongValue(HKEY hKey, const std::string& sKeyPath, const std::string& sValueName,
                              std::int32_t lValue) {
     return guarded([&] {
-        HKEY key = 0;
-        if (RegCreateKey(hKey, sKeyPath, &key) != ERROR_SUCCESS)
+        ScopedKey key;
+        if (!key.create(hKey, sKeyPath))
             return false;
         const bool stored =
-            RegSetValueEx(key, sValueName, REG_DWORD, reinterpret_cast<const std::uint8_t*>(&lValue),
+            RegSetValueEx(key.get(), sValueName, REG_DWORD, reinterpret_cast<const std::uint8_t*>(&lValue),
                           sizeof lValue) == ERROR_SUCCESS;
-        RegCloseKey(key);
         return stored;
     });
 }
@@ -280,12 +304,11 @@ bool CRegistry::SetLongValue(HKEY hKey, const std::string& sKeyPath, const std::
 bool CRegistry::SetBinaryValue(HKEY hKey, const std::string& sKeyPath, const std::string& sValueName,
                                const std::vector<std::uint8_t>& bValue) {
     return guarded([&] {
-        HKEY key = 0;
-        if (RegCreateKey(hKey, sKeyPath, &key) != ERROR_SUCCESS)
+        ScopedKey key;
+        if (!key.create(hKey, sKeyPath))
             return false;
-        const bool stored = RegSetValueEx(key, sValueName, REG_BINARY, bValue.data(),
+        const bool stored = RegSetValueEx(key.get(), sValueName, REG_BINARY, bValue.data(),
                                           static_cast<DWORD>(bValue.size())) == ERROR_SUCCESS;
-        RegCloseKey(key);
         return stored;
     });
 }

@@ -12,12 +12,41 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace shell {
 
 class CRegistry {
   public:
+    // An open key that closes itself however the work on it ends, a hive
+    // error raised in the middle included. Holds nothing when opening failed.
+    class ScopedKey {
+      public:
+        using HKEY = platform::registry::HKEY;
+        using DWORD = platform::registry::DWORD;
+
+        ScopedKey() = default;
+        ~ScopedKey() { close(); }
+        ScopedKey(const ScopedKey&) = delete;
+        ScopedKey& operator=(const ScopedKey&) = delete;
+
+        // Each first closes what the key held, then reports whether the
+        // registry call succeeded.
+        bool open(HKEY parent, std::string_view path);
+        bool open(HKEY parent, std::string_view path, DWORD access);
+        // Creates the key and any missing keys above it.
+        bool create(HKEY parent, std::string_view path);
+        void close();
+
+        HKEY get() const { return key_; }
+        bool isOpen() const { return key_ != 0; }
+
+      private:
+        bool hold(platform::registry::LONG status, HKEY key);
+        HKEY key_ = 0;
+    };
+
     CRegistry() = default;
     // Closes the key of the last walk.
     ~CRegistry();
@@ -47,6 +76,11 @@ class CRegistry {
 
     bool GetKeyDefaultValue(HKEY hKey, const std::string& sKeyPath, const std::string& sSubKey,
                             std::string& sValue);
+    using DWORD = platform::registry::DWORD;
+
+    // Opens the key and reads the value's type and size; false when either fails.
+    static bool OpenAndProbe(ScopedKey& key, HKEY hKey, const std::string& sKeyPath,
+                             const std::string& sValueName, DWORD& type, DWORD& size);
     bool GetStringValue(HKEY hKey, const std::string& sKeyPath, const std::string& sValueName,
                         std::string& sValue);
     bool GetBinaryValue(HKEY hKey, const std::string& sKeyPath, const std::string& sValueName,

@@ -1,5 +1,7 @@
 #include "shell/f_hidden.h"
 
+#include "platform/ui/form_handle.h"
+#include "shell/module_state.h"
 #include "shell/program_id_range.h"
 #include "shell/xif_files.h"
 
@@ -42,6 +44,18 @@ std::string FHidden::DlgXIF(const std::string& importStr, const std::string& pro
         // Cancel, or a file that cannot be read: no file.
     }
     return {};
+}
+
+void LocateXifFile(std::string& xifPath, const std::string& programId) {
+    xifPath.clear();
+    std::string chosen;
+    {
+        platform::ui::FormHandle<FHidden> form;
+        chosen = form->DlgXIF(g_XifDirectory, programId);
+        form.drop();
+    }
+    if (!chosen.empty())
+        xifPath = MakeXfbFile(chosen);
 }
 
 } // namespace shell

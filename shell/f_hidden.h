@@ -21,4 +21,8 @@ class FHidden : public platform::ui::Form {
     platform::ui::FileDialog ComDlg;
 };
 
+// Lets the user pick the XIF file (fHidden.DlgXIF); xifPath gets the file,
+// its .XFB ready, or "". Errors pass to the caller.
+void LocateXifFile(std::string& xifPath, const std::string& programId);
+
 } // namespace shell

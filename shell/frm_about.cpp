@@ -5,6 +5,7 @@
 #include "platform/runtime/conversions.h"
 #include "platform/runtime/native_path.h"
 #include "platform/ui/message_box.h"
+#include "shell/c_registry.h"
 #include "shell/f_main_access.h"
 #include "shell/module_state.h"
 #include "shell/version_info.h"
@@ -159,17 +160,15 @@ void FrmAbout::StartSysInfo() {
 
 bool FrmAbout::GetKeyValue(reg::HKEY& KeyRoot, std::string& KeyName, std::string& SubKeyRef,
                            std::string& KeyVal) {
-    reg::HKEY key = 0;
-    if (reg::RegOpenKeyEx(KeyRoot, KeyName, 0, kKeyAccess, &key) != reg::ERROR_SUCCESS) {
+    CRegistry::ScopedKey key;
+    if (!key.open(KeyRoot, KeyName, kKeyAccess)) {
         KeyVal.clear();
-        reg::RegCloseKey(key);
         return false;
     }
     std::vector<std::uint8_t> buffer(kValueBuffer);
     reg::DWORD size = kValueBuffer, type = reg::REG_NONE;
-    if (reg::RegQueryValueEx(key, SubKeyRef, &type, buffer.data(), &size) != reg::ERROR_SUCCESS) {
+    if (reg::RegQueryValueEx(key.get(), SubKeyRef, &type, buffer.data(), &size) != reg::ERROR_SUCCESS) {
         KeyVal.clear();
-        reg::RegCloseKey(key);
         return false;
     }
     buffer.resize(size);
@@ -185,7 +184,6 @@ bool FrmAbout::GetKeyValue(reg::HKEY& KeyRoot, std::string& KeyName, std::string
             KeyVal += digits;
         }
     }
-    reg::RegCloseKey(key);
     return true;
 }
 

@@ -11,11 +11,11 @@
 #include "platform/runtime/runtime_errors.h"
 #include "platform/ui/message_box.h"
 #include "shell/c_registry.h"
+#include "shell/command_line.h"
 #include "shell/deregister_commands.h"
 #include "shell/m_main.h"
 #include "shell/module_state.h"
 #include "shell/plugin_identity.h"
-#include "shell/process_entry.h"
 
 #include <array>
 #include <utility>

@@ -25,16 +25,6 @@ constexpr const char* kDeregModeMinimal = "/deregplugin /deregmode:-1";
 constexpr const char* kDeregModeComplete = "/deregplugin /deregmode:0";
 constexpr const char* kDeregModeExhaustive = "/deregplugin /deregmode:1";
 
-struct CommandLine {
-    std::vector<std::string> args;
-    std::string text;
-};
-
-CommandLine& commandLine() {
-    static auto* c = new CommandLine();
-    return *c;
-}
-
 std::string trimmedLower(const std::string& text) {
     const auto first = text.find_first_not_of(' ');
     if (first == std::string::npos)
@@ -108,20 +98,8 @@ int reportSwitch(const std::string& switchText, RegistrationOutcome outcome) {
 }
 } // namespace
 
-void setCommandArguments(std::vector<std::string> args) {
-    std::string text;
-    for (std::size_t i = 0; i < args.size(); ++i)
-        text += (i == 0 ? "" : " ") + args[i];
-    commandLine().args = std::move(args);
-    commandLine().text = std::move(text);
-}
-
-const std::string& Command() {
-    return commandLine().text;
-}
-
 void Main() {
-    if (platform::automation::findServerSwitch(commandLine().args) ==
+    if (platform::automation::findServerSwitch(CommandArguments()) ==
         platform::automation::ServerSwitch::Automation)
         return;
     const std::string switchText = trimmedLower(Command());

@@ -3,16 +3,9 @@
 // deregisters the plug-in and ends the process, anything else opens the
 // register dialog.
 
-#include <string>
-#include <vector>
+#include "shell/command_line.h"
 
 namespace shell {
-
-// Keeps the program's arguments; the command line is them joined with single
-// blanks.
-void setCommandArguments(std::vector<std::string> args);
-// The command line text ("" when there were no arguments).
-const std::string& Command();
 
 // Returns at once when the program was started to serve automation objects.
 // Ends the process (through platform::process::endProcess) after a known

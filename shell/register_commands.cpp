@@ -6,6 +6,7 @@
 #include "platform/ui/event_loop.h"
 #include "platform/ui/message_box.h"
 #include "shell/command_table.h"
+#include "shell/f_hidden.h"
 #include "shell/f_progress.h"
 #include "shell/hourglass.h"
 #include "shell/m_main.h"

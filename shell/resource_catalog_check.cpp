@@ -87,6 +87,35 @@ void closeQuietly(const std::unique_ptr<catalog::ResourceCatalog>& resourceCatal
     }
 }
 
+// Finds the LonWorks folder and opens its types catalog in `mode`. False when
+// there is no folder or a step was aborted; `status` is what Open reported.
+bool openCatalog(std::unique_ptr<catalog::ResourceCatalog>& resourceCatalog, std::int16_t mode,
+                 std::int32_t& handle, std::int32_t& status) {
+    auto folder = lonWorksFolder();
+    if (!folder)
+        return false;
+    return step([&] {
+        resourceCatalog = std::make_unique<catalog::ResourceCatalog>();
+        resourceCatalog->Open(*folder + kTypesFolder, mode, handle, status);
+    });
+}
+
+// Looks up the entry's resource set; false when the step was aborted.
+bool findResourceSet(catalog::ResourceCatalog& resourceCatalog, std::int32_t handle,
+                     const ResourceEntry& entry, std::int32_t& status) {
+    std::string fileName;
+    std::int32_t first = 0, second = 0;
+    return step([&] {
+        resourceCatalog.Find(handle, entry.ScopeProgramId, entry.Scope, catalog::kFindResourceSet, 0,
+                             fileName, first, second, status);
+    });
+}
+
+// False when the close step was aborted or Close reported a failure.
+bool closeCatalog(catalog::ResourceCatalog& resourceCatalog, std::int32_t handle, std::int32_t& status) {
+    return step([&] { resourceCatalog.Close(handle, status); }) && status == catalog::kStatusSuccess;
+}
+
 } // namespace
 
 bool AddResourcesToCatalog() {
@@ -97,15 +126,8 @@ bool AddResourcesToCatalog() {
         return false;
     };
 
-    auto folder = lonWorksFolder();
-    if (!folder)
-        return fail();
-
     std::int32_t status = catalog::kStatusSuccess;
-    if (!step([&] {
-            resourceCatalog = std::make_unique<catalog::ResourceCatalog>();
-            resourceCatalog->Open(*folder + kTypesFolder, catalog::kOpenForUpdate, handle, status);
-        }))
+    if (!openCatalog(resourceCatalog, catalog::kOpenForUpdate, handle, status))
         return fail();
     if (status != catalog::kStatusSuccess) {
         logStatus("Open", status);
@@ -115,12 +137,7 @@ bool AddResourcesToCatalog() {
         return fail();
 
     for (const auto& entry : ResourceTable) {
-        std::string fileName;
-        std::int32_t first = 0, second = 0;
-        if (!step([&] {
-                resourceCatalog->Find(handle, entry.ScopeProgramId, entry.Scope, catalog::kFindResourceSet, 0,
-                                      fileName, first, second, status);
-            }))
+        if (!findResourceSet(*resourceCatalog, handle, entry, status))
             return fail();
         if (status == catalog::kStatusNotFound) {
             if (!step([&] { resourceCatalog->AddDirectory(handle, resourceFolder(entry.Path), status); }))
@@ -141,9 +158,7 @@ bool AddResourcesToCatalog() {
         }
     }
 
-    if (!step([&] { resourceCatalog->Close(handle, status); }))
-        return fail();
-    if (status != catalog::kStatusSuccess)
+    if (!closeCatalog(*resourceCatalog, handle, status))
         return fail();
     resourceCatalog.reset();
 
@@ -164,34 +179,20 @@ bool CheckResourceCatalog() {
         return false;
     };
 
-    auto folder = lonWorksFolder();
-    if (!folder)
-        return fail();
-
     std::int32_t status = catalog::kStatusSuccess;
-    if (!step([&] {
-            resourceCatalog = std::make_unique<catalog::ResourceCatalog>();
-            resourceCatalog->Open(*folder + kTypesFolder, catalog::kOpenForLookup, handle, status);
-        }))
+    if (!openCatalog(resourceCatalog, catalog::kOpenForLookup, handle, status))
         return fail();
     if (status != catalog::kStatusSuccess)
         return fail();
 
     for (const auto& entry : ResourceTable) {
-        std::string fileName;
-        std::int32_t first = 0, second = 0;
-        if (!step([&] {
-                resourceCatalog->Find(handle, entry.ScopeProgramId, entry.Scope, catalog::kFindResourceSet, 0,
-                                      fileName, first, second, status);
-            }))
+        if (!findResourceSet(*resourceCatalog, handle, entry, status))
             return fail();
         if (status != catalog::kStatusSuccess)
             return fail();
     }
 
-    if (!step([&] { resourceCatalog->Close(handle, status); }))
-        return fail();
-    if (status != catalog::kStatusSuccess)
+    if (!closeCatalog(*resourceCatalog, handle, status))
         return fail();
     g_CatalogChecked = true;
     return true;

@@ -6,10 +6,8 @@
 #include "platform/runtime/native_path.h"
 #include "platform/runtime/runtime_errors.h"
 #include "platform/ui/event_loop.h"
-#include "platform/ui/form_handle.h"
 #include "platform/ui/message_box.h"
 #include "shell/c_registry.h"
-#include "shell/f_hidden.h"
 #include "shell/module_state.h"
 #include "shell/program_id_range.h"
 
@@ -255,18 +253,6 @@ std::string FindXifFile(std::string programId) {
     if (found.empty())
         return {};
     return MakeXfbFile(found);
-}
-
-void LocateXifFile(std::string& xifPath, const std::string& programId) {
-    xifPath.clear();
-    std::string chosen;
-    {
-        platform::ui::FormHandle<FHidden> form;
-        chosen = form->DlgXIF(g_XifDirectory, programId);
-        form.drop();
-    }
-    if (!chosen.empty())
-        xifPath = MakeXfbFile(chosen);
 }
 
 std::string MakeXfbFile(std::string& xifPath) {

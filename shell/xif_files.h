@@ -13,10 +13,6 @@ namespace shell {
 // to search.
 std::string FindXifFile(std::string programId);
 
-// Lets the user pick the XIF file (fHidden.DlgXIF); xifPath gets the file,
-// its .XFB ready, or "". Errors pass to the caller.
-void LocateXifFile(std::string& xifPath, const std::string& programId);
-
 // The first XIF file in folder (ending in "\") and its subfolders, files
 // before subfolders, depth first, whose program ID has programId's first 14
 // characters and a model byte equal to programId's or within 30 to 3F

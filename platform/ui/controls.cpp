@@ -118,6 +118,38 @@ const std::string& ListItems::List(int i) const {
     return items_[static_cast<std::size_t>(i)];
 }
 
+void ListItems::insertItem(std::string item, int index) {
+    if (index < -1 || index > ListCount())
+        raiseUi(runtime::kErrInvalidCall);
+    if (index == -1)
+        items_.push_back(std::move(item));
+    else {
+        items_.insert(items_.begin() + index, std::move(item));
+        if (listIndex_ >= index)
+            ++listIndex_;
+    }
+}
+
+void ListItems::removeItem(int index) {
+    if (index < 0 || index >= ListCount())
+        raiseUi(runtime::kErrInvalidCall);
+    items_.erase(items_.begin() + index);
+    if (listIndex_ == index)
+        listIndex_ = -1;
+    else if (listIndex_ > index)
+        --listIndex_;
+}
+
+void ListItems::clearItems() {
+    items_.clear();
+    listIndex_ = -1;
+}
+
+void ListItems::checkListIndex(int i) const {
+    if (i < -1 || i >= ListCount())
+        raiseUi(kErrInvalidPropertyValue);
+}
+
 // ComboBox ------------------------------------------------------------------
 
 ComboBox::ComboBox(Form& form, std::string name, int index)
@@ -133,32 +165,17 @@ void ComboBox::setStyle(Style s) {
 }
 
 void ComboBox::AddItem(std::string item, int index) {
-    if (index < -1 || index > ListCount())
-        raiseUi(runtime::kErrInvalidCall);
-    if (index == -1)
-        items_.push_back(std::move(item));
-    else {
-        items_.insert(items_.begin() + index, std::move(item));
-        if (listIndex_ >= index)
-            ++listIndex_;
-    }
+    insertItem(std::move(item), index);
     changed(Property::List);
 }
 
 void ComboBox::RemoveItem(int index) {
-    if (index < 0 || index >= ListCount())
-        raiseUi(runtime::kErrInvalidCall);
-    items_.erase(items_.begin() + index);
-    if (listIndex_ == index)
-        listIndex_ = -1;
-    else if (listIndex_ > index)
-        --listIndex_;
+    removeItem(index);
     changed(Property::List);
 }
 
 void ComboBox::Clear() {
-    items_.clear();
-    listIndex_ = -1;
+    clearItems();
     if (style_ == Style::DropDownList)
         text_.clear();
     changed(Property::List);
@@ -166,8 +183,7 @@ void ComboBox::Clear() {
 }
 
 void ComboBox::setListIndex(int i) {
-    if (i < -1 || i >= ListCount())
-        raiseUi(kErrInvalidPropertyValue);
+    checkListIndex(i);
     bool textChanged = false;
     listIndex_ = i;
     std::string text = i >= 0 ? items_[static_cast<std::size_t>(i)] : std::string();
@@ -224,41 +240,25 @@ ListBox::ListBox(Form& form, std::string name, int index)
 }
 
 void ListBox::AddItem(std::string item, int index) {
-    if (index < -1 || index > ListCount())
-        raiseUi(runtime::kErrInvalidCall);
-    if (index == -1)
-        items_.push_back(std::move(item));
-    else {
-        items_.insert(items_.begin() + index, std::move(item));
-        if (listIndex_ >= index)
-            ++listIndex_;
-    }
+    insertItem(std::move(item), index);
     changed(Property::List);
 }
 
 void ListBox::RemoveItem(int index) {
-    if (index < 0 || index >= ListCount())
-        raiseUi(runtime::kErrInvalidCall);
-    items_.erase(items_.begin() + index);
-    if (listIndex_ == index)
-        listIndex_ = -1;
-    else if (listIndex_ > index)
-        --listIndex_;
+    removeItem(index);
     if (topIndex_ > 0 && topIndex_ >= ListCount())
         topIndex_ = ListCount() - 1;
     changed(Property::List);
 }
 
 void ListBox::Clear() {
-    items_.clear();
-    listIndex_ = -1;
+    clearItems();
     topIndex_ = 0;
     changed(Property::List);
 }
 
 void ListBox::setListIndex(int i) {
-    if (i < -1 || i >= ListCount())
-        raiseUi(kErrInvalidPropertyValue);
+    checkListIndex(i);
     listIndex_ = i;
     if (i >= 0) {
         // Scroll the selection into view.

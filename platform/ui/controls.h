@@ -67,14 +67,27 @@ class TextBox : public Control {
 };
 
 // Items of a list or combo box.
+// The items and the selection that combo and list boxes share. The owner
+// says which properties changed; these only keep the list and the index in step.
 class ListItems {
   public:
     int ListCount() const { return static_cast<int>(items_.size()); }
     const std::string& List(int i) const; // error 381-like 5 when out of range
     const std::vector<std::string>& items() const { return items_; }
+    int ListIndex() const { return listIndex_; }
 
   protected:
+    // AddItem's and RemoveItem's list work: error 5 outside the list, and the
+    // selection stays on the item it was on (none when that item goes).
+    void insertItem(std::string item, int index);
+    void removeItem(int index);
+    // No items, nothing selected.
+    void clearItems();
+    // Error 380 outside -1..ListCount-1.
+    void checkListIndex(int i) const;
+
     std::vector<std::string> items_;
+    int listIndex_ = -1;
 };
 
 class ComboBox : public Control, public ListItems {
@@ -87,7 +100,6 @@ class ComboBox : public Control, public ListItems {
     void AddItem(std::string item, int index = -1);
     void RemoveItem(int index);
     void Clear();
-    int ListIndex() const { return listIndex_; }
     // Selects an item (-1 none), sets the text to it and raises Click; error
     // 380 outside -1..ListCount-1.
     void setListIndex(int i);
@@ -99,7 +111,6 @@ class ComboBox : public Control, public ListItems {
 
   private:
     Style style_ = Style::DropDownCombo;
-    int listIndex_ = -1;
     std::string text_;
     bool locked_ = false;
 };
@@ -111,7 +122,6 @@ class ListBox : public Control, public ListItems {
     void AddItem(std::string item, int index = -1);
     void RemoveItem(int index);
     void Clear();
-    int ListIndex() const { return listIndex_; }
     // Selects an item and scrolls it into view; raises Click. Error 380
     // outside -1..ListCount-1.
     void setListIndex(int i);
@@ -120,7 +130,6 @@ class ListBox : public Control, public ListItems {
     void setTopIndex(int i);
 
   private:
-    int listIndex_ = -1;
     int topIndex_ = 0;
 };
 

@@ -27,10 +27,10 @@ EventLoop& EventLoop::instance() {
     return *loop;
 }
 
-EventLoop::EventLoop() : clock_(std::make_shared<RealClock>()) {}
+EventLoop::EventLoop() = default;
 
 void EventLoop::setClock(std::shared_ptr<Clock> clock) {
-    clock_ = clock ? std::move(clock) : std::make_shared<RealClock>();
+    runtime::setProgramClock(std::move(clock));
     // Armed timers count from the new clock's now.
     auto timers = timers_;
     for (Timer* t : timers)
@@ -38,7 +38,8 @@ void EventLoop::setClock(std::shared_ptr<Clock> clock) {
 }
 
 VirtualClock* EventLoop::virtualClock() const {
-    return clock_->isVirtual() ? static_cast<VirtualClock*>(clock_.get()) : nullptr;
+    Clock& current = clock();
+    return current.isVirtual() ? static_cast<VirtualClock*>(&current) : nullptr;
 }
 
 void EventLoop::setNativePump(NativePump pump) {

@@ -30,8 +30,8 @@ class EventLoop {
     static EventLoop& instance();
 
     void setClock(std::shared_ptr<Clock> clock);
-    Clock& clock() const { return *clock_; }
-    std::int64_t nowMs() const { return clock_->nowMs(); }
+    Clock& clock() const { return runtime::programClock(); }
+    std::int64_t nowMs() const { return clock().nowMs(); }
     // The installed clock when it is virtual, else null.
     VirtualClock* virtualClock() const;
 
@@ -80,7 +80,6 @@ class EventLoop {
         std::string label;
     };
 
-    std::shared_ptr<Clock> clock_;
     NativePump pump_;
     std::deque<Posted> posted_;
     std::vector<Timer*> timers_;

@@ -17,11 +17,10 @@ namespace reg = platform::registry;
 
 class AboutWindowTest : public ::testing::Test {
   protected:
-    AboutWindowTest() { shell_test::resetRegistrationState(); }
+    AboutWindowTest() { shell::resetModuleState(); }
     ~AboutWindowTest() override {
         shell::frmAbout().drop();
-        shell::g_System.reset();
-        shell_test::resetRegistrationState();
+        shell::resetModuleState();
     }
 
     static void setValue(const char* key, const char* name, reg::DWORD type, const void* data,

@@ -81,17 +81,7 @@ void PlugInProcess::reset() {
     platform::ui::EventLoop::instance().reset();
     record() = WindowRecord{};
     shell::setCommandArguments({});
-    shell::g_ObjectServer.reset();
-    shell::g_Network.reset();
-    shell::g_System.reset();
-    shell::g_NetworkOpen = false;
-    shell::g_ObjectServerOpen = false;
-    shell::g_NetworkName.clear();
-    shell::g_PlugInInstances = 0;
-    shell::g_DevelopmentProgramId.clear();
-    shell::g_PathParts.clear();
-    shell::g_PathPartCount = 0;
-    shell::g_ShowProgress = false;
+    shell::resetModuleState();
     shell::SupportedCommands = {};
     shell::ResourceTable = {};
 }

@@ -24,19 +24,9 @@
 
 namespace shell_test {
 
-inline void resetRegistrationState() {
-    shell::g_RemoteClient = false;
-    shell::g_XifDirectory.clear();
-    shell::g_CatalogChecked = false;
-    shell::g_CannotConfigure = false;
-    shell::g_ShowProgress = false;
-    shell::g_DevelopmentProgramId.clear();
-}
-
 class CommandRegistrationTest : public ::testing::Test {
   protected:
     CommandRegistrationTest() : process(demo.server()) {
-        resetRegistrationState();
         shell::InitCommandTable();
         shell::InitResourceTable();
         shell::g_ObjectServer = demo.server();
@@ -46,10 +36,7 @@ class CommandRegistrationTest : public ::testing::Test {
         dialogs = std::make_shared<platform::ui::ScriptedFileDialogs>();
         previousDialogs = platform::ui::setFileDialogService(dialogs);
     }
-    ~CommandRegistrationTest() override {
-        platform::ui::setFileDialogService(previousDialogs);
-        resetRegistrationState();
-    }
+    ~CommandRegistrationTest() override { platform::ui::setFileDialogService(previousDialogs); }
 
     platform::ui::ScriptedMessageBoxes& boxes() { return process.boxes(); }
     platform::lns::LcaObjectServer& server() { return *demo.server(); }

@@ -26,11 +26,11 @@ class ResourceCatalogCheckTest : public ::testing::Test {
   protected:
     ResourceCatalogCheckTest() {
         platform::runtime::ensurePlatformFolders();
-        shell_test::resetRegistrationState();
+        shell::resetModuleState();
         demo::installDemoResources(platform::runtime::lonWorksFolder());
         shell::InitResourceTable();
     }
-    ~ResourceCatalogCheckTest() override { shell_test::resetRegistrationState(); }
+    ~ResourceCatalogCheckTest() override { shell::resetModuleState(); }
 
     // The folders the catalog lists, read from its file.
     std::string catalogText() {

@@ -27,10 +27,10 @@ class XifFilesTest : public ::testing::Test {
         platform::runtime::ensurePlatformFolders();
         top = root.path() / "xif";
         fs::create_directories(top);
-        shell_test::resetRegistrationState();
+        shell::resetModuleState();
     }
     ~XifFilesTest() override {
-        shell_test::resetRegistrationState();
+        shell::resetModuleState();
         ::unsetenv("WSHP_FAKE_CONVERTER");
         ::unsetenv("WSHP_FAKE_CONVERTER_LOG");
         shell::setConverterTimeLimit(std::chrono::seconds(60));

@@ -1,8 +1,8 @@
-#include "platform/ui/clock.h"
+#include "platform/runtime/clock.h"
 
 #include <ctime>
 
-namespace platform::ui {
+namespace platform::runtime {
 
 double Clock::secondsSinceMidnight() const {
     auto t = wallTime();
@@ -53,4 +53,19 @@ void VirtualClock::setWallTime(std::chrono::system_clock::time_point at) {
     startMs_ = now_;
 }
 
-} // namespace platform::ui
+namespace {
+std::shared_ptr<Clock>& currentClock() {
+    static auto* clock = new std::shared_ptr<Clock>(std::make_shared<RealClock>());
+    return *clock;
+}
+} // namespace
+
+Clock& programClock() {
+    return *currentClock();
+}
+
+void setProgramClock(std::shared_ptr<Clock> clock) {
+    currentClock() = clock ? std::move(clock) : std::make_shared<RealClock>();
+}
+
+} // namespace platform::runtime
