@@ -3,7 +3,9 @@
 // bound to by name, the value text it read last and the change flag. Each
 // class adds its value and its own ReadNV and WriteNV.
 
+#include "platform/runtime/error_scope.h"
 #include "points/common/bound_object.h"
+#include "points/common/raw_text.h"
 #include "points/common/value_text.h"
 
 #include <memory>
@@ -30,6 +32,14 @@ class NvPoint {
     ~NvPoint() = default;
     NvPoint(const NvPoint&) = default;
     NvPoint& operator=(const NvPoint&) = default;
+
+    // Puts count as the raw text "high TAB low". Untraced (tracePrefix empty)
+    // it is one statement: a count beyond 16 bits is reported and nothing is
+    // sent. Traced, the text is built and logged (tracePrefix + "vOut>...<")
+    // in a statement of its own before the put, so an unbound point still
+    // shows what it would have sent.
+    void putRawWord(platform::runtime::ErrorScope& scope, double count, WordKind kind, int label,
+                    const std::string& tracePrefix);
 
     BoundObject<platform::lns::AppDevice> m_Device;
     BoundObject<platform::lns::NetworkVariable> m_NV;

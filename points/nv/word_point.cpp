@@ -10,7 +10,6 @@
 #include "points/common/raw_word.h"
 
 #include <algorithm>
-#include <optional>
 
 namespace points::nv {
 
@@ -118,29 +117,8 @@ void WordPoint::WriteNV() {
         if (!forceToRaw(scope, m_NV, lines, vIN.str(), table_->forceLabel, table_->forceLabel))
             return;
     }
-    writeRaw(scope);
-}
-
-void WordPoint::writeRaw(ErrorScope& scope) {
     const double count = table_->toRaw ? table_->toRaw(m_Value) : m_Value;
-    if (!table_->tracedWrite) {
-        // One statement: a value beyond 16 bits is reported and nothing is sent.
-        scope.step(table_->rawLabel, [&] {
-            const auto [high, low] = splitWord(count, table_->kind);
-            m_NV->setValue(rawText({high, low}));
-        });
-        return;
-    }
-    // The text is built and traced in a statement of its own, before the
-    // put: a value that does not fit 16 bits is reported and nothing is
-    // sent, and an unbound point still traces what it would have sent.
-    std::optional<std::string> vOut;
-    scope.step(table_->rawLabel, [&] {
-        const auto [high, low] = splitWord(count, table_->kind);
-        vOut = tracedRawText({high, low}, where(".WriteNV - "));
-    });
-    if (vOut)
-        scope.step(table_->rawLabel, [&] { m_NV->setValue(*vOut); });
+    putRawWord(scope, count, table_->kind, table_->rawLabel, table_->tracedWrite ? where(".WriteNV - ") : "");
 }
 
 } // namespace points::nv

@@ -6,7 +6,6 @@
 // differs: its names, labels, report forms and scaling.
 
 #include "platform/runtime/error_scope.h"
-#include "points/common/raw_text.h"
 #include "points/nv/nv_point.h"
 
 #include <cstdint>
@@ -65,7 +64,6 @@ class WordPoint : public NvPoint {
     void logUnreadable() const;
     platform::runtime::ErrorScope::Reporter readReporter() const;
     void parseRaw(platform::runtime::ErrorScope& scope);
-    void writeRaw(platform::runtime::ErrorScope& scope);
 
     const Table* table_;
     double m_Value{};
