@@ -1,19 +1,21 @@
 #include "points/nv/snvt_temp_p_us_diff.h"
 
+#include "points/common/fahrenheit.h"
+
 namespace points::nv {
 
 namespace {
 
-constexpr double kFahrenheitOffset = 32;
+constexpr double kHundredths = 100;
 
 const TempPoint::Table kTable{
     .className = "SNVT_temp_p_US_diff",
     .errNumberReads = false,
     .tracesDelimiters = false,
-    .fromAbsolute = [](double fahrenheit) { return fahrenheit - kFahrenheitOffset; },
-    .fromRaw = [](std::int32_t hundredths) { return hundredths / 100.0 * 1.8; },
-    .toRaw = [](double difference) { return difference * 100 / 1.8; },
-    .absoluteOffset = kFahrenheitOffset,
+    .fromAbsolute = [](double fahrenheit) { return fahrenheit - kFahrenheitZero; },
+    .fromRaw = [](std::int32_t hundredths) { return celsiusDiffToFahrenheit(hundredths / kHundredths); },
+    .toRaw = [](double difference) { return fahrenheitDiffToCelsiusSteps(difference, kHundredths); },
+    .absoluteOffset = kFahrenheitZero,
     .tracedWrite = false,
     .logsNegativeSwitchErrors = false,
 };
