@@ -263,8 +263,11 @@ QWidget* FormWindow::makeWidget(Control& c, QWidget* parent) {
         QObject::connect(b, &QPushButton::clicked, this, [this, &model] {
             if (syncing_)
                 return;
+            // A click may unload the form, and this window with it.
+            QPointer<FormWindow> self(this);
             guarded(model.Name() + ".Click", [&] { model.press(); });
-            syncFocus();
+            if (self)
+                syncFocus();
         });
         return b;
     }
@@ -671,8 +674,12 @@ bool FormWindow::handleKey(QObject*, QEvent* event) {
     if (!code && !ascii)
         return false;
     bool used = false;
+    // A key may unload the form, and this window with it.
+    QPointer<FormWindow> self(this);
     if (code)
         guarded(form_.Name() + ".KeyDown", [&] { used = form_.keyDown(code, shift); });
+    if (!self)
+        return true;
     if (used) {
         syncFocus();
         return true;
