@@ -3,6 +3,7 @@
 #include "platform/runtime/conversions.h"
 #include "platform/runtime/log_sink.h"
 #include "points/common/changed_flag.h"
+#include "points/common/fahrenheit.h"
 #include "points/common/format_names.h"
 #include "points/common/point_reports.h"
 #include "points/common/raw_text.h"
@@ -130,7 +131,7 @@ void SCPTsetPnts::readRaw(ErrorScope& scope) {
     }
     std::size_t i = 0;
     for (double* field : fields()) {
-        *field = signedWord(bytes[i], bytes[i + 1]) / kRawPerDegree * 1.8 + 32;
+        *field = celsiusToFahrenheit(signedWord(bytes[i], bytes[i + 1]) / kRawPerDegree);
         i += 2;
     }
     m_ValueInSI = false;
@@ -182,7 +183,8 @@ void SCPTsetPnts::writeRaw(ErrorScope& scope) {
     std::vector<std::uint8_t> bytes;
     const bool split = scope.step(kLabelWrite, [&] {
         for (double* field : fields()) {
-            const double count = m_ValueInSI ? *field * kRawPerDegree : (*field - 32) * kRawPerDegree / 1.8;
+            const double count =
+                m_ValueInSI ? *field * kRawPerDegree : fahrenheitToCelsiusSteps(*field, kRawPerDegree);
             std::uint8_t high = 0;
             std::uint8_t low = 0;
             ValueToBytes(count, high, low);

@@ -4,6 +4,7 @@
 #include "platform/runtime/log_sink.h"
 #include "platform/runtime/runtime_errors.h"
 #include "points/common/changed_flag.h"
+#include "points/common/fahrenheit.h"
 #include "points/common/format_names.h"
 #include "points/common/point_reports.h"
 #include "points/common/raw_text.h"
@@ -98,13 +99,13 @@ void UCPTtemp_Dif_p::readRaw(ErrorScope& scope) {
     if (tabs == 1) {
         const auto word = readRawWord(scope, vIN.str(), kLabelHigh, kLabelLow);
         scope.step(kLabelRawValue, [&] {
-            m_Value = signedWord(word.high, word.low) / kRawPerDegree * 1.8;
+            m_Value = celsiusDiffToFahrenheit(signedWord(word.high, word.low) / kRawPerDegree);
             m_ValueInSI = false;
         });
     } else if (tabs == 0) {
         // The server's packed hexadecimal form of the two bytes.
         scope.step(kLabelHexValue, [&] {
-            m_Value = hexWord(vIN.str()) / kRawPerDegree * 1.8;
+            m_Value = celsiusDiffToFahrenheit(hexWord(vIN.str()) / kRawPerDegree);
             m_ValueInSI = false;
         });
     } else {
@@ -133,7 +134,8 @@ void UCPTtemp_Dif_p::WriteCP() {
 // The exact inverse of the raw read, from the unit the value was read in
 // (3.6 F degrees is 200 hundredths of a Celsius degree).
 void UCPTtemp_Dif_p::writeRaw(ErrorScope& scope) {
-    const double count = m_ValueInSI ? m_Value * kRawPerDegree : m_Value * kRawPerDegree / 1.8;
+    const double count =
+        m_ValueInSI ? m_Value * kRawPerDegree : fahrenheitDiffToCelsiusSteps(m_Value, kRawPerDegree);
     std::uint8_t high = 0;
     std::uint8_t low = 0;
     if (!scope.step(kLabelWriteRaw, [&] { ValueToBytes(count, high, low); }))

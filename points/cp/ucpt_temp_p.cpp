@@ -3,6 +3,7 @@
 #include "platform/runtime/conversions.h"
 #include "platform/runtime/log_sink.h"
 #include "points/common/changed_flag.h"
+#include "points/common/fahrenheit.h"
 #include "points/common/format_names.h"
 #include "points/common/point_reports.h"
 #include "points/common/raw_text.h"
@@ -96,7 +97,7 @@ void UCPTtemp_p::readRaw(ErrorScope& scope) {
     }
     const auto word = readRawWord(scope, vIN.str(), kLabelHigh, kLabelLow);
     scope.step(kLabelRawValue, [&] {
-        m_Value = signedWord(word.high, word.low) / kRawPerDegree * 1.8 + 32;
+        m_Value = celsiusToFahrenheit(signedWord(word.high, word.low) / kRawPerDegree);
         m_ValueInSI = false;
     });
 }
@@ -122,7 +123,8 @@ void UCPTtemp_p::WriteCP() {
 // The exact inverse of the raw read, from the unit the value was read in, so
 // a value written raw reads back unchanged (68 F is 200 tenths).
 void UCPTtemp_p::writeRaw(ErrorScope& scope) {
-    const double count = m_ValueInSI ? m_Value * kRawPerDegree : (m_Value - 32) * kRawPerDegree / 1.8;
+    const double count =
+        m_ValueInSI ? m_Value * kRawPerDegree : fahrenheitToCelsiusSteps(m_Value, kRawPerDegree);
     std::uint8_t high = 0;
     std::uint8_t low = 0;
     if (!scope.step(kLabelWrite, [&] { ValueToBytes(count, high, low); }))

@@ -5,7 +5,6 @@
 #include "points/common/changed_flag.h"
 #include "points/common/forced_switch.h"
 #include "points/common/format_names.h"
-#include "points/common/nv_binding.h"
 #include "points/common/point_reports.h"
 #include "points/common/raw_text.h"
 
@@ -22,20 +21,14 @@ constexpr const char* kUnsupportedDsFormat = ".ReadNV - Unsupported DS format.";
 } // namespace
 
 void EnumeratedPoint::setNvName(std::string name) {
-    m_NvName = std::move(name);
-    // A failed look-up is shown here and the point stays as it was; the
-    // device model goes on with the next point either way.
+    // The device model goes on with the next point either way.
     ErrorScope scope(errorBoxReporter(table_.className + ".NvName"));
-    scope.step(0, [&] { m_NV.set(findNetworkVariable(m_Device, m_NvName)); });
+    scope.step(0, [&] { NvPoint::setNvName(std::move(name)); });
 }
 
 void EnumeratedPoint::setValue(std::uint8_t code) {
     m_Value = code;
     m_Changed = true;
-}
-
-void EnumeratedPoint::setDevice(std::shared_ptr<platform::lns::AppDevice> device) {
-    m_Device.set(std::move(device));
 }
 
 bool EnumeratedPoint::isFormatted(const std::string& formatName) const {

@@ -1,99 +1,29 @@
 #include "points/nv/snvt_count.h"
 
-#include "platform/lns/lns.h"
-#include "platform/runtime/conversions.h"
-#include "platform/runtime/log_sink.h"
-#include "points/common/changed_flag.h"
-#include "points/common/forced_switch.h"
-#include "points/common/format_names.h"
-#include "points/common/nv_binding.h"
-#include "points/common/point_reports.h"
-#include "points/common/raw_text.h"
-#include "points/common/raw_word.h"
-
 namespace points::nv {
 
 namespace {
 
-constexpr const char* kReadNV = "SNVT_count.ReadNV";
-constexpr const char* kWriteNV = "SNVT_count.WriteNV";
-constexpr const char* kClass = "SNVT_count";
-constexpr const char* kFormatName = "SNVT_count";
-constexpr const char* kNotInitializedPrefix = "SNVT_count.ReadNV - Error >";
-constexpr const char* kNotInitializedTail = "< data not initialized.";
-constexpr const char* kUnsupportedDsLine = "SNVT_count.ReadNV - Unsupported DS format.";
+const WordPoint::Table kTable{
+    .className = "SNVT_count",
+    .formattedNames = {"SNVT_count"},
+    .readReport = WordPoint::ReadReport::ErrNumber,
+    .formatLabel = 10,
+    .valueLabel = 15,
+    .namesUninitialized = true,
+    .whole = true,
+    .kind = WordKind::Unsigned,
+    .fromRaw = nullptr,
+    .toRaw = nullptr,
+    .strToNvPrefix = "SNVT_count",
+    .writeLabel = 0,
+    .forceLabel = 0,
+    .rawLabel = 0,
+    .tracedWrite = false,
+};
 
 } // namespace
 
-using platform::runtime::writeLog;
-
-void SNVT_count::setNvName(std::string name) {
-    m_NvName = std::move(name);
-    m_NV.set(findNetworkVariable(m_Device, m_NvName));
-}
-
-void SNVT_count::setValue(double value) {
-    m_Value = platform::runtime::roundToInt32(value);
-    m_Changed = true;
-}
-
-void SNVT_count::setDevice(std::shared_ptr<platform::lns::AppDevice> device) {
-    m_Device.set(std::move(device));
-}
-
-void SNVT_count::ReadNV() {
-    ClearChangedOnExit clear(m_Changed);
-    ErrorScope scope(errNumberReporter(kReadNV, m_NvName));
-    std::string name;
-    scope.step(10, [&] { name = m_NV->FormatName(); });
-    scope.step(15, [&] { vIN = m_NV->Value(); });
-
-    if (name == kFormatName) {
-        if (countDelimiters(vIN.str(), kTab, 5) == 0)
-            scope.step(30, [&] { m_Value = toLong(vIN); });
-        else
-            writeLog(kNotInitializedPrefix + m_NvName + kNotInitializedTail);
-        return;
-    }
-    if (!isRawFormatName(name)) {
-        if (!forceToRaw(scope, m_NV, {kUnsupportedDsLine}, vIN.str(), 30, 30))
-            return;
-        scope.step(30, [&] { vIN = m_NV->Value(); });
-    }
-    parseRaw(scope);
-}
-
-void SNVT_count::parseRaw(ErrorScope& scope) {
-    if (countDelimiters(vIN.str(), kTab, 1) == 0) {
-        writeLog(kNotInitializedPrefix + m_NvName + kNotInitializedTail);
-        return;
-    }
-    const auto [high, low] = readRawWord(scope, vIN.str(), 30);
-    m_Value = high * 256 + low;
-}
-
-void SNVT_count::WriteNV() {
-    if (!m_Changed)
-        return;
-    ClearChangedOnExit clear(m_Changed);
-    ErrorScope scope(errorLineReporter(kWriteNV));
-    std::string name;
-    scope.step(0, [&] { name = m_NV->FormatName(); });
-
-    if (name == kFormatName) {
-        scope.step(0, [&] { m_NV->setValue(m_Value); });
-        return;
-    }
-    if (!isRawFormatName(name)) {
-        const ForcedSwitchLines lines{strToNvLine(kClass, name, vIN.str())};
-        if (!forceToRaw(scope, m_NV, lines, vIN.str(), 0, 0))
-            return;
-    }
-    // One statement: a count beyond 16 bits is reported and nothing is sent.
-    scope.step(0, [&] {
-        const auto [high, low] = splitWord(m_Value, WordKind::Unsigned);
-        m_NV->setValue(rawText({high, low}));
-    });
-}
+SNVT_count::SNVT_count() : WordPoint(kTable) {}
 
 } // namespace points::nv

@@ -2,41 +2,13 @@
 // SNVT_count: one count, 0 to 65535 on the device (run hours, starts,
 // brownouts). Value takes a double and keeps it as a whole number.
 
-#include "platform/runtime/error_scope.h"
-#include "points/common/bound_object.h"
-#include "points/common/value_text.h"
-
-#include <cstdint>
-#include <memory>
-#include <string>
-
-namespace platform::lns {
-class AppDevice;
-class NetworkVariable;
-} // namespace platform::lns
+#include "points/nv/word_point.h"
 
 namespace points::nv {
 
-class SNVT_count {
+class SNVT_count : public WordPoint {
   public:
-    void setNvName(std::string name);
-    const std::string& NvName() const { return m_NvName; }
-    void setValue(double value);
-    double Value() const { return m_Value; }
-    bool Changed() const { return m_Changed; }
-    void WriteNV();
-    void ReadNV();
-    void setDevice(std::shared_ptr<platform::lns::AppDevice> device);
-
-  private:
-    void parseRaw(platform::runtime::ErrorScope& scope);
-
-    BoundObject<platform::lns::AppDevice> m_Device;
-    BoundObject<platform::lns::NetworkVariable> m_NV;
-    VariantText vIN;
-    bool m_Changed = false;
-    std::int32_t m_Value{};
-    std::string m_NvName;
+    SNVT_count();
 };
 
 } // namespace points::nv

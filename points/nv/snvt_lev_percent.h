@@ -1,41 +1,13 @@
 #pragma once
 // SNVT_lev_percent: one level in percent, 0.005 % on the device.
 
-#include "platform/runtime/error_scope.h"
-#include "points/common/bound_object.h"
-#include "points/common/value_text.h"
-
-#include <cstdint>
-#include <memory>
-#include <string>
-
-namespace platform::lns {
-class AppDevice;
-class NetworkVariable;
-} // namespace platform::lns
+#include "points/nv/word_point.h"
 
 namespace points::nv {
 
-class SNVT_lev_percent {
+class SNVT_lev_percent : public WordPoint {
   public:
-    void setNvName(std::string name);
-    const std::string& NvName() const { return m_NvName; }
-    void setValue(double value);
-    double Value() const { return m_Value; }
-    bool Changed() const { return m_Changed; }
-    void WriteNV();
-    void ReadNV();
-    void setDevice(std::shared_ptr<platform::lns::AppDevice> device);
-
-  private:
-    void parseRaw(platform::runtime::ErrorScope& scope);
-
-    BoundObject<platform::lns::AppDevice> m_Device;
-    BoundObject<platform::lns::NetworkVariable> m_NV;
-    VariantText vIN;
-    bool m_Changed = false;
-    double m_Value{};
-    std::string m_NvName;
+    SNVT_lev_percent();
 };
 
 } // namespace points::nv

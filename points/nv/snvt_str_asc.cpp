@@ -3,7 +3,6 @@
 #include "platform/lns/lns.h"
 #include "platform/runtime/log_sink.h"
 #include "points/common/changed_flag.h"
-#include "points/common/nv_binding.h"
 #include "points/common/point_reports.h"
 
 namespace points::nv {
@@ -23,18 +22,9 @@ constexpr std::size_t kMaxLength = 30;
 
 using platform::runtime::writeLog;
 
-void SNVT_str_asc::setNvName(std::string name) {
-    m_NvName = std::move(name);
-    m_NV.set(findNetworkVariable(m_Device, m_NvName));
-}
-
 void SNVT_str_asc::setValue(std::string value) {
     m_Value = std::move(value);
     m_Changed = true;
-}
-
-void SNVT_str_asc::setDevice(std::shared_ptr<platform::lns::AppDevice> device) {
-    m_Device.set(std::move(device));
 }
 
 void SNVT_str_asc::ReadNV() {

@@ -4,46 +4,13 @@
 // Fahrenheit under "#US" and the bare name, Celsius under "#SI", a Fahrenheit
 // difference under "#US_diff", Fahrenheit after a raw read.
 
-#include "platform/runtime/error_scope.h"
-#include "points/common/bound_object.h"
-#include "points/common/value_text.h"
-
-#include <memory>
-#include <string>
-
-namespace platform::lns {
-class AppDevice;
-class NetworkVariable;
-} // namespace platform::lns
+#include "points/nv/temp_point.h"
 
 namespace points::nv {
 
-class SNVT_temp_p {
+class SNVT_temp_p : public TempPoint {
   public:
-    void setNvName(std::string name);
-    const std::string& NvName() const { return m_NvName; }
-    void setValue(double value);
-    double Value() const { return m_Value; }
-    bool Changed() const { return m_Changed; }
-    void setSI(bool si);
-    bool SI();
-    void WriteNV();
-    void ReadNV();
-    void setDevice(std::shared_ptr<platform::lns::AppDevice> device);
-
-  private:
-    void SetFormatType(bool si);
-    void parseRaw(platform::runtime::ErrorScope& scope, int label);
-
-    BoundObject<platform::lns::AppDevice> m_Device;
-    BoundObject<platform::lns::NetworkVariable> m_NV;
-    VariantText vIN;
-    bool m_Changed = false;
-    double m_Value = 0;
-    std::string m_NvName;
-    bool m_SI = false;
-    std::string m_FormatName;
-    std::string m_BaseName;
+    SNVT_temp_p();
 };
 
 } // namespace points::nv

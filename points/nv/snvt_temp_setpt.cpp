@@ -4,6 +4,7 @@
 #include "platform/runtime/conversions.h"
 #include "platform/runtime/log_sink.h"
 #include "points/common/changed_flag.h"
+#include "points/common/fahrenheit.h"
 #include "points/common/forced_switch.h"
 #include "points/common/format_names.h"
 #include "points/common/nv_binding.h"
@@ -48,8 +49,6 @@ constexpr const char* kVOutPrefix = "SNVT_temp_setpt.WriteNV - ";
 
 constexpr std::size_t kFields = 6;
 constexpr std::size_t kRawTabs = 11;
-// Offset between LNS's absolute Fahrenheit text and the shift it stands for.
-constexpr double kFahrenheitZero = 32;
 
 // Read labels: format name, value and unit flag; the parse under "#SI" and
 // "#US_diff"; everything after it.
@@ -61,12 +60,12 @@ constexpr int kWriteLabel = 10;
 // Hundredths of a degree Celsius as degrees Fahrenheit, or as a Fahrenheit
 // difference for the shift variable.
 double fromHundredthsCelsius(int hundredths, bool difference) {
-    const double f = hundredths / 100.0 * 1.8;
-    return difference ? f : f + kFahrenheitZero;
+    const double celsius = hundredths / 100.0;
+    return difference ? celsiusDiffToFahrenheit(celsius) : celsiusToFahrenheit(celsius);
 }
 
 double toHundredthsCelsius(double value, bool difference) {
-    return (difference ? value : value - kFahrenheitZero) * 100 / 1.8;
+    return difference ? fahrenheitDiffToCelsiusSteps(value, 100) : fahrenheitToCelsiusSteps(value, 100);
 }
 
 } // namespace

@@ -5,7 +5,6 @@
 #include "points/common/changed_flag.h"
 #include "points/common/forced_switch.h"
 #include "points/common/format_names.h"
-#include "points/common/nv_binding.h"
 #include "points/common/point_reports.h"
 
 namespace points::nv {
@@ -30,9 +29,8 @@ bool isFormatted(const std::string& name) {
 using platform::runtime::writeLog;
 
 void UNVT_Byte::setNvName(std::string name) {
-    m_NvName = std::move(name);
     try {
-        m_NV.set(findNetworkVariable(m_Device, m_NvName));
+        NvPoint::setNvName(std::move(name));
     } catch (...) {
         const auto e = platform::runtime::toPlatformError(std::current_exception());
         platform::runtime::Err().set(e);
@@ -44,10 +42,6 @@ void UNVT_Byte::setNvName(std::string name) {
 void UNVT_Byte::setValue(std::uint8_t value) {
     m_Value = value;
     m_Changed = true;
-}
-
-void UNVT_Byte::setDevice(std::shared_ptr<platform::lns::AppDevice> device) {
-    m_Device.set(std::move(device));
 }
 
 void UNVT_Byte::ReadNV() {
