@@ -1,5 +1,5 @@
 #include "main_window/form/main_form.h"
-#include "platform/ui/control_spec.h"
+#include "platform/ui/control_rows.h"
 #include "platform/ui/form.h"
 
 namespace main_window::form {

@@ -1,6 +1,6 @@
 #include "main_window/form/main_form.h"
 #include "main_window/form/panel_layout.h"
-#include "platform/ui/control_spec.h"
+#include "platform/ui/control_rows.h"
 #include "platform/ui/form.h"
 
 #include <array>

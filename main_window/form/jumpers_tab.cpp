@@ -1,6 +1,6 @@
 #include "main_window/form/main_form.h"
 #include "main_window/form/panel_layout.h"
-#include "platform/ui/control_spec.h"
+#include "platform/ui/control_rows.h"
 #include "platform/ui/form.h"
 
 #include <array>
@@ -108,30 +108,30 @@ float softwareTop(int row) {
 }
 
 platform::ui::ControlSpec jumperName(int index, Name p, float left, float top, const char* text) {
-    auto spec = caption({"lblJumper", index}, p, left, top + kCaptionDrop, kNameWidth + 60, text);
-    spec.fontSize = kBoxFont;
-    return spec;
+    auto row = caption({"lblJumper", index}, p, left, top + kCaptionDrop, kNameWidth + 60, text);
+    row.fontSize = kBoxFont;
+    return row;
 }
 platform::ui::ControlSpec jumperBox(Name box, Name p, float left, float top, const char* designText,
                                     const char* toolTip) {
-    auto spec = displayBox(box, p, left, top, kBoxWidth, designText, toolTip);
-    spec.fontSize = kBoxFont;
-    spec.bold = true;
-    return spec;
+    auto row = displayBox(box, p, left, top, kBoxWidth, designText, toolTip);
+    row.fontSize = kBoxFont;
+    row.bold = true;
+    return row;
 }
 platform::ui::ControlSpec explanation(Name label, Name p, float left, float top, float width,
                                       const char* text) {
-    auto spec = caption(label, p, left, top, width, text);
-    spec.fontSize = kExplanationFont;
-    spec.bold = true;
-    return spec;
+    auto row = caption(label, p, left, top, width, text);
+    row.fontSize = kExplanationFont;
+    row.bold = true;
+    return row;
 }
 platform::ui::ControlSpec heading(int index, float top, const char* text) {
-    auto spec = caption({"lblnvs", index}, kHardware, 120, top, kPanelWidth - 240, text);
-    spec.height = 300;
-    spec.fontSize = kHeadingFont;
-    spec.bold = true;
-    return spec;
+    auto row = caption({"lblnvs", index}, kHardware, 120, top, kPanelWidth - 240, text);
+    row.height = 300;
+    row.fontSize = kHeadingFont;
+    row.bold = true;
+    return row;
 }
 
 void addHardwarePanel(Rows& rows) {

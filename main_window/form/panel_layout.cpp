@@ -68,19 +68,19 @@ ControlSpec caption(Name label, Name container, float left, float top, float wid
 
 ControlSpec displayBox(Name b, Name container, float left, float top, float width, const char* designText,
                        const char* toolTip) {
-    ControlSpec spec = box(b, container, left, top, width, designText, toolTip);
-    spec.foreColor = platform::ui::kButtonText;
-    spec.backColor = platform::ui::kButtonFace;
-    spec.locked = true;
-    spec.tabStop = false;
-    return spec;
+    ControlSpec row = box(b, container, left, top, width, designText, toolTip);
+    row.foreColor = platform::ui::kButtonText;
+    row.backColor = platform::ui::kButtonFace;
+    row.locked = true;
+    row.tabStop = false;
+    return row;
 }
 
 ControlSpec editBox(Name b, Name container, float left, float top, float width, const char* toolTip) {
-    ControlSpec spec = box(b, container, left, top, width, kDesignText, toolTip);
-    spec.foreColor = platform::ui::kWindowText;
-    spec.backColor = platform::ui::kWhite;
-    return spec;
+    ControlSpec row = box(b, container, left, top, width, kDesignText, toolTip);
+    row.foreColor = platform::ui::kWindowText;
+    row.backColor = platform::ui::kWhite;
+    return row;
 }
 
 } // namespace main_window::form::layout

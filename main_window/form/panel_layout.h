@@ -4,7 +4,7 @@
 // The tab files lay out their rows from tables and build them with these, so
 // every panel of the Device Setup, Input/Output and Jumpers tabs looks alike.
 
-#include "platform/ui/control_spec.h"
+#include "platform/ui/control_rows.h"
 
 #include <vector>
 

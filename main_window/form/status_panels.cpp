@@ -4,7 +4,7 @@
 // enables, disables or rewrites are labels.
 
 #include "main_window/form/status_views.h"
-#include "platform/ui/control_spec.h"
+#include "platform/ui/control_rows.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 

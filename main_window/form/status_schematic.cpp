@@ -5,7 +5,7 @@
 
 #include "main_window/form/schematic_colours.h"
 #include "main_window/form/status_views.h"
-#include "platform/ui/control_spec.h"
+#include "platform/ui/control_rows.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 

@@ -1,6 +1,6 @@
 #include "main_window/form/main_form.h"
 #include "main_window/form/status_views.h"
-#include "platform/ui/control_spec.h"
+#include "platform/ui/control_rows.h"
 #include "platform/ui/form.h"
 
 namespace main_window::form {

@@ -1,4 +1,4 @@
-#include "platform/ui/control_spec.h"
+#include "platform/ui/control_rows.h"
 
 #include "platform/ui/form.h"
 
