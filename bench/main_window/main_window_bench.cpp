@@ -1,7 +1,8 @@
 // The main window's own costs: building the form model with all its controls,
 // creating and showing its Qt window (offscreen), and one poll tick of an
 // inactive window on the demo device beside the object server's share of it
-// (the device model's ReadDevice(99) alone). The resident memory of the
+// (the device model's ReadDevice(99) alone), and one tick of the active
+// window for each tab beside its read. The resident memory of the
 // process with the configured window shown is reported as a counter.
 
 #include "main_window/control/f_main.h"
@@ -134,6 +135,28 @@ void BM_InactivePollObjectServerShare(benchmark::State& state) {
         c.window->m_DeviceModel()->ReadDevice(99);
 }
 BENCHMARK(BM_InactivePollObjectServerShare)->Unit(benchmark::kMillisecond);
+
+// One poll tick of the active window with tab N shown (read mode N and that
+// tab's block), model only, beside the object server's share of it (the
+// device model's ReadDevice(N) alone).
+void BM_ActivePollTick(benchmark::State& state) {
+    auto& c = configured();
+    c.window->tabData.setTab(static_cast<int>(state.range(0)));
+    c.window->m_FormActive = true;
+    c.window->tmrOverview.setEnabled(true);
+    for (auto _ : state)
+        c.window->tmrOverview.fire();
+    c.window->tmrOverview.setEnabled(false);
+    c.window->m_FormActive = false;
+}
+BENCHMARK(BM_ActivePollTick)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+
+void BM_ActivePollObjectServerShare(benchmark::State& state) {
+    auto& c = configured();
+    for (auto _ : state)
+        c.window->m_DeviceModel()->ReadDevice(static_cast<std::int16_t>(state.range(0)));
+}
+BENCHMARK(BM_ActivePollObjectServerShare)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
 void BM_ResidentMemoryWithWindowShown(benchmark::State& state) {
     auto& c = configured();
