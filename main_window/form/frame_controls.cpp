@@ -18,6 +18,20 @@ constexpr float kLampLeft = 14865;
 constexpr float kLampTop = 10680;
 constexpr float kLampSize = 240;
 
+// The three traffic lamps lie on one another; only the black one shows at
+// design time.
+constexpr ControlSpec lamp(int index, bool visible) {
+    return {.kind = ControlKind::PictureBox,
+            .name = "picNetworkTraffic",
+            .index = index,
+            .left = kLampLeft,
+            .top = kLampTop,
+            .width = kLampSize,
+            .height = kLampSize,
+            .visible = visible,
+            .border = false};
+}
+
 constexpr ControlSpec kFrame[] = {
     {.kind = ControlKind::Menu, .name = "mnuHelp", .text = "&Help"},
     {.kind = ControlKind::Menu, .name = "mnuAbout", .text = "&About", .parentMenu = "mnuHelp"},
@@ -59,32 +73,9 @@ constexpr ControlSpec kFrame[] = {
      .width = kButtonWidth,
      .height = kButtonHeight,
      .text = "&OK"},
-    {.kind = ControlKind::PictureBox,
-     .name = "picNetworkTraffic",
-     .index = 0,
-     .left = kLampLeft,
-     .top = kLampTop,
-     .width = kLampSize,
-     .height = kLampSize,
-     .border = false},
-    {.kind = ControlKind::PictureBox,
-     .name = "picNetworkTraffic",
-     .index = 1,
-     .left = kLampLeft,
-     .top = kLampTop,
-     .width = kLampSize,
-     .height = kLampSize,
-     .visible = false,
-     .border = false},
-    {.kind = ControlKind::PictureBox,
-     .name = "picNetworkTraffic",
-     .index = 2,
-     .left = kLampLeft,
-     .top = kLampTop,
-     .width = kLampSize,
-     .height = kLampSize,
-     .visible = false,
-     .border = false},
+    lamp(0, true),
+    lamp(1, false),
+    lamp(2, false),
     {.kind = ControlKind::Timer, .name = "tmrShort", .enabled = false, .interval = 1000},
     {.kind = ControlKind::Timer, .name = "tmrActivity", .enabled = true, .interval = 2000},
     {.kind = ControlKind::Timer, .name = "tmrOverview", .enabled = false, .interval = 4000},
