@@ -14,7 +14,7 @@
 #include "points/nv/snvt_time_min.h"
 #include "points/nv/snvt_time_sec.h"
 #include "points/nv/unvt_byte.h"
-#include "tests/points/support/nv_test_device.h"
+#include "tests/support/points/nv_test_device.h"
 #include "tests/support/temp_root.h"
 
 #include <benchmark/benchmark.h>

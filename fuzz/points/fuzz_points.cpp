@@ -29,13 +29,13 @@ void script(platform::lns::FaultInjector& faults, const char* kind, const std::s
         faults.raise(k + op, objectName, foreign ? 6 : lnsNumber, "fuzzed failure", Times::Once);
     };
     if (input.flags & kFailFormatGet)
-        fail(".FormatName", -2147203302);
+        fail(".FormatName", platform::lns::kErrNotOpen);
     if (input.flags & kFailFormatPut)
-        fail(".FormatName=", -2147203301);
+        fail(".FormatName=", platform::lns::kErrInvalidValue);
     if (input.flags & kFailValueGet)
-        fail(".Value", -2147203304);
+        fail(".Value", platform::lns::kErrDeviceNotOnline);
     if (input.flags & kFailValuePut)
-        fail(".Value=", -2147203304);
+        fail(".Value=", platform::lns::kErrDeviceNotOnline);
     faults.returnText(k + ".FormatName", objectName, input.formatName, Times::Once);
     faults.returnText(k + ".FormatName", objectName, input.formatName2, Times::Once);
     faults.returnText(k + ".Value", objectName, input.valueText, Times::Once);

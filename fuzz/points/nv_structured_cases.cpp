@@ -9,7 +9,7 @@
 #include "points/nv/snvt_state_64.h"
 #include "points/nv/snvt_temp_setpt.h"
 #include "points/nv/snvt_tod_event.h"
-#include "tests/points/nv/structured_device.h"
+#include "tests/support/points/structured_device.h"
 
 #include <cstdint>
 #include <map>

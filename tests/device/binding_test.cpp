@@ -1,8 +1,8 @@
 // Binding the model to a device: every point in its fixed order, a missing
 // point costs one line with its label and nothing else.
 
-#include "device_test_support.h"
 #include "platform/ui/scripted_message_boxes.h"
+#include "tests/support/device/device_test_support.h"
 #include "tests/support/log_capture.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 // Changed: the 63 points whose assignments count, and the 14 that do not.
 
-#include "device_test_support.h"
 #include "platform/ui/scripted_message_boxes.h"
+#include "tests/support/device/device_test_support.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -1,10 +1,11 @@
 // Wink, Reset, the writes of the inputs, the identity getters and the
 // LNSPlugInAPI member.
 
-#include "device_test_support.h"
 #include "platform/automation/automation_object.h"
+#include "platform/lns/lns_errors.h"
 #include "platform/runtime/platform_error.h"
 #include "platform/ui/scripted_message_boxes.h"
+#include "tests/support/device/device_test_support.h"
 #include "tests/support/log_capture.h"
 
 #include <gtest/gtest.h>
@@ -96,7 +97,7 @@ TEST_F(DeviceOperations, WriteDeviceOnAnUncommissionedDeviceWritesNothing) {
 }
 
 TEST_F(DeviceOperations, WriteDeviceGoesAheadWhenTheStatusCannotBeRead) {
-    demo.server()->faults().raise("AppDevice.CommissionStatus", "", -2147203300, "no answer");
+    demo.server()->faults().raise("AppDevice.CommissionStatus", "", platform::lns::kErrDatabase, "no answer");
     demo.server()->faults().clearCalls();
     test_support::LogCapture log;
     model.WriteDevice();

@@ -4,8 +4,8 @@
 // within the raw resolution. Once with the unit's US formats, once with SI.
 
 #include "demo/demo_points.h"
-#include "device_test_support.h"
 #include "platform/ui/scripted_message_boxes.h"
+#include "tests/support/device/device_test_support.h"
 #include "tests/support/log_capture.h"
 
 #include <cmath>

@@ -1,11 +1,12 @@
 // ReadDevice: each read mode reads exactly its list, in order, and an
 // unbound, uncommissioned or unreadable device reads nothing.
 
-#include "device_test_support.h"
+#include "platform/lns/lns_errors.h"
 #include "platform/runtime/log_sink.h"
 #include "platform/runtime/platform_error.h"
 #include "platform/ui/event_loop.h"
 #include "platform/ui/scripted_message_boxes.h"
+#include "tests/support/device/device_test_support.h"
 #include "tests/support/log_capture.h"
 
 #include <algorithm>
@@ -155,7 +156,8 @@ TEST_F(ReadDevice, AnUncommissionedDeviceIsNotRead) {
 
 TEST_F(ReadDevice, AnUnreadableCommissionStatusCountsAsNotCommissioned) {
     auto& faults = demo.server()->faults();
-    faults.raise("AppDevice.CommissionStatus", "", -2147203300, "no answer", platform::lns::Times::Always);
+    faults.raise("AppDevice.CommissionStatus", "", platform::lns::kErrDatabase, "no answer",
+                 platform::lns::Times::Always);
     {
         test_support::LogCapture log;
         EXPECT_EQ(readsOf(99), std::vector<std::string>{});
@@ -165,7 +167,7 @@ TEST_F(ReadDevice, AnUnreadableCommissionStatusCountsAsNotCommissioned) {
                                             "You must commission the device before it can be configured."}));
     }
     // A name that cannot be read either takes the place of its line.
-    faults.raise("AppDevice.Name", "", -2147203300, "no name", platform::lns::Times::Always);
+    faults.raise("AppDevice.Name", "", platform::lns::kErrDatabase, "no name", platform::lns::Times::Always);
     test_support::LogCapture log;
     EXPECT_EQ(readsOf(1), std::vector<std::string>{});
     EXPECT_EQ(log.lines,

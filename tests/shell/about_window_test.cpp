@@ -4,8 +4,8 @@
 #include "shell/f_main_access.h"
 #include "shell/frm_about.h"
 #include "shell/module_state.h"
-#include "tests/shell/plugin_fixture.h"
-#include "tests/shell/registration_fixture.h"
+#include "tests/support/shell/plugin_fixture.h"
+#include "tests/support/shell/registration_fixture.h"
 #include "tests/support/temp_root.h"
 
 #include <cstring>

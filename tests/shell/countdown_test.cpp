@@ -1,7 +1,7 @@
 #include "platform/ui/controls.h"
 #include "shell/mod_public.h"
 #include "shell/module_state.h"
-#include "tests/shell/main_window_fixture.h"
+#include "tests/support/shell/main_window_fixture.h"
 
 namespace {
 

@@ -1,11 +1,12 @@
 #include "platform/automation/class_factory.h"
+#include "platform/lns/lns_errors.h"
 #include "platform/runtime/platform_error.h"
 #include "platform/ui/message_box.h"
 #include "shell/deregister_commands.h"
 #include "shell/f_progress.h"
 #include "shell/lns_plugin_api.h"
 #include "shell/register_commands.h"
-#include "tests/shell/registration_fixture.h"
+#include "tests/support/shell/registration_fixture.h"
 
 #include <map>
 
@@ -48,7 +49,7 @@ TEST_F(DeregisterCommandsTest, TheDirectorsRegisterAndDeregisterCommands) {
     EXPECT_EQ(demoTemplate()->ComponentApps()->Count(), 0);
 
     // A registration that fails reaches the director as 20000.
-    server().faults().raise("ComponentApps.Add", "", -2147203301, "Name refused");
+    server().faults().raise("ComponentApps.Add", "", platform::lns::kErrInvalidValue, "Name refused");
     try {
         api->SendCommand(50, 7, "");
         ADD_FAILURE() << "no error";
@@ -143,7 +144,7 @@ TEST_F(DeregisterCommandsTest, UnusedTemplatesAreOfferedInAnInteractiveDeregistr
     EXPECT_TRUE(boxes().shown().empty());
 
     shell::g_ShowProgress = true;
-    server().faults().raise("DeviceTemplates.Remove", "", -2147203300, "locked", Times::Once);
+    server().faults().raise("DeviceTemplates.Remove", "", platform::lns::kErrDatabase, "locked", Times::Once);
     boxes().answer(MsgBoxResult::Yes); // 31: the removal fails
     boxes().answer(MsgBoxResult::OK);
     boxes().answer(MsgBoxResult::Yes); // 32
@@ -262,7 +263,8 @@ TEST_F(AllNetworksTest, EveryNetworkLosesOurCommandsAndKeepsItsInterfaceAndMode)
 TEST_F(AllNetworksTest, AFailedEngineeredOpenFallsBackToTheInterfaceAndWritesNoOtherMode) {
     // The demo system is OnNet, Second and Third OffNet; Second fails to open
     // in engineered mode.
-    server().faults().raise("System.Open", "Second System", -2147203302, "no interface", Times::Once);
+    server().faults().raise("System.Open", "Second System", platform::lns::kErrNotOpen, "no interface",
+                            Times::Once);
     shell::DeregisterFromAllNetworks(false);
 
     std::vector<std::string> modesWritten;
@@ -279,8 +281,8 @@ TEST_F(AllNetworksTest, AFailedEngineeredOpenFallsBackToTheInterfaceAndWritesNoO
 }
 
 TEST_F(AllNetworksTest, ANetworkThatCannotBeOpenedIsSkipped) {
-    server().faults().raise("Network.Open", "Second", -2147203300, "locked", Times::Once);
-    server().faults().raise("System.Open", "Third System", -2147203302, "no", Times::Always);
+    server().faults().raise("Network.Open", "Second", platform::lns::kErrDatabase, "locked", Times::Once);
+    server().faults().raise("System.Open", "Third System", platform::lns::kErrNotOpen, "no", Times::Always);
     shell::g_ShowProgress = true;
     shell::DeregisterFromAllNetworks(false);
     EXPECT_FALSE(shell::fProgress().loaded());

@@ -1,7 +1,7 @@
 #include "platform/runtime/log_sink.h"
 #include "platform/ui/controls.h"
 #include "shell/mod_public.h"
-#include "tests/shell/main_window_fixture.h"
+#include "tests/support/shell/main_window_fixture.h"
 
 #include <string>
 

@@ -5,8 +5,8 @@
 #include "shell/module_state.h"
 #include "shell/object_path.h"
 #include "shell/plugin_identity.h"
-#include "tests/shell/plugin_fixture.h"
 #include "tests/support/demo/demo_device.h"
+#include "tests/support/shell/plugin_fixture.h"
 #include "tests/support/temp_root.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "shell/module_state.h"
 #include "shell/plugin_registration.h"
 #include "shell/process_entry.h"
-#include "tests/shell/plugin_fixture.h"
+#include "tests/support/shell/plugin_fixture.h"
 #include "tests/support/temp_root.h"
 
 #include <fstream>

@@ -1,6 +1,6 @@
 #include "platform/ui/screen.h"
 #include "shell/f_progress.h"
-#include "tests/shell/main_window_fixture.h"
+#include "tests/support/shell/main_window_fixture.h"
 
 namespace {
 

@@ -1,11 +1,12 @@
 #include "platform/catalog/catalog_status.h"
 #include "platform/catalog/resource_catalog.h"
+#include "platform/lns/lns_errors.h"
 #include "platform/runtime/platform_error.h"
 #include "platform/ui/message_box.h"
 #include "shell/register_commands.h"
 #include "shell/resource_catalog_check.h"
 #include "shell/xif_files.h"
-#include "tests/shell/registration_fixture.h"
+#include "tests/support/shell/registration_fixture.h"
 
 #include <fstream>
 
@@ -138,7 +139,7 @@ TEST_F(RegisterCommandsTest, ANameTakenByOthersGetsTheNextFreeNumber) {
 }
 
 TEST_F(RegisterCommandsTest, ARefusedApplicationIsReportedAndFailsTheRegistration) {
-    server().faults().raise("ComponentApps.Add", "", -2147203301, "Name refused");
+    server().faults().raise("ComponentApps.Add", "", platform::lns::kErrInvalidValue, "Name refused");
     EXPECT_FALSE(shell::RegisterCommands());
     EXPECT_EQ(shownTexts(),
               (std::vector<std::string>{
@@ -406,7 +407,7 @@ TEST(FindNameTest, TheBaseNameOrTheFirstFreeNumber) {
     templates->Add("KorrinVTU_WSHP (1)", 1);
     EXPECT_EQ(shell::FindName(demo::kDemoTemplateName, *templates), "KorrinVTU_WSHP (2)");
     // A look-up that fails counts as a free name.
-    demo.server()->faults().raise("DeviceTemplates.Item", "", -2147203300, "database",
+    demo.server()->faults().raise("DeviceTemplates.Item", "", platform::lns::kErrDatabase, "database",
                                   platform::lns::Times::Once);
     EXPECT_EQ(shell::FindName(demo::kDemoTemplateName, *templates), "KorrinVTU_WSHP");
 }

@@ -9,8 +9,8 @@
 #include "shell/command_table.h"
 #include "shell/module_state.h"
 #include "shell/resource_catalog_check.h"
-#include "tests/shell/plugin_fixture.h"
-#include "tests/shell/registration_fixture.h"
+#include "tests/support/shell/plugin_fixture.h"
+#include "tests/support/shell/registration_fixture.h"
 #include "tests/support/temp_root.h"
 
 #include <fstream>

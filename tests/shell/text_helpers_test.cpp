@@ -1,6 +1,5 @@
 #include "platform/runtime/platform_error.h"
 #include "shell/m_main.h"
-#include "shell/mod_framework.h"
 
 #include <gtest/gtest.h>
 
@@ -122,13 +121,6 @@ TEST(NameTablesTest, CommandNames) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(shell::CommandName(c.id), c.text) << c.id;
-}
-
-TEST(NoOperationTest, TakesNothingOrAnythingAndDoesNothing) {
-    shell::NoOperation();
-    shell::NoOperation(std::string("ignored"));
-    shell::NoOperation(42);
-    SUCCEED();
 }
 
 } // namespace

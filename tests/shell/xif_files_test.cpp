@@ -6,8 +6,8 @@
 #include "shell/f_hidden.h"
 #include "shell/module_state.h"
 #include "shell/xif_files.h"
-#include "tests/shell/plugin_fixture.h"
-#include "tests/shell/registration_fixture.h"
+#include "tests/support/shell/plugin_fixture.h"
+#include "tests/support/shell/registration_fixture.h"
 #include "tests/support/temp_root.h"
 
 #include <chrono>

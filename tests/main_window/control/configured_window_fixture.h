@@ -11,8 +11,8 @@
 #include "shell/f_main_access.h"
 #include "shell/module_state.h"
 #include "shell/resource_catalog_check.h"
-#include "tests/shell/main_window_fixture.h"
 #include "tests/support/demo/demo_device.h"
+#include "tests/support/shell/main_window_fixture.h"
 
 #include <algorithm>
 #include <string>

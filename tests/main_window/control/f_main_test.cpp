@@ -8,7 +8,7 @@
 #include "shell/f_main_access.h"
 #include "shell/f_progress.h"
 #include "shell/mod_public.h"
-#include "tests/shell/main_window_fixture.h"
+#include "tests/support/shell/main_window_fixture.h"
 
 #include <gtest/gtest.h>
 

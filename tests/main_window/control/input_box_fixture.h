@@ -3,8 +3,8 @@
 // with scripted message boxes, and the texts of the boxes shown.
 
 #include "platform/ui/message_box.h"
-#include "tests/shell/main_window_fixture.h"
 #include "tests/support/demo/demo_window.h"
+#include "tests/support/shell/main_window_fixture.h"
 
 #include <string>
 #include <vector>

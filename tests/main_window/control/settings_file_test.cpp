@@ -3,7 +3,7 @@
 #include "platform/runtime/platform_error.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
-#include "tests/shell/main_window_fixture.h"
+#include "tests/support/shell/main_window_fixture.h"
 
 #include <fstream>
 #include <gtest/gtest.h>

@@ -7,8 +7,8 @@
 #include "main_window/control/f_main.h"
 #include "main_window/display/refresh_rule.h"
 #include "platform/ui/controls.h"
-#include "tests/shell/main_window_fixture.h"
 #include "tests/support/demo/demo_device.h"
+#include "tests/support/shell/main_window_fixture.h"
 
 #include <array>
 #include <string>

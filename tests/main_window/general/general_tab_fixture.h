@@ -9,8 +9,8 @@
 #include "main_window/display/tab_blocks.h"
 #include "main_window/form/main_form.h"
 #include "shell/f_main_access.h"
-#include "tests/shell/main_window_fixture.h"
 #include "tests/support/demo/demo_device.h"
+#include "tests/support/shell/main_window_fixture.h"
 
 #include <stdexcept>
 #include <string>

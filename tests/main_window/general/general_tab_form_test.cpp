@@ -5,7 +5,7 @@
 #include "main_window/control/f_main.h"
 #include "main_window/form/main_form.h"
 #include "shell/f_main_access.h"
-#include "tests/shell/main_window_fixture.h"
+#include "tests/support/shell/main_window_fixture.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -9,8 +9,8 @@
 #include "platform/ui/screen.h"
 #include "shell/f_main_access.h"
 #include "shell/module_state.h"
-#include "tests/shell/main_window_fixture.h"
 #include "tests/support/demo/demo_device.h"
+#include "tests/support/shell/main_window_fixture.h"
 
 #include <cstdint>
 #include <string>

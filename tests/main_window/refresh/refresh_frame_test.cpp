@@ -15,7 +15,7 @@ namespace {
 using platform::ui::MousePointer;
 using platform::ui::screen;
 
-constexpr std::int32_t kNoAnswer = -2147203300;
+constexpr std::int32_t kNoAnswer = platform::lns::kErrDatabase;
 
 TEST_F(RefreshTest, CannotConfigureLogsOneLineAndTouchesNothingElse) {
     shell::g_CannotConfigure = true;

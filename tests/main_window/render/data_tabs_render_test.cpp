@@ -10,8 +10,8 @@
 #include "platform/ui/qt/qt_front_end.h"
 #include "platform/ui/qt/screenshot.h"
 #include "platform/ui/screen.h"
-#include "tests/shell/main_window_fixture.h"
 #include "tests/support/demo/demo_device.h"
+#include "tests/support/shell/main_window_fixture.h"
 #include "tests/support/temp_root.h"
 
 #include <QImage>

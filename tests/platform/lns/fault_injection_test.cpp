@@ -1,3 +1,4 @@
+#include "platform/lns/lns_errors.h"
 #include "tests/platform/lns/lns_fixture.h"
 
 namespace lns_test {
@@ -16,9 +17,10 @@ class FaultInjection : public LnsFixture {
 };
 
 TEST_F(FaultInjection, RaiseOnceFailsTheNextCallOnly) {
-    server_->faults().raise("NetworkVariable.Value", "nvoSpaceTemp", -2147203304, "Not now", Times::Once);
+    server_->faults().raise("NetworkVariable.Value", "nvoSpaceTemp", platform::lns::kErrDeviceNotOnline,
+                            "Not now", Times::Once);
     auto e = errorOf([&] { nv_->Value(); });
-    EXPECT_EQ(e.number, -2147203304);
+    EXPECT_EQ(e.number, platform::lns::kErrDeviceNotOnline);
     EXPECT_EQ(e.description, "Not now");
     EXPECT_EQ(e.source, kLnsSource);
     EXPECT_EQ(nv_->Value(), "0\t0");

@@ -1,3 +1,4 @@
+#include "platform/lns/lns_errors.h"
 #include "tests/platform/lns/lns_fixture.h"
 
 namespace lns_test {
@@ -106,9 +107,10 @@ TEST_F(Values, ReadingADeviceThatIsNotOnlineRaisesTheLnsNumber) {
          {kStateUnconfigured, kStateApplicationless, kStateOffline, kStateSoftOffline, kStateConfigBypass}) {
         SCOPED_TRACE(state);
         device_->setState(state);
-        EXPECT_EQ(errorOf([&] { nv->Value(); }).number, -2147203304);
-        EXPECT_EQ(errorOf([&] { cp->Value(); }).number, -2147203304);
-        EXPECT_EQ(errorOf([&] { nv->setValue(std::string("0\t1")); }).number, -2147203304);
+        EXPECT_EQ(errorOf([&] { nv->Value(); }).number, platform::lns::kErrDeviceNotOnline);
+        EXPECT_EQ(errorOf([&] { cp->Value(); }).number, platform::lns::kErrDeviceNotOnline);
+        EXPECT_EQ(errorOf([&] { nv->setValue(std::string("0\t1")); }).number,
+                  platform::lns::kErrDeviceNotOnline);
         EXPECT_EQ(nv->FormatName(), "RAW");
     }
     device_->setState(kStateOnline);

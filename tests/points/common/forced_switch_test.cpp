@@ -1,7 +1,7 @@
 #include "platform/lns/lns.h"
 #include "points/common/forced_switch.h"
-#include "tests/points/support/nv_test_device.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/points/nv_test_device.h"
 #include "tests/support/temp_root.h"
 
 #include <gtest/gtest.h>
@@ -42,7 +42,7 @@ TEST_F(ForcedSwitchTest, ReportsTheNameKeptWhenRawDidNotTake) {
 }
 
 TEST_F(ForcedSwitchTest, AFailingReadBackCountsAsTakenAndIsReportedWithTheSwitchLabel) {
-    device.faults().raise("NetworkVariable.FormatName", "", -2147203302, "closed");
+    device.faults().raise("NetworkVariable.FormatName", "", platform::lns::kErrNotOpen, "closed");
     test_support::LogCapture log;
     EXPECT_TRUE(forceToRaw(scope, nv, {"first"}, "", 30, 800));
     EXPECT_EQ(reports, std::vector<std::string>{"800:closed"});

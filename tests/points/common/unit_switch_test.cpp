@@ -1,7 +1,7 @@
 #include "platform/lns/lns.h"
 #include "points/common/unit_switch.h"
-#include "tests/points/support/nv_test_device.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/points/nv_test_device.h"
 #include "tests/support/temp_root.h"
 
 #include <gtest/gtest.h>
@@ -75,12 +75,12 @@ TEST_F(SetFormatTypeTest, LogsTheNameKeptWhenTheSwitchDidNotTake) {
 }
 
 TEST_F(SetFormatTypeTest, HandlerDecidesWhetherToGoOnAfterAnError) {
-    device.faults().raise("NetworkVariable.FormatName=", "", -2147203301, "refused");
+    device.faults().raise("NetworkVariable.FormatName=", "", platform::lns::kErrInvalidValue, "refused");
     bool stop = true;
     int calls = 0;
     setFormatType(nv, "SNVT_temp_p#US", base, true, [&](const PlatformError& e, int label) {
         ++calls;
-        EXPECT_EQ(e.number, -2147203301);
+        EXPECT_EQ(e.number, platform::lns::kErrInvalidValue);
         EXPECT_EQ(label, 0);
         return stop;
     });

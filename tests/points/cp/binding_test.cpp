@@ -14,7 +14,7 @@
 #include "points/cp/ucpt_temp_dif_p.h"
 #include "points/cp/ucpt_temp_p.h"
 #include "points/cp/ucpt_ulong.h"
-#include "tests/points/cp/cp_fixture.h"
+#include "tests/support/points/cp_fixture.h"
 
 #include <functional>
 

@@ -1,9 +1,10 @@
 // SCPThvacType and UCPT_Boolean: enumeration texts under the property's own
 // format, the decimal byte in raw, a switch to raw for any other format.
 
+#include "platform/lns/lns_errors.h"
 #include "points/cp/scpt_hvac_type.h"
 #include "points/cp/ucpt_boolean.h"
-#include "tests/points/cp/cp_fixture.h"
+#include "tests/support/points/cp_fixture.h"
 
 using platform::lns::codecs::Bytes;
 using points::cp::SCPThvacType;
@@ -179,7 +180,7 @@ TEST_F(BooleanTest, AnyOtherFormatIsSwitchedToRaw) {
 }
 
 TEST_F(BooleanTest, FailedPutIsLoggedWithItsLabel) {
-    failNext("ConfigProperty.Value=", kBoolName, -2147203301, "Refused");
+    failNext("ConfigProperty.Value=", kBoolName, platform::lns::kErrInvalidValue, "Refused");
     point.setValue(1);
     point.WriteCP();
     EXPECT_EQ(log.lines, std::vector<std::string>{"Error-Refused Line 22 UCPT_Boolean.WriteNV"});

@@ -2,8 +2,9 @@
 // order, the comma count, the "#US_diff" names, the raw text both ways and
 // the guard on raw writes.
 
+#include "platform/lns/lns_errors.h"
 #include "points/cp/scpt_set_pnts.h"
-#include "tests/points/cp/cp_fixture.h"
+#include "tests/support/points/cp_fixture.h"
 
 #include <limits>
 
@@ -226,7 +227,8 @@ TEST_F(SCPTsetPntsTest, RawWriteOfASetpointTheFieldCannotHoldPutsNothing) {
 
 TEST_F(SCPTsetPntsTest, UnitSwitchUsesTheSetpointClassReportForm) {
     point.ReadCP();
-    faults().raise("ConfigProperty.FormatName", kName, -2147203301, "Refused", platform::lns::Times::Once);
+    faults().raise("ConfigProperty.FormatName", kName, platform::lns::kErrInvalidValue, "Refused",
+                   platform::lns::Times::Once);
     point.setSI(true);
     EXPECT_EQ(log.lines,
               (std::vector<std::string>{

@@ -1,8 +1,9 @@
 // SCPT_str_asc (the location text) and UCPT_Byte (version bytes).
 
+#include "platform/lns/lns_errors.h"
 #include "points/cp/scpt_str_asc.h"
 #include "points/cp/ucpt_byte.h"
-#include "tests/points/cp/cp_fixture.h"
+#include "tests/support/points/cp_fixture.h"
 
 using platform::lns::codecs::Bytes;
 using points::cp::SCPT_str_asc;
@@ -55,13 +56,13 @@ TEST_F(TextPropertyTest, WriteCutsToThirtyBytesOnAWholeCharacter) {
 TEST_F(TextPropertyTest, ReadFailureIsSilentOnlyForADeviceThatCannotAnswer) {
     point.ReadCP();
     point.setValue("edited");
-    failNext("ConfigProperty.Value", kTextName, -2147203304, "Device not online");
+    failNext("ConfigProperty.Value", kTextName, platform::lns::kErrDeviceNotOnline, "Device not online");
     point.ReadCP();
     EXPECT_EQ(point.Value(), "edited");
     EXPECT_FALSE(point.Changed());
     EXPECT_TRUE(log.lines.empty());
 
-    failNext("ConfigProperty.Value", kTextName, -2147203301, "Broken");
+    failNext("ConfigProperty.Value", kTextName, platform::lns::kErrInvalidValue, "Broken");
     point.ReadCP();
     EXPECT_EQ(log.lines, std::vector<std::string>{
                              "Err.Number(-2147203301)-Broken Line 0 SCPT_str_asc.ReadCP >SCPTlocation<"});
@@ -72,7 +73,7 @@ TEST_F(TextPropertyTest, WriteOnlyAfterAChangeAndFailuresAreLogged) {
     faults().clearCalls();
     point.WriteCP();
     EXPECT_EQ(callsTo(kTextName), 0);
-    failNext("ConfigProperty.Value=", kTextName, -2147203301, "Refused");
+    failNext("ConfigProperty.Value=", kTextName, platform::lns::kErrInvalidValue, "Refused");
     point.setValue("Plant room");
     point.WriteCP();
     EXPECT_FALSE(point.Changed());

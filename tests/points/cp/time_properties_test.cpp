@@ -1,9 +1,10 @@
 // SCPT_time_sec and SCPTbypassTime: one number whatever the format, written
 // back as a number only after a change.
 
+#include "platform/lns/lns_errors.h"
 #include "points/cp/scpt_bypass_time.h"
 #include "points/cp/scpt_time_sec.h"
-#include "tests/points/cp/cp_fixture.h"
+#include "tests/support/points/cp_fixture.h"
 
 using platform::lns::codecs::Bytes;
 using points::cp::SCPT_time_sec;
@@ -65,7 +66,7 @@ TEST_F(TimePropertiesTest, TextThatIsNoNumberKeepsTheValueWithOneLine) {
 }
 
 TEST_F(TimePropertiesTest, ADeviceThatCannotAnswerIsLoggedToo) {
-    failNext("ConfigProperty.Value", kTimeName, -2147203304, "Device not online");
+    failNext("ConfigProperty.Value", kTimeName, platform::lns::kErrDeviceNotOnline, "Device not online");
     time.ReadCP();
     EXPECT_EQ(log.lines, std::vector<std::string>{
                              "Error-Device not online Line 0 SCPT_time_sec.ReadCP >SCPTminSendTime<"});
@@ -91,13 +92,13 @@ TEST_F(TimePropertiesTest, WritePutsOnceAfterAChange) {
 }
 
 TEST_F(TimePropertiesTest, FailedPutClearsChangedAndIsNotRetried) {
-    failNext("ConfigProperty.Value=", kTimeName, -2147203301, "Refused");
+    failNext("ConfigProperty.Value=", kTimeName, platform::lns::kErrInvalidValue, "Refused");
     time.setValue(10);
     time.WriteCP();
     EXPECT_FALSE(time.Changed());
     time.WriteCP();
     EXPECT_EQ(putsTo(kTimeName), 1);
-    failNext("ConfigProperty.Value=", kBypassName, -2147203301, "Refused");
+    failNext("ConfigProperty.Value=", kBypassName, platform::lns::kErrInvalidValue, "Refused");
     bypass.setValue(10);
     bypass.WriteCP();
     EXPECT_EQ(log.lines, (std::vector<std::string>{"Error-Refused Line 0 SCPT_time_sec.WriteNV",

@@ -2,7 +2,7 @@
 // significant bit of the first raw byte.
 
 #include "points/cp/ucpt_soft_jumpers.h"
-#include "tests/points/cp/cp_fixture.h"
+#include "tests/support/points/cp_fixture.h"
 
 #include <array>
 

@@ -1,8 +1,9 @@
 // UCPTtemp_Dif_p through the object server: a difference in hundredths of a
 // Celsius degree, its raw and packed hexadecimal texts, and its writes.
 
+#include "platform/lns/lns_errors.h"
 #include "points/cp/ucpt_temp_dif_p.h"
-#include "tests/points/cp/cp_fixture.h"
+#include "tests/support/points/cp_fixture.h"
 
 using platform::lns::codecs::Bytes;
 using points::cp::UCPTtemp_Dif_p;
@@ -157,7 +158,8 @@ TEST_F(UCPTtemp_Dif_pTest, UnknownFormatOnWriteSwitchesToRawOrPutsNothing) {
 
 TEST_F(UCPTtemp_Dif_pTest, UnitSwitchErrorsAreLoggedWithTheClassName) {
     point.ReadCP();
-    faults().raise("ConfigProperty.FormatName=", kName, -2147203301, "Refused", platform::lns::Times::Once);
+    faults().raise("ConfigProperty.FormatName=", kName, platform::lns::kErrInvalidValue, "Refused",
+                   platform::lns::Times::Once);
     point.setSI(true);
     EXPECT_EQ(log.lines,
               (std::vector<std::string>{"Error: -2147203301. Refused Line 13 UCPTtemp_Dif_p.SetFormatType",

@@ -1,8 +1,9 @@
 // UCPTtemp_p through the object server: formatted and raw reads, the comma
 // and unknown-format paths, writes in every form, the unit switch.
 
+#include "platform/lns/lns_errors.h"
 #include "points/cp/ucpt_temp_p.h"
-#include "tests/points/cp/cp_fixture.h"
+#include "tests/support/points/cp_fixture.h"
 
 using platform::lns::codecs::Bytes;
 using points::cp::UCPTtemp_p;
@@ -178,7 +179,7 @@ TEST_F(UCPTtemp_pTest, UnknownFormatOnWriteSwitchesToRawAndWritesRaw) {
 }
 
 TEST_F(UCPTtemp_pTest, FailedPutIsLoggedAndNotRetried) {
-    failNext("ConfigProperty.Value=", kName, -2147203301, "Refused");
+    failNext("ConfigProperty.Value=", kName, platform::lns::kErrInvalidValue, "Refused");
     point.setValue(50);
     point.WriteCP();
     EXPECT_EQ(log.lines, std::vector<std::string>{"Error-Refused Line 10 UCPTtemp_p.WriteNV"});
@@ -212,7 +213,8 @@ TEST_F(UCPTtemp_pTest, UnitSwitchWorksOnTheNameOfTheLastRead) {
 
 TEST_F(UCPTtemp_pTest, UnitSwitchRefusedIsLogged) {
     point.ReadCP();
-    faults().raise("ConfigProperty.FormatName=", kName, -2147203301, "Refused", platform::lns::Times::Once);
+    faults().raise("ConfigProperty.FormatName=", kName, platform::lns::kErrInvalidValue, "Refused",
+                   platform::lns::Times::Once);
     point.setSI(true);
     EXPECT_EQ(log.lines,
               (std::vector<std::string>{"Error: -2147203301. Refused Line 13 UCPTtemp_p.SetFormatType",

@@ -1,7 +1,7 @@
 // UCPTulong: one unsigned 16-bit number, formatted or as its byte pair.
 
 #include "points/cp/ucpt_ulong.h"
-#include "tests/points/cp/cp_fixture.h"
+#include "tests/support/points/cp_fixture.h"
 
 using platform::lns::codecs::Bytes;
 using points::cp::UCPTulong;

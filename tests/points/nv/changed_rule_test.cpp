@@ -2,7 +2,7 @@
 // sets it, a failed read or write clears it, and a failed write is sent again
 // only by the classes that write on every call.
 
-#include "nv_point_fixture.h"
+#include "platform/lns/lns_errors.h"
 #include "points/nv/snvt_count.h"
 #include "points/nv/snvt_lev_percent.h"
 #include "points/nv/snvt_state.h"
@@ -13,6 +13,7 @@
 #include "points/nv/snvt_time_min.h"
 #include "points/nv/snvt_time_sec.h"
 #include "points/nv/unvt_byte.h"
+#include "tests/support/points/nv_point_fixture.h"
 
 using test_support::NvTestDevice;
 
@@ -67,9 +68,9 @@ TYPED_TEST(ChangedRuleTest, FailedReadAndWriteClearChanged) {
     EXPECT_FALSE(point.Changed());
     assign(point);
     EXPECT_TRUE(point.Changed());
-    this->device.faults().raise("NetworkVariable.FormatName", name, -2147203302, "closed",
+    this->device.faults().raise("NetworkVariable.FormatName", name, platform::lns::kErrNotOpen, "closed",
                                 platform::lns::Times::Always);
-    this->device.faults().raise("NetworkVariable.Value", name, -2147203302, "closed",
+    this->device.faults().raise("NetworkVariable.Value", name, platform::lns::kErrNotOpen, "closed",
                                 platform::lns::Times::Always);
     EXPECT_NO_THROW(point.ReadNV());
     EXPECT_FALSE(point.Changed());
@@ -77,7 +78,7 @@ TYPED_TEST(ChangedRuleTest, FailedReadAndWriteClearChanged) {
 
     this->device.faults().clear();
     assign(point);
-    this->failNext("NetworkVariable.Value=", name, -2147203304, "Device not online");
+    this->failNext("NetworkVariable.Value=", name, platform::lns::kErrDeviceNotOnline, "Device not online");
     EXPECT_NO_THROW(point.WriteNV());
     EXPECT_FALSE(point.Changed());
     const int puts = this->putsTo(name);

@@ -1,5 +1,6 @@
-#include "nv_point_fixture.h"
+#include "platform/lns/lns_errors.h"
 #include "points/nv/snvt_count.h"
+#include "tests/support/points/nv_point_fixture.h"
 
 using points::nv::SNVT_count;
 using test_support::NvTestDevice;
@@ -56,8 +57,8 @@ TEST_F(SnvtCountTest, BadTextsAreReportedWithTheirLabels) {
     EXPECT_EQ(log.lines,
               std::vector<std::string>{"Err.Number(6)-Overflow Line 30 SNVT_count.ReadNV >nviFanHours<"});
     clearLog();
-    failNext("NetworkVariable.FormatName", kName, -2147203302, "closed");
-    failNext("NetworkVariable.Value", kName, -2147203301, "bad");
+    failNext("NetworkVariable.FormatName", kName, platform::lns::kErrNotOpen, "closed");
+    failNext("NetworkVariable.Value", kName, platform::lns::kErrInvalidValue, "bad");
     point.ReadNV();
     EXPECT_EQ(log.lines[0], "Err.Number(-2147203302)-closed Line 10 SNVT_count.ReadNV >nviFanHours<");
     EXPECT_EQ(log.lines[1], "Err.Number(-2147203301)-bad Line 15 SNVT_count.ReadNV >nviFanHours<");

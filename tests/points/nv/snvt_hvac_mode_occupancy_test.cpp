@@ -6,7 +6,7 @@
 #include "points/common/hvac_tables.h"
 #include "points/nv/snvt_hvac_mode.h"
 #include "points/nv/snvt_occupancy.h"
-#include "structured_device.h"
+#include "tests/support/points/structured_device.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // last in the interface; the two "Data Format Error" forms; read only.
 
 #include "points/nv/snvt_hvac_status.h"
-#include "structured_device.h"
+#include "tests/support/points/structured_device.h"
 
 #include <array>
 #include <gmock/gmock.h>

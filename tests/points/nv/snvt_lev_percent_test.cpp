@@ -1,5 +1,6 @@
-#include "nv_point_fixture.h"
+#include "platform/lns/lns_errors.h"
 #include "points/nv/snvt_lev_percent.h"
+#include "tests/support/points/nv_point_fixture.h"
 
 using points::nv::SNVT_lev_percent;
 using test_support::NvTestDevice;
@@ -72,7 +73,7 @@ TEST_F(SnvtLevPercentTest, FormattedWriteAndOverflowingRawWrite) {
 }
 
 TEST_F(SnvtLevPercentTest, ValueNotAvailableIsReported) {
-    failNext("NetworkVariable.Value", kName, -2147203304, "Device not online");
+    failNext("NetworkVariable.Value", kName, platform::lns::kErrDeviceNotOnline, "Device not online");
     point.ReadNV();
     EXPECT_EQ(log.lines, std::vector<std::string>{"Error-Device not online Line 0 SNVT_lev_percent.ReadNV"});
 }

@@ -2,7 +2,7 @@
 // halves of the formatted and raw texts, and writes of every field.
 
 #include "points/nv/snvt_state_64.h"
-#include "structured_device.h"
+#include "tests/support/points/structured_device.h"
 
 #include <array>
 #include <gmock/gmock.h>

@@ -1,5 +1,6 @@
-#include "nv_point_fixture.h"
+#include "platform/lns/lns_errors.h"
 #include "points/nv/snvt_state.h"
+#include "tests/support/points/nv_point_fixture.h"
 
 #include <array>
 
@@ -153,13 +154,13 @@ TEST_F(SnvtStateTest, UnknownFormatForcesRaw) {
 
 TEST_F(SnvtStateTest, FailuresAreReportedAndClearChanged) {
     point.setBit3(true);
-    failNext("NetworkVariable.Value=", kName, -2147203304, "Device not online");
+    failNext("NetworkVariable.Value=", kName, platform::lns::kErrDeviceNotOnline, "Device not online");
     point.WriteNV();
     EXPECT_EQ(log.lines, std::vector<std::string>{"Error-Device not online Line 0 SNVT_state.WriteNV"});
     EXPECT_FALSE(point.Changed());
     clearLog();
     point.setBit3(true);
-    failNext("NetworkVariable.Value", kName, -2147203304, "Device not online");
+    failNext("NetworkVariable.Value", kName, platform::lns::kErrDeviceNotOnline, "Device not online");
     point.ReadNV();
     EXPECT_FALSE(point.Changed());
     EXPECT_EQ(log.lines, std::vector<std::string>{kReset}); // silent; the never-read text has no separators

@@ -1,5 +1,5 @@
-#include "nv_point_fixture.h"
 #include "points/nv/snvt_str_asc.h"
+#include "tests/support/points/nv_point_fixture.h"
 
 using points::nv::SNVT_str_asc;
 using test_support::NvTestDevice;

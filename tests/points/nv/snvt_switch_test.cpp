@@ -1,5 +1,6 @@
-#include "nv_point_fixture.h"
+#include "platform/lns/lns_errors.h"
 #include "points/nv/snvt_switch.h"
+#include "tests/support/points/nv_point_fixture.h"
 
 using points::nv::SNVT_switch;
 using test_support::NvTestDevice;
@@ -172,18 +173,18 @@ TEST_F(SnvtSwitchTest, UnknownFormatOnWriteUsesTheCommonLines) {
 
 TEST_F(SnvtSwitchTest, FailedReadAndWriteClearChanged) {
     point.setState(1);
-    failNext("NetworkVariable.Value", kName, -2147203302, "closed");
+    failNext("NetworkVariable.Value", kName, platform::lns::kErrNotOpen, "closed");
     point.ReadNV();
     EXPECT_FALSE(point.Changed());
     point.setState(1);
-    failNext("NetworkVariable.Value=", kName, -2147203302, "closed");
+    failNext("NetworkVariable.Value=", kName, platform::lns::kErrNotOpen, "closed");
     point.WriteNV();
     EXPECT_FALSE(point.Changed());
     EXPECT_EQ(log.lines.back(), "Error-closed Line 40 SNVT_switch.WriteNV >nviFanOnAuto<");
 }
 
 TEST_F(SnvtSwitchTest, ValueNotAvailableIsNotReported) {
-    failNext("NetworkVariable.Value", kName, -2147203304, "Device not online");
+    failNext("NetworkVariable.Value", kName, platform::lns::kErrDeviceNotOnline, "Device not online");
     point.ReadNV();
     EXPECT_EQ(log.lines, std::vector<std::string>{kReset}); // the never-read text is no switch text
 }

@@ -1,5 +1,6 @@
-#include "nv_point_fixture.h"
+#include "platform/lns/lns_errors.h"
 #include "points/nv/snvt_temp_p.h"
+#include "tests/support/points/nv_point_fixture.h"
 
 using points::nv::SNVT_temp_p;
 using test_support::NvTestDevice;
@@ -153,7 +154,7 @@ TEST_F(SnvtTempPTest, ReadDiscardsAPendingAssignment) {
 
 TEST_F(SnvtTempPTest, FailedWriteClearsChangedAndIsNotRepeated) {
     point.setValue(77);
-    failNext("NetworkVariable.Value=", kName, -2147203304, "Device not online");
+    failNext("NetworkVariable.Value=", kName, platform::lns::kErrDeviceNotOnline, "Device not online");
     point.WriteNV();
     EXPECT_EQ(log.lines, std::vector<std::string>{"Error-Device not online Line 22 SNVT_temp_p.WriteNV"});
     EXPECT_FALSE(point.Changed());
@@ -164,7 +165,7 @@ TEST_F(SnvtTempPTest, FailedWriteClearsChangedAndIsNotRepeated) {
 
 TEST_F(SnvtTempPTest, FailedReadClearsChanged) {
     point.setValue(77);
-    failNext("NetworkVariable.FormatName", kName, -2147203302, "closed");
+    failNext("NetworkVariable.FormatName", kName, platform::lns::kErrNotOpen, "closed");
     point.ReadNV();
     EXPECT_FALSE(point.Changed());
     EXPECT_EQ(log.lines[0], "Err.Number(-2147203302)-closed Line 0 SNVT_temp_p.ReadNV >nviSpaceTemp<");
@@ -174,7 +175,7 @@ TEST_F(SnvtTempPTest, ValueNotAvailableIsSilentAndTheLastTextParsedAgain) {
     setRaw(kName, {8, 202});
     point.ReadNV();
     setRaw(kName, {0, 0});
-    failNext("NetworkVariable.Value", kName, -2147203304, "Device not online");
+    failNext("NetworkVariable.Value", kName, platform::lns::kErrDeviceNotOnline, "Device not online");
     point.ReadNV();
     EXPECT_TRUE(log.lines.empty());
     EXPECT_EQ(point.Value(), 72.5);
@@ -253,7 +254,7 @@ TEST_F(SnvtTempPTest, SiOnTheScopedDifferenceNameKeepsTheScopeAndReadsWithoutFor
 
 TEST_F(SnvtTempPTest, SetFormatTypeLogsServerErrorsAndBoxesOthers) {
     point.ReadNV();
-    failNext("NetworkVariable.FormatName=", kName, -2147203301, "refused");
+    failNext("NetworkVariable.FormatName=", kName, platform::lns::kErrInvalidValue, "refused");
     point.setSI(true);
     EXPECT_EQ(log.lines,
               std::vector<std::string>{

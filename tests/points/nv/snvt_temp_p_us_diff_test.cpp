@@ -1,5 +1,6 @@
-#include "nv_point_fixture.h"
+#include "platform/lns/lns_errors.h"
 #include "points/nv/snvt_temp_p_us_diff.h"
+#include "tests/support/points/nv_point_fixture.h"
 
 using points::nv::SNVT_temp_p_US_diff;
 using test_support::NvTestDevice;
@@ -80,7 +81,7 @@ TEST_F(SnvtTempPUsDiffTest, RawWriteBeyond16BitsSendsNothing) {
 }
 
 TEST_F(SnvtTempPUsDiffTest, EveryReadErrorIsLoggedTheValueNotAvailableIncluded) {
-    failNext("NetworkVariable.Value", kName, -2147203304, "Device not online");
+    failNext("NetworkVariable.Value", kName, platform::lns::kErrDeviceNotOnline, "Device not online");
     point.ReadNV();
     EXPECT_EQ(log.lines,
               (std::vector<std::string>{"Error-Device not online Line 0 SNVT_temp_p_US_diff.ReadNV"}));
@@ -106,7 +107,7 @@ TEST_F(SnvtTempPUsDiffTest, SiSwitchesAndServerErrorsShowABox) {
     point.setSI(false);
     EXPECT_EQ(nv(kName)->FormatName(), "SNVT_temp_p#US");
     point.ReadNV();
-    failNext("NetworkVariable.FormatName=", kName, -2147203301, "refused");
+    failNext("NetworkVariable.FormatName=", kName, platform::lns::kErrInvalidValue, "refused");
     point.setSI(true);
     ASSERT_EQ(boxes->shown().size(), 1u);
     EXPECT_EQ(boxes->shown()[0].title, "SNVT_temp_p_US_diff.SetFormatType");
@@ -126,7 +127,7 @@ TEST_F(SnvtTempPUsDiffTest, ScopedNameSwitchesWithoutABoxOnEveryPoll) {
 
 TEST_F(SnvtTempPUsDiffTest, ChangedIsClearedAfterAFailedWrite) {
     point.setValue(1);
-    failNext("NetworkVariable.Value=", kName, -2147203304, "Device not online");
+    failNext("NetworkVariable.Value=", kName, platform::lns::kErrDeviceNotOnline, "Device not online");
     point.WriteNV();
     EXPECT_EQ(log.lines,
               std::vector<std::string>{"Error-Device not online Line 10 SNVT_temp_p_US_diff.WriteNV"});

@@ -2,9 +2,10 @@
 // order, the 32 F offset of "nvoSetptShift", raw text, the unit switch and
 // the forced switch to raw text.
 
+#include "platform/lns/lns_errors.h"
 #include "platform/ui/scripted_message_boxes.h"
 #include "points/nv/snvt_temp_setpt.h"
-#include "structured_device.h"
+#include "tests/support/points/structured_device.h"
 
 #include <array>
 #include <gmock/gmock.h>
@@ -356,7 +357,7 @@ TEST_F(SetptTest, UnitSwitchUsesTheNameOfTheLastRead) {
 TEST_F(SetptTest, UnitSwitchErrorIsShownInABox) {
     bind(kCopy);
     point.ReadNV();
-    dev.faults().raise("NetworkVariable.FormatName=", kCopy, -2147203301, "Refused");
+    dev.faults().raise("NetworkVariable.FormatName=", kCopy, platform::lns::kErrInvalidValue, "Refused");
     point.setSI(true);
     ASSERT_EQ(boxes->shown().size(), 1u);
     EXPECT_EQ(boxes->shown()[0].title, "SNVT_temp_setpt.SetFormatType");

@@ -1,6 +1,7 @@
-#include "nv_point_fixture.h"
+#include "platform/lns/lns_errors.h"
 #include "points/nv/snvt_time_min.h"
 #include "points/nv/snvt_time_sec.h"
+#include "tests/support/points/nv_point_fixture.h"
 
 using points::nv::SNVT_time_min;
 using points::nv::SNVT_time_sec;
@@ -76,7 +77,7 @@ TEST_F(SnvtTimeTest, WrongShapesLogTheResetLineAndKeepTheValue) {
 }
 
 TEST_F(SnvtTimeTest, EveryReadErrorIsLoggedTheValueNotAvailableIncluded) {
-    failNext("NetworkVariable.Value", kSec, -2147203304, "Device not online");
+    failNext("NetworkVariable.Value", kSec, platform::lns::kErrDeviceNotOnline, "Device not online");
     seconds.ReadNV();
     EXPECT_EQ(log.lines.front(), "Error-Device not online Line 0 SNVT_time_sec.ReadNV >nviTimeSec<");
     clearLog();
@@ -136,7 +137,7 @@ TEST_F(SnvtTimeTest, WriteWithoutAssignmentSendsNothingAndFailedWriteIsNotRepeat
     minutes.WriteNV();
     EXPECT_EQ(putsTo(kMin), 0);
     minutes.setValue(1);
-    failNext("NetworkVariable.Value=", kMin, -2147203304, "Device not online");
+    failNext("NetworkVariable.Value=", kMin, platform::lns::kErrDeviceNotOnline, "Device not online");
     minutes.WriteNV();
     EXPECT_EQ(log.lines, std::vector<std::string>{"Error-Device not online Line 0 SNVT_time_min.WriteNV"});
     minutes.WriteNV();

@@ -3,7 +3,7 @@
 
 #include "platform/ui/scripted_message_boxes.h"
 #include "points/nv/snvt_tod_event.h"
-#include "structured_device.h"
+#include "tests/support/points/structured_device.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -2,9 +2,9 @@
 // whose name never bound still shows what it would have sent, followed by
 // the error of the put itself.
 
-#include "nv_point_fixture.h"
 #include "points/nv/snvt_lev_percent.h"
 #include "points/nv/snvt_temp_p.h"
+#include "tests/support/points/nv_point_fixture.h"
 
 #include <gmock/gmock.h>
 #include <string>

@@ -1,5 +1,6 @@
-#include "nv_point_fixture.h"
+#include "platform/lns/lns_errors.h"
 #include "points/nv/unvt_byte.h"
+#include "tests/support/points/nv_point_fixture.h"
 
 using points::nv::UNVT_Byte;
 using test_support::NvTestDevice;
@@ -73,8 +74,8 @@ TEST_F(UnvtByteTest, WriteLogsOnlyTheFailedLineWhenRawDoesNotTake) {
 TEST_F(UnvtByteTest, WriteErrorsCarryTheirLabels) {
     setFormat(kName, "RAW");
     point.setValue(1);
-    failNext("NetworkVariable.FormatName", kName, -2147203302, "closed");
-    failNext("NetworkVariable.Value=", kName, -2147203304, "Device not online");
+    failNext("NetworkVariable.FormatName", kName, platform::lns::kErrNotOpen, "closed");
+    failNext("NetworkVariable.Value=", kName, platform::lns::kErrDeviceNotOnline, "Device not online");
     point.WriteNV();
     EXPECT_EQ(log.lines, (std::vector<std::string>{"Error-closed Line 10 UNVT_Byte.WriteNV",
                                                    "Error-Device not online Line 20 UNVT_Byte.WriteNV"}));
@@ -103,7 +104,7 @@ TEST_F(UnvtByteTest, BindFailureShowsABoxNamingThePoint) {
 TEST_F(UnvtByteTest, ValueNotAvailableIsSilent) {
     setRaw(kName, {3});
     point.ReadNV();
-    failNext("NetworkVariable.Value", kName, -2147203304, "Device not online");
+    failNext("NetworkVariable.Value", kName, platform::lns::kErrDeviceNotOnline, "Device not online");
     point.ReadNV();
     EXPECT_TRUE(log.lines.empty());
     EXPECT_EQ(point.Value(), 3);

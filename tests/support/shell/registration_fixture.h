@@ -13,8 +13,8 @@
 #include "shell/command_table.h"
 #include "shell/module_state.h"
 #include "shell/plugin_identity.h"
-#include "tests/shell/plugin_fixture.h"
 #include "tests/support/demo/demo_device.h"
+#include "tests/support/shell/plugin_fixture.h"
 #include "tests/support/temp_root.h"
 
 #include <filesystem>

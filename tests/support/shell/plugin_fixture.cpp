@@ -1,4 +1,4 @@
-#include "tests/shell/plugin_fixture.h"
+#include "tests/support/shell/plugin_fixture.h"
 
 #include "platform/process/process_end.h"
 #include "platform/ui/event_loop.h"

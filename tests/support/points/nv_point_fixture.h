@@ -3,8 +3,8 @@
 
 #include "platform/lns/lns.h"
 #include "platform/ui/scripted_message_boxes.h"
-#include "tests/points/support/nv_test_device.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/points/nv_test_device.h"
 #include "tests/support/temp_root.h"
 
 #include <gtest/gtest.h>
