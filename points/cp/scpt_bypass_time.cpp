@@ -1,18 +1,12 @@
 #include "points/cp/scpt_bypass_time.h"
 
-#include "platform/runtime/log_sink.h"
-#include "points/common/changed_flag.h"
 #include "points/common/nv_binding.h"
 #include "points/common/point_reports.h"
-#include "points/cp/number_property.h"
 
 namespace points::cp {
 
 namespace {
 constexpr const char* kNvNameTitle = "SCPTbypassTime.NvName";
-constexpr const char* kCpNameWhere = "SCPTbypassTime.Let CpName(";
-constexpr const char* kReadWhere = "SCPTbypassTime.ReadCP >";
-constexpr const char* kWriteWhere = "SCPTbypassTime.WriteNV";
 } // namespace
 
 void SCPTbypassTime::setNvName(const std::string& name) {
@@ -26,9 +20,7 @@ void SCPTbypassTime::setNvName(const std::string& name) {
 
 void SCPTbypassTime::setCpName(const std::string& name) {
     m_CpName = name;
-    ErrorScope scope([this](const PlatformError& e, int label) {
-        platform::runtime::writeLog(errorLine(e, label, kCpNameWhere + m_CpName + ")"));
-    });
+    ErrorScope scope(bindReporter());
     bindInterface(scope);
     // The LonMark object is looked up and kept, but the property lives in the
     // variable's own collection.
@@ -39,22 +31,6 @@ void SCPTbypassTime::setCpName(const std::string& name) {
 
 void SCPTbypassTime::takeVariableProperties(ErrorScope& scope) {
     scope.step(kBindLabelObject, [&] { m_ConfigProperties.set(m_NV->ConfigProperties()); });
-}
-
-void SCPTbypassTime::setValue(double value) {
-    m_Value = value;
-    m_Changed = true;
-}
-
-void SCPTbypassTime::ReadCP() {
-    ClearChangedOnExit clear(m_Changed);
-    readNumber(m_CP, m_Value, std::string(kReadWhere) + m_CpName + "<");
-}
-
-void SCPTbypassTime::WriteCP() {
-    ClearChangedOnExit clear(m_Changed);
-    if (m_Changed)
-        writeNumber(m_CP, m_Value, kWriteWhere);
 }
 
 } // namespace points::cp

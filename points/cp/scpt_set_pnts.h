@@ -12,7 +12,7 @@
 
 namespace points::cp {
 
-class SCPTsetPnts : public TemperatureCp {
+class SCPTsetPnts final : public TemperatureCp {
   public:
     SCPTsetPnts();
 
@@ -21,40 +21,31 @@ class SCPTsetPnts : public TemperatureCp {
         m_AllRead = false;
         TemperatureCp::setCpName(name);
     }
-    using TemperatureCp::CpName;
-    using TemperatureCp::ObjIdx;
-    using TemperatureCp::setObjIdx;
-    void setoccupied_cool(double value) { set(m_occupied_cool, value); }
+    void setoccupied_cool(double value) { assign(m_occupied_cool, value); }
     double occupied_cool() const { return m_occupied_cool; }
-    void setunoccupied_cool(double value) { set(m_unoccupied_cool, value); }
+    void setunoccupied_cool(double value) { assign(m_unoccupied_cool, value); }
     double unoccupied_cool() const { return m_unoccupied_cool; }
-    void setstandby_cool(double value) { set(m_standby_cool, value); }
+    void setstandby_cool(double value) { assign(m_standby_cool, value); }
     double standby_cool() const { return m_standby_cool; }
-    void setoccupied_heat(double value) { set(m_occupied_heat, value); }
+    void setoccupied_heat(double value) { assign(m_occupied_heat, value); }
     double occupied_heat() const { return m_occupied_heat; }
-    void setunoccupied_heat(double value) { set(m_unoccupied_heat, value); }
+    void setunoccupied_heat(double value) { assign(m_unoccupied_heat, value); }
     double unoccupied_heat() const { return m_unoccupied_heat; }
-    void setstandby_heat(double value) { set(m_standby_heat, value); }
+    void setstandby_heat(double value) { assign(m_standby_heat, value); }
     double standby_heat() const { return m_standby_heat; }
-    using TemperatureCp::Changed;
-    using TemperatureCp::setSI;
-    using TemperatureCp::SI;
-    void WriteCP();
-    void ReadCP();
-    using TemperatureCp::setDevice;
 
   private:
-    void set(double& field, double value) {
-        field = value;
-        m_Changed = true;
-    }
     // The six fields in structure order.
     std::array<double*, 6> fields();
+    bool isReadName(const std::string& name) const override;
+    bool isWriteName(const std::string& name) const override;
+    void readFormatted(ErrorScope& scope) override;
     void readDifference(ErrorScope& scope);
-    void readFormatted(ErrorScope& scope);
-    void readRaw(ErrorScope& scope);
-    void forceToTypeName(ErrorScope& scope);
-    void writeRaw(ErrorScope& scope);
+    void readSetpoints(ErrorScope& scope);
+    void readRaw(ErrorScope& scope) override;
+    FormatSwitch readSwitch() const override;
+    void writeFormatted(ErrorScope& scope) override;
+    void writeRaw(ErrorScope& scope, int label) override;
 
     double m_occupied_cool = 0;
     double m_standby_cool = 0;

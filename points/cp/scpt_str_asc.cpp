@@ -6,9 +6,6 @@
 namespace points::cp {
 
 namespace {
-constexpr const char* kCpNameWhere = "SCPT_str_asc.Let CpName";
-constexpr const char* kReadWhere = "SCPT_str_asc.ReadCP";
-constexpr const char* kWriteWhere = "SCPT_str_asc.WriteNV";
 constexpr int kLabel = 0;
 
 bool isContinuationByte(char c) {
@@ -25,21 +22,9 @@ std::string cutToWholeCharacters(const std::string& text, std::size_t maxBytes) 
     return text.substr(0, end);
 }
 
-void SCPT_str_asc::setCpName(const std::string& name) {
-    m_CpName = name;
-    ErrorScope scope(errorLineReporter(kCpNameWhere));
-    bindOnLonMarkObject(
-        scope, [this] { return ObjIdx(); }, m_CpName);
-}
-
-void SCPT_str_asc::setValue(const std::string& value) {
-    m_Value = value;
-    m_Changed = true;
-}
-
 void SCPT_str_asc::ReadCP() {
     ClearChangedOnExit clear(m_Changed);
-    ErrorScope scope(errNumberReporter(kReadWhere, m_CpName));
+    ErrorScope scope(errNumberReporter(lineOf(".ReadCP"), m_CpName));
     scope.step(kLabel, [&] { m_Value = m_CP->Value(); });
 }
 
@@ -47,7 +32,7 @@ void SCPT_str_asc::WriteCP() {
     ClearChangedOnExit clear(m_Changed);
     if (!m_Changed)
         return;
-    ErrorScope scope(errorLineReporter(kWriteWhere));
+    ErrorScope scope(errorLineReporter(lineOf(".WriteNV")));
     m_Value = cutToWholeCharacters(m_Value, kMaxTextBytes);
     scope.step(kLabel, [&] { m_CP->setValue(m_Value); });
 }

@@ -3,12 +3,9 @@
 // taken as it comes and written back cut to what the property holds; the
 // class never reads or changes the property's format.
 
-#include "points/cp/cp_binding.h"
-#include "points/cp/object_index_text.h"
+#include "points/cp/cp_point.h"
 
 #include <cstddef>
-#include <cstdint>
-#include <memory>
 #include <string>
 
 namespace points::cp {
@@ -21,24 +18,17 @@ inline constexpr std::size_t kMaxTextBytes = 30;
 // character (the text is UTF-8; a cut never splits a character).
 std::string cutToWholeCharacters(const std::string& text, std::size_t maxBytes);
 
-class SCPT_str_asc : private CpBinding {
+class SCPT_str_asc final : public CpPoint {
   public:
-    void setCpName(const std::string& name);
-    const std::string& CpName() const { return m_CpName; }
-    void setObjIdx(std::int16_t index) { m_ObjIdx.set(index); }
-    std::int16_t ObjIdx() const { return m_ObjIdx.get(); }
-    void setValue(const std::string& value);
+    SCPT_str_asc() : CpPoint("SCPT_str_asc", BindReport::LetCpName) {}
+
+    void setValue(const std::string& value) { assign(m_Value, value); }
     const std::string& Value() const { return m_Value; }
-    bool Changed() const { return m_Changed; }
     void WriteCP();
     void ReadCP();
-    void setDevice(std::shared_ptr<AppDevice> device) { keepDevice(std::move(device)); }
 
   private:
-    bool m_Changed = false;
     std::string m_Value;
-    std::string m_CpName;
-    ObjectIndexText m_ObjIdx;
 };
 
 } // namespace points::cp

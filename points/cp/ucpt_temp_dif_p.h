@@ -4,33 +4,19 @@
 // after a raw read, in Celsius degrees under "#SI", never offset by 32; the
 // raw form is a signed 16-bit count of hundredths of a degree Celsius.
 
-#include "points/cp/temperature_cp.h"
+#include "points/cp/temperature_value_cp.h"
 
 namespace points::cp {
 
-class UCPTtemp_Dif_p : public TemperatureCp {
+class UCPTtemp_Dif_p final : public TemperatureValueCp {
   public:
     UCPTtemp_Dif_p();
 
-    using TemperatureCp::CpName;
-    using TemperatureCp::ObjIdx;
-    using TemperatureCp::setCpName;
-    using TemperatureCp::setObjIdx;
-    void setValue(double value);
-    double Value() const { return m_Value; }
-    using TemperatureCp::Changed;
-    using TemperatureCp::setSI;
-    using TemperatureCp::SI;
-    void WriteCP();
-    void ReadCP();
-    using TemperatureCp::setDevice;
-
   private:
-    void readFormatted(ErrorScope& scope);
-    void readRaw(ErrorScope& scope);
-    void writeRaw(ErrorScope& scope);
-
-    double m_Value = 0;
+    void readFormatted(ErrorScope& scope) override;
+    void readRaw(ErrorScope& scope) override;
+    FormatSwitch readSwitch() const override;
+    void writeFormatted(ErrorScope& scope) override;
 };
 
 } // namespace points::cp

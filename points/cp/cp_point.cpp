@@ -1,0 +1,48 @@
+#include "points/cp/cp_point.h"
+
+#include "platform/runtime/log_sink.h"
+#include "points/common/point_reports.h"
+
+namespace points::cp {
+
+using platform::runtime::writeLog;
+
+void CpPoint::setCpName(const std::string& name) {
+    m_CpName = name;
+    ErrorScope scope(bindReporter());
+    bindOnLonMarkObject(
+        scope, [this] { return ObjIdx(); }, m_CpName);
+}
+
+ErrorScope::Reporter CpPoint::bindReporter() const {
+    switch (bindReport_) {
+    case BindReport::CantFind:
+        return [this](const PlatformError&, int) { writeLog(lineOf("-Can't find ") + m_CpName); };
+    case BindReport::LetCpNameOf:
+        return [this](const PlatformError& e, int label) {
+            writeLog(errorLine(e, label, lineOf(".Let CpName(") + m_CpName + ")"));
+        };
+    case BindReport::LetCpName:
+        return errorLineReporter(lineOf(".Let CpName"));
+    case BindReport::CpNameLine:
+        return [this](const PlatformError& e, int label) {
+            writeLog(errorBoxText(e, label) + " - " + lineOf(".CpName"));
+        };
+    case BindReport::CpNameBound:
+        return [this](const PlatformError& e, int label) {
+            std::string bound = m_CpName;
+            if (m_CP.isBound()) {
+                try {
+                    bound = m_CP->Name();
+                } catch (...) {
+                }
+            }
+            writeLog(errorBoxText(e, label) + " - " + lineOf(".CpName >") + bound + kLineEnd);
+        };
+    case BindReport::CpNameBox:
+        break;
+    }
+    return errorBoxReporter(lineOf(".CpName"));
+}
+
+} // namespace points::cp
