@@ -5,7 +5,7 @@
 namespace points::cp {
 
 void ByteCp::readRaw(ErrorScope& scope) {
-    scope.step(kRawReadLabel, [&] { m_Value = toByte(vIN); });
+    scope.step(kByteOtherFormatLabel, [&] { m_Value = toByte(vIN); });
 }
 
 void ByteCp::writeRaw(ErrorScope& scope, int label) {

@@ -9,6 +9,12 @@
 
 namespace points::cp {
 
+// The labels both classes read with; every statement on a format other than
+// their own (raw, or one switched to raw) has the last.
+inline constexpr int kByteOtherFormatLabel = 40;
+inline constexpr FormattedCp::ReadLabels kByteReadLabels{
+    .formatName = 10, .value = 20, .unknownFormat = kByteOtherFormatLabel};
+
 class ByteCp : public FormattedCp {
   public:
     void setValue(std::uint8_t value) { assign(m_Value, value); }
@@ -16,9 +22,6 @@ class ByteCp : public FormattedCp {
 
   protected:
     using FormattedCp::FormattedCp;
-
-    // The raw read's label, also after a switch to raw.
-    static constexpr int kRawReadLabel = 40;
 
     void readRaw(ErrorScope& scope) override;
     void writeRaw(ErrorScope& scope, int label) override;

@@ -12,15 +12,15 @@ void FormattedCp::ReadCP() {
     ErrorScope scope(table_->namedReads ? namedReadReporter(m_CpName) : errorLineReporter(lineOf(".ReadNV")));
     if (!keepsFormatName_)
         m_FormatName.clear();
-    scope.step(table_->formatLabel, [&] { m_FormatName = m_CP->FormatName(); });
+    scope.step(table_->read.formatName, [&] { m_FormatName = m_CP->FormatName(); });
     readUnit(scope);
-    scope.step(table_->valueLabel, [&] { vIN = m_CP->Value(); });
+    scope.step(table_->read.value, [&] { vIN = m_CP->Value(); });
     if (isReadName(m_FormatName)) {
         readFormatted(scope);
     } else if (isRawFormatName(m_FormatName)) {
         readRaw(scope);
-    } else if (switchFormat(scope, m_CP, readSwitch(), table_->readSwitchLabel)) {
-        scope.step(table_->readSwitchLabel, [&] { vIN = m_CP->Value(); });
+    } else if (switchFormat(scope, m_CP, readSwitch(), table_->read.unknownFormat)) {
+        scope.step(table_->read.unknownFormat, [&] { vIN = m_CP->Value(); });
         if (table_->parsesAfterSwitch)
             readRaw(scope);
     }
@@ -37,9 +37,9 @@ void FormattedCp::WriteCP() {
     if (isWriteName(m_FormatName))
         writeFormatted(scope);
     else if (isRawFormatName(m_FormatName))
-        writeRaw(scope, table_->rawWriteLabel);
-    else if (switchFormat(scope, m_CP, writeSwitch(), table_->writeSwitchLabel))
-        writeRaw(scope, table_->switchedWriteLabel);
+        writeRaw(scope, table_->write.raw);
+    else if (switchFormat(scope, m_CP, writeSwitch(), table_->write.unknownFormat))
+        writeRaw(scope, table_->write.afterSwitch);
 }
 
 FormatSwitch FormattedCp::readSwitch() const {

@@ -22,6 +22,21 @@ inline constexpr int kWriteFormatLabel = 10;
 
 class FormattedCp : public CpPoint {
   public:
+    // ReadCP's labels: the reads of the format name and of the value text,
+    // and the switch of a format the class does not know with the read of
+    // the value text after it.
+    struct ReadLabels {
+        int formatName = 0;
+        int value = 0;
+        int unknownFormat;
+    };
+    // WriteCP's labels: the switch of a format the class does not know to
+    // raw, and the raw put on the raw format and after that switch.
+    struct WriteLabels {
+        int unknownFormat;
+        int raw;
+        int afterSwitch;
+    };
     // What differs between the classes; the defaults are what most have.
     struct Table {
         const char* className;
@@ -29,22 +44,14 @@ class FormattedCp : public CpPoint {
         // ReadCP reports "<name>.ReadNV-... Line n" when set, else
         // "Error-... Line n <class>.ReadNV".
         bool namedReads = false;
-        // ReadCP's reads of the format name and of the value text.
-        int formatLabel = 0;
-        int valueLabel = 0;
-        // The switch of a format the class does not know on a read, and the
-        // read of the value text after it; the text is then parsed as raw
-        // when parsesAfterSwitch is set (else the next read parses it).
-        int readSwitchLabel;
+        ReadLabels read;
+        // The value text read after a switch is parsed as raw when set (else
+        // the next read parses it under its new name).
         bool parsesAfterSwitch = true;
-        // WriteCP's switch of a format the class does not know to raw: it
-        // logs the "<prefix>-StrToNV..." lines when strToNvPrefix is set,
-        // else switches silently. Then the raw put's label on the raw format
-        // and after the switch.
+        // WriteCP's switch to raw logs the "<prefix>-StrToNV..." lines when
+        // set, else it is silent.
         const char* strToNvPrefix = nullptr;
-        int writeSwitchLabel;
-        int rawWriteLabel;
-        int switchedWriteLabel;
+        WriteLabels write;
         // Raw words: the class HexToByte's line names (className when
         // unset), and the field's kind.
         const char* hexToByteClass = nullptr;

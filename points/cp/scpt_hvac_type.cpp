@@ -15,12 +15,8 @@ const FormattedCp::Table kTable{
     .className = "SCPThvacType",
     .bindReport = BindReport::CpNameBox,
     .namedReads = true,
-    .formatLabel = kLabelRead,
-    .valueLabel = kLabelRead,
-    .readSwitchLabel = kLabelRead,
-    .writeSwitchLabel = kLabelOther,
-    .rawWriteLabel = kLabelPut,
-    .switchedWriteLabel = kLabelOther,
+    .read = {.formatName = kLabelRead, .value = kLabelRead, .unknownFormat = kLabelRead},
+    .write = {.unknownFormat = kLabelOther, .raw = kLabelPut, .afterSwitch = kLabelOther},
 };
 
 } // namespace

@@ -39,13 +39,11 @@ const TemperatureCp::Table kTable{
     .cp =
         {
             .className = "SCPTsetPnts",
-            .readSwitchLabel = kLabelFormatted,
+            .read = {.unknownFormat = kLabelFormatted},
             // The text under the new name is parsed by the next read.
             .parsesAfterSwitch = false,
             .strToNvPrefix = "SNVT_temp",
-            .writeSwitchLabel = kLabelWrite,
-            .rawWriteLabel = kLabelWrite,
-            .switchedWriteLabel = kLabelWrite,
+            .write = {kLabelWrite, kLabelWrite, kLabelWrite},
             .hexToByteClass = "SNVT_temp_Setpoint",
         },
     .setFormatTypeHead = "SCPTsetPnts.SetFormatType ",

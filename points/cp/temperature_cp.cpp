@@ -16,7 +16,7 @@ bool TemperatureCp::SI() {
 }
 
 void TemperatureCp::readUnit(ErrorScope& scope) {
-    scope.step(table_->cp.formatLabel, [&] { m_SI = isSiFormatName(m_CP->FormatName()); });
+    scope.step(table_->cp.read.formatName, [&] { m_SI = isSiFormatName(m_CP->FormatName()); });
 }
 
 void TemperatureCp::SetFormatType(bool bSI) {

@@ -8,10 +8,7 @@ namespace points::cp {
 
 namespace {
 
-// Line labels.
-constexpr int kLabelFormatName = 10;
-constexpr int kLabelValue = 20;
-constexpr int kLabelOther = 40;
+// Line labels of the formatted put.
 constexpr int kLabelPutFalse = 20;
 constexpr int kLabelPutTrue = 22;
 constexpr int kLabelPutOther = 24;
@@ -20,12 +17,10 @@ const FormattedCp::Table kTable{
     .className = "UCPT_Boolean",
     .bindReport = BindReport::CpNameLine,
     .namedReads = true,
-    .formatLabel = kLabelFormatName,
-    .valueLabel = kLabelValue,
-    .readSwitchLabel = kLabelOther,
-    .writeSwitchLabel = kLabelOther,
-    .rawWriteLabel = kLabelPutOther,
-    .switchedWriteLabel = kLabelOther,
+    .read = kByteReadLabels,
+    .write = {.unknownFormat = kByteOtherFormatLabel,
+              .raw = kLabelPutOther,
+              .afterSwitch = kByteOtherFormatLabel},
 };
 
 // The label of the formatted write, by the text put.

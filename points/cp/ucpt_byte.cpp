@@ -11,10 +11,7 @@ namespace {
 constexpr const char* kByteFormatNames[] = {"UCPT_Byte", "UNVTkrnHPUnitStat", "UNVTheatCoolAuto"};
 
 // Line labels.
-constexpr int kLabelFormatName = 10;
-constexpr int kLabelValue = 20;
 constexpr int kLabelOwnFormat = 30;
-constexpr int kLabelOther = 40;
 constexpr int kLabelBindRead = 60;
 constexpr int kLabelPut = 20;
 
@@ -22,12 +19,8 @@ const FormattedCp::Table kTable{
     .className = "UCPT_Byte",
     .bindReport = BindReport::CpNameBound,
     .namedReads = true,
-    .formatLabel = kLabelFormatName,
-    .valueLabel = kLabelValue,
-    .readSwitchLabel = kLabelOther,
-    .writeSwitchLabel = kLabelOther,
-    .rawWriteLabel = kLabelPut,
-    .switchedWriteLabel = kLabelOther,
+    .read = kByteReadLabels,
+    .write = {.unknownFormat = kByteOtherFormatLabel, .raw = kLabelPut, .afterSwitch = kByteOtherFormatLabel},
 };
 
 } // namespace

@@ -26,11 +26,9 @@ const TemperatureCp::Table kTable{
     .cp =
         {
             .className = "UCPTtemp_Dif_p",
-            .readSwitchLabel = kLabelFormatted,
+            .read = {.unknownFormat = kLabelFormatted},
             .strToNvPrefix = "UCPTtemp",
-            .writeSwitchLabel = kLabelWriteRaw,
-            .rawWriteLabel = kLabelWriteRaw,
-            .switchedWriteLabel = kLabelWriteRaw,
+            .write = {kLabelWriteRaw, kLabelWriteRaw, kLabelWriteRaw},
         },
     // Hundredths of a degree Celsius in the raw form.
     .rawPerDegree = 100,

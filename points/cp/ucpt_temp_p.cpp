@@ -22,11 +22,9 @@ const TemperatureCp::Table kTable{
     .cp =
         {
             .className = "UCPTtemp_p",
-            .readSwitchLabel = kLabelFormatted,
+            .read = {.unknownFormat = kLabelFormatted},
             .strToNvPrefix = "UCPTtemp",
-            .writeSwitchLabel = kLabelWrite,
-            .rawWriteLabel = kLabelWrite,
-            .switchedWriteLabel = kLabelWrite,
+            .write = {kLabelWrite, kLabelWrite, kLabelWrite},
         },
     // Tenths of a degree Celsius in the raw form.
     .rawPerDegree = 10,

@@ -32,11 +32,9 @@ constexpr int kLabelWriteRaw = 50;
 
 const FormattedCp::Table kTable{
     .className = "UCPTulong",
-    .readSwitchLabel = kLabelFormatted,
+    .read = {.unknownFormat = kLabelFormatted},
     .strToNvPrefix = "SNVT_temp",
-    .writeSwitchLabel = kLabelOther,
-    .rawWriteLabel = kLabelWriteRaw,
-    .switchedWriteLabel = kLabelWriteRaw,
+    .write = {.unknownFormat = kLabelOther, .raw = kLabelWriteRaw, .afterSwitch = kLabelWriteRaw},
     .hexToByteClass = "SNVT_temp_Setpoint",
     .kind = WordKind::Unsigned,
 };
