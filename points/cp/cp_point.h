@@ -41,6 +41,9 @@ class CpPoint : protected CpBinding {
 
   protected:
     CpPoint(const char* className, BindReport bindReport) : className_(className), bindReport_(bindReport) {}
+    ~CpPoint() = default;
+    CpPoint(const CpPoint&) = default;
+    CpPoint& operator=(const CpPoint&) = default;
 
     // Every value assignment sets Changed, also when the value stays.
     template <class T> void assign(T& field, std::type_identity_t<const T&> value) {

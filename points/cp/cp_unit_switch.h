@@ -19,8 +19,8 @@ struct UnitSwitchLabels {
     int failedLine;
 };
 
-inline constexpr UnitSwitchLabels kToSiLabels{13, 15, 15};
-inline constexpr UnitSwitchLabels kToUsLabels{53, 55, 55};
+inline constexpr UnitSwitchLabels kToSiLabels{.put = 13, .readBack = 15, .failedLine = 15};
+inline constexpr UnitSwitchLabels kToUsLabels{.put = 53, .readBack = 55, .failedLine = 55};
 
 // Puts the other unit's name (when formatName has one), reads it back and logs
 // "Failed... FormatName = >" name "<" when the name differs. baseName is set

@@ -47,8 +47,9 @@ const TemperatureCp::Table kTable{
             .hexToByteClass = "SNVT_temp_Setpoint",
         },
     .setFormatTypeHead = "SCPTsetPnts.SetFormatType ",
-    .toSi = {13, 15, 17},
-    .toUs = {53, 55, 57},
+    // The failed line has a label of its own.
+    .toSi = {.put = 13, .readBack = 15, .failedLine = 17},
+    .toUs = {.put = 53, .readBack = 55, .failedLine = 57},
     // Hundredths of a degree Celsius in the raw form.
     .rawPerDegree = 100,
     .fromCelsius = celsiusToFahrenheit,

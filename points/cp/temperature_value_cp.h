@@ -8,6 +8,7 @@
 
 #include "points/cp/temperature_cp.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
