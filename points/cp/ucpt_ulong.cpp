@@ -64,7 +64,7 @@ void UCPTulong::readRaw(ErrorScope& scope) {
         return;
     }
     const auto word = readRawWord(scope, vIN.str(), kLabelHigh, kLabelLow);
-    scope.step(kLabelRawValue, [&] { m_Value = word.high * 256.0 + word.low; });
+    scope.step(kLabelRawValue, [&] { m_Value = unsignedWord(word.high, word.low); });
 }
 
 FormatSwitch UCPTulong::readSwitch() const {
