@@ -20,22 +20,19 @@ constexpr const char* kAttemptingPrefix = "            Attempting to force >";
 constexpr const char* kAttemptingTail = "< to >RAW< DSformatType...";
 constexpr const char* kLevelPattern = "0.0";
 
-// Line labels. ReadNV: the opening, the level and state of the formatted
-// text (the state's also the forced switch's lines), the switch itself and
-// the raw fields.
-constexpr int kLabelRead = 0;
-constexpr int kLabelLevel = 44;
-constexpr int kLabelState = 52;
-constexpr int kLabelForceRead = 800;
-constexpr int kLabelRawFields = 930;
+// Line labels. ReadNV: the opening, the formatted level and state (the
+// state's also the forced switch's lines), the switch and the raw fields.
 // WriteNV: the opening and the formatted text, its put, the forced switch's
 // lines and the switch, the raw text and its put.
-constexpr int kLabelWrite = 0;
-constexpr int kLabelFormattedPut = 40;
-constexpr int kLabelForceLines = 50;
-constexpr int kLabelForceWrite = 60;
-constexpr int kLabelRawText = 70;
-constexpr int kLabelRawPut = 80;
+struct ReadLabels {
+    int opening, level, state, forceSwitch, rawFields;
+};
+struct WriteLabels {
+    int opening, formattedPut, forceLines, forceSwitch, rawText, rawPut;
+};
+constexpr ReadLabels kRead{.opening = 0, .level = 44, .state = 52, .forceSwitch = 800, .rawFields = 930};
+constexpr WriteLabels kWrite{
+    .opening = 0, .formattedPut = 40, .forceLines = 50, .forceSwitch = 60, .rawText = 70, .rawPut = 80};
 
 bool isFormatted(const std::string& name) {
     return name == "#0000000000000000[0].SNVT_switch" || name == "SNVT_switch";
@@ -57,7 +54,7 @@ using platform::runtime::writeLog;
 void SNVT_switch::ReadNV() {
     ClearChangedOnExit clear(m_Changed);
     ErrorScope scope(errNumberReporter(kClass + std::string(kReadNvTail), m_NvName));
-    const std::string name = readFormatAndValue(scope, kLabelRead, kLabelRead);
+    const std::string name = readFormatAndValue(scope, kRead.opening, kRead.opening);
 
     if (isFormatted(name)) {
         const std::string text = vIN.str();
@@ -65,8 +62,8 @@ void SNVT_switch::ReadNV() {
             const auto parts = splitAtFirst(text, ' ');
             const std::string& level = parts.first;
             const std::string& state = parts.second;
-            scope.step(kLabelLevel, [&] { m_Value = leadingNumber(level); });
-            scope.step(kLabelState, [&] { m_State = roundToInt16(leadingNumber(state)); });
+            scope.step(kRead.level, [&] { m_Value = leadingNumber(level); });
+            scope.step(kRead.state, [&] { m_State = roundToInt16(leadingNumber(state)); });
         } else {
             writeLog(kClass + std::string(kResetFormatTail));
         }
@@ -75,7 +72,7 @@ void SNVT_switch::ReadNV() {
     if (!isRawFormatName(name)) {
         const ForcedSwitchLines lines{kClass + std::string(kUnsupportedDsTail),
                                       kAttemptingPrefix + name + kAttemptingTail};
-        if (!forceRawAndReread(scope, lines, kLabelState, kLabelForceRead))
+        if (!forceRawAndReread(scope, lines, kRead.state, kRead.forceSwitch))
             return;
     }
     parseRaw(scope);
@@ -90,35 +87,35 @@ void SNVT_switch::parseRaw(ErrorScope& scope) {
     const auto parts = splitAtFirst(text, kTab);
     const std::string& level = parts.first;
     const std::string& state = parts.second;
-    scope.step(kLabelRawFields, [&] { m_Value = leadingNumber(level) / 2; });
-    scope.step(kLabelRawFields, [&] { m_State = roundToInt16(leadingNumber(state)); });
+    scope.step(kRead.rawFields, [&] { m_Value = leadingNumber(level) / 2; });
+    scope.step(kRead.rawFields, [&] { m_State = roundToInt16(leadingNumber(state)); });
 }
 
 void SNVT_switch::WriteNV() {
     ClearChangedOnExit clear(m_Changed);
     ErrorScope scope(errorLineReporter(kWriteNV + m_NvName + kLineEnd));
-    const std::string name = formatNameAt(scope, kLabelWrite);
+    const std::string name = formatNameAt(scope, kWrite.opening);
 
     if (isFormatted(name)) {
         std::string vOut;
-        if (scope.step(kLabelWrite, [&] {
+        if (scope.step(kWrite.opening, [&] {
                 vOut =
                     platform::runtime::formatNumber(m_Value, kLevelPattern) + " " + std::to_string(m_State);
             }))
-            scope.step(kLabelFormattedPut, [&] { m_NV->setValue(vOut); });
+            scope.step(kWrite.formattedPut, [&] { m_NV->setValue(vOut); });
         return;
     }
     if (!isRawFormatName(name)) {
         const ForcedSwitchLines lines{strToNvLine(kClass, name, vIN.str())};
-        if (!forceToRaw(scope, m_NV, lines, vIN.str(), kLabelForceLines, kLabelForceWrite))
+        if (!forceToRaw(scope, m_NV, lines, vIN.str(), kWrite.forceLines, kWrite.forceSwitch))
             return;
     }
     // Only bytes go out: the level in half-percent steps rounded, the null state as 255.
     std::string vOut;
-    if (scope.step(kLabelRawText, [&] {
+    if (scope.step(kWrite.rawText, [&] {
             vOut = rawText({platform::runtime::roundToByte(m_Value * 2), stateByte(m_State)});
         }))
-        scope.step(kLabelRawPut, [&] { m_NV->setValue(vOut); });
+        scope.step(kWrite.rawPut, [&] { m_NV->setValue(vOut); });
 }
 
 } // namespace points::nv

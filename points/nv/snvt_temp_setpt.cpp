@@ -12,7 +12,9 @@
 #include "points/common/unit_switch.h"
 #include "points/nv/value_fields.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <string_view>
 #include <vector>
 
 namespace points::nv {
@@ -26,11 +28,16 @@ using platform::runtime::textToByte;
 using platform::runtime::writeLog;
 
 constexpr const char* kClass = "SNVT_temp_setpt";
-constexpr const char* kSiName = "SNVT_temp_setpt#SI";
-constexpr const char* kUsDiffName = "SNVT_temp_setpt#US_diff";
-constexpr const char* kUsName = "SNVT_temp_setpt#US";
-constexpr const char* kUsDiffSuffix = "#US_diff";
 constexpr const char* kShiftVariable = "nvoSetptShift";
+// The presentations of a difference take the values as they are; the
+// absolute Fahrenheit ones carry the shift variable's values 32 F up.
+constexpr std::array<std::string_view, 2> kDifferenceNames{"SNVT_temp_setpt#SI", "SNVT_temp_setpt#US_diff"};
+constexpr std::array<std::string_view, 2> kAbsoluteNames{"SNVT_temp_setpt#US", "SNVT_temp_setpt"};
+constexpr const char* kUsDiffSuffix = "#US_diff";
+
+bool isOneOf(const std::array<std::string_view, 2>& names, const std::string& name) {
+    return std::ranges::find(names, name) != names.end();
+}
 
 constexpr const char* kCantFind = "SNVT_temp_setpt-Can't find ";
 constexpr const char* kSetFormatTypeTitle = "SNVT_temp_setpt.SetFormatType";
@@ -120,9 +127,9 @@ void SNVT_temp_setpt::ReadNV() {
     SetFormatType(m_SI);
     scope.step(kReadLabel, [&] { vIN = m_NV->Value(); });
 
-    if (m_FormatName == kSiName || m_FormatName == kUsDiffName) {
+    if (isOneOf(kDifferenceNames, m_FormatName)) {
         ParseFormatted(scope, kDiffParseLabel, false);
-    } else if (m_FormatName == kUsName || m_FormatName == kClass) {
+    } else if (isOneOf(kAbsoluteNames, m_FormatName)) {
         ParseFormatted(scope, kLaterLabel, true);
     } else if (isRawFormatName(m_FormatName)) {
         ReadRaw(scope);
@@ -183,8 +190,8 @@ void SNVT_temp_setpt::WriteNV() {
 
     scope.step(kWriteLabel, [&] { m_FormatName = m_NV->FormatName(); });
 
-    const bool absoluteFahrenheit = m_FormatName == kUsName || m_FormatName == kClass;
-    if (absoluteFahrenheit || m_FormatName == kSiName || m_FormatName == kUsDiffName) {
+    const bool absoluteFahrenheit = isOneOf(kAbsoluteNames, m_FormatName);
+    if (absoluteFahrenheit || isOneOf(kDifferenceNames, m_FormatName)) {
         // The shift goes back through the absolute presentation it was read
         // from, so a value written back unchanged arrives unchanged.
         const bool shift = absoluteFahrenheit && WritesShiftVariable();
