@@ -14,9 +14,10 @@ namespace points::nv {
 
 class EnumeratedPoint : public NvPoint {
   public:
+    // formattedNames defaults to the class name alone.
     struct Table {
         std::string className;
-        std::vector<std::string> formattedNames;
+        std::vector<std::string> formattedNames{className};
         std::uint8_t (*codeOf)(std::string_view text);
         std::string_view (*textOf)(std::uint8_t code);
     };
