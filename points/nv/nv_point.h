@@ -23,12 +23,6 @@ struct ForcedSwitchLines;
 
 namespace points::nv {
 
-// Tails of the lines classes log after their own name ("SNVT_switch" + tail).
-inline constexpr const char* kReadNvTail = ".ReadNV";
-inline constexpr const char* kWriteNvTail = ".WriteNV";
-inline constexpr const char* kUnsupportedDsTail = ".ReadNV - Unsupported DS format.";
-inline constexpr const char* kResetFormatTail = ".ReadNV - Unsupported format. Reset format in browser..";
-
 class NvPoint {
   public:
     // Errors of the look-up (no device: 91; a name the device does not hold)
@@ -43,6 +37,12 @@ class NvPoint {
     ~NvPoint() = default;
     NvPoint(const NvPoint&) = default;
     NvPoint& operator=(const NvPoint&) = default;
+
+    // Tails of the lines a class logs after its own name ("SNVT_switch" + tail).
+    static constexpr const char* kReadNvTail = ".ReadNV";
+    static constexpr const char* kWriteNvTail = ".WriteNV";
+    static constexpr const char* kUnsupportedDsTail = ".ReadNV - Unsupported DS format.";
+    static constexpr const char* kResetFormatTail = ".ReadNV - Unsupported format. Reset format in browser..";
 
     // Puts count as the raw text "high TAB low". Untraced (tracePrefix empty)
     // it is one statement: a count beyond 16 bits is reported and nothing is
