@@ -10,6 +10,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace device {
 namespace {
@@ -27,7 +28,7 @@ struct BindRow {
 // The inputs the window writes first, then the outputs and the properties
 // read on the Status tab, nvoSpaceTemp, the other inputs and outputs, and the
 // timers and location last.
-constexpr std::array<BindRow, 77> kBindOrder{{
+constexpr auto kBindOrder = std::to_array<BindRow>({
     {"nviSetPoint", {11, 12}},
     {"nviFanHours", {13, 14}},
     {"nviComp1Hours", {15, 16}},
@@ -105,9 +106,16 @@ constexpr std::array<BindRow, 77> kBindOrder{{
     {"nciSndHrtBt", {40, 40, 40}},
     {"nciRcvHrtBt", {40, 40, 40}},
     {"nciLocation", {40, 40, 60}},
-}};
+});
 
 } // namespace
+
+std::vector<std::string_view> bindingOrder() {
+    std::vector<std::string_view> members;
+    for (const auto& row : kBindOrder)
+        members.push_back(row.member);
+    return members;
+}
 
 void VANTORXWSHP::setDevice(std::shared_ptr<platform::lns::AppDevice> device) {
     m_Initializing = true;

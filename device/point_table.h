@@ -1,7 +1,8 @@
 #pragma once
-// The model's 77 points as data: where each lives on the device, which points
-// each read mode reads, and the value fields a point object holds. For the
-// director, tests and benchmarks; the model uses the same tables.
+// The model's 77 points as data: where each lives on the device, the order
+// binding takes them in, which points each read mode reads, and the value
+// fields a point object holds. For the director, tests and benchmarks; the
+// model uses the same tables.
 
 #include <cstdint>
 #include <span>
@@ -28,10 +29,13 @@ struct PointInfo {
     std::string_view ownerVariable;
 };
 
-// The 77 points in the order of the model's interface.
+// The 77 points in the order of the model's interface (device/points.def).
 std::span<const PointInfo> pointTable();
 // The point of that member name (exact case), or nullptr.
 const PointInfo* findPoint(std::string_view member);
+
+// The members in the order in which binding to a device takes them.
+std::vector<std::string_view> bindingOrder();
 
 // The members that ReadDevice(range) reads, in read order: the tab's list for
 // 0 to 4, all 77 points for any other value.

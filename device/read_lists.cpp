@@ -1,15 +1,60 @@
 #include "device/read_lists.h"
 
 #include <array>
+#include <type_traits>
 
 namespace device::detail {
 namespace {
+
+using Name = std::string_view;
+template <std::size_t N> using Names = std::array<Name, N>;
+
+template <class Part> constexpr std::size_t kNamesIn = 1;
+template <std::size_t N> constexpr std::size_t kNamesIn<Names<N>> = N;
+
+// One list from names and runs of names, in order.
+template <class... Parts> constexpr auto join(const Parts&... parts) {
+    Names<(kNamesIn<Parts> + ...)> list{};
+    std::size_t at = 0;
+    auto put = [&](const auto& part) {
+        if constexpr (std::is_convertible_v<decltype(part), Name>)
+            list[at++] = part;
+        else
+            for (Name name : part)
+                list[at++] = name;
+    };
+    (put(parts), ...);
+    return list;
+}
+
+// Runs of reads that several lists make in the same order.
+constexpr Names<5> kCounters{"nviFanHours", "nviComp1Hours", "nviComp1Starts", "nviComp2Hours",
+                             "nviComp2Starts"};
+constexpr Names<22> kValuesThenInputs{
+    "nviSpaceTemp",     "nvoDischAirTemp",  "nvoEffectSetpt",  "nvoEWT",         "nvoLWT",
+    "nvoLocalSpaceTmp", "nvoSuctionTemp1",  "nvoSuctionTemp2", "nvoSetpoint",    "nvoKrnHPUnitStat",
+    "nvoHeatCoolAuto",  "nvoBrownout",      "nvoSetptShift",   "nvoEffectOccup", "nvoSpaceTemp",
+    "nviApplicMode",    "nviAuxHeatEnable", "nviClearAlarm",   "nviComprEnable", "nviEnergyHoldOff",
+    "nviFanOnAuto",     "nviHumidistat",
+};
+constexpr Names<10> kOccupancyToFanSpeed{"nviOccManCmd",  "nviOccSchedule", "nviOccSensor", "nviSetptOffset",
+                                         "nvoUnitStatus", "nvoBinaryIn",    "nvoBinaryOut", "nvoCondOverflow",
+                                         "nvoFanOnAuto",  "nvoFanSpeed"};
+constexpr Names<3> kPumpAndAlarms{"nvoPumpRequest", "nvoCurrentAlarm", "nvoPreviousAlarm"};
+constexpr Names<4> kVersions{"nciDevMajVer", "nciDevMinVer", "nciUnitAppMajVer", "nciUnitAppMinVer"};
+constexpr Names<8> kTimers{"nciMinOutTm",    "nciMinCompOffTmr", "nciMinCompOnTmr", "nciIntStgOffTmr",
+                           "nciIntStgOnTmr", "nciLowPresAlmDly", "nciSndHrtBt",     "nciRcvHrtBt"};
+constexpr Names<12> kLimitsAndStages{
+    "nciLowEwtSptGly", "nciLowEwtSptWtr", "nciHydroClgOnSpt", "nciHydroHtgOnSpt",
+    "nciHydronicDiff", "nciStg2SptDiff",  "nciStg3SptDiff",   "nciStg4SptDiff",
+    "nciSptAdjMax",    "nciSptAdjMin",    "nciLowLwtDiff",    "nciHVACType",
+};
 
 // The point properties each list reads, in read order; the tabs show the
 // values of their own lists, and the all-points list serves the first read
 // and the polls while the window is not active.
 // "Status".
-constexpr std::array<std::string_view, 31> kStatusTab{
+constexpr Names<31> kStatusTab{
     "nvoFanOnAuto",    "nvoHeatCoolAuto", "nvoCurrentAlarm",  "nvoPreviousAlarm", "nvoSpaceTemp",
     "nvoDischAirTemp", "nvoEffectSetpt",  "nvoEWT",           "nvoLWT",           "nvoLocalSpaceTmp",
     "nviComprEnable",  "nvoSuctionTemp1", "nvoSuctionTemp2",  "nvoSetpoint",      "nvoKrnHPUnitStat",
@@ -20,7 +65,7 @@ constexpr std::array<std::string_view, 31> kStatusTab{
 };
 
 // "General".
-constexpr std::array<std::string_view, 43> kGeneralTab{
+constexpr Names<43> kGeneralTab{
     "nviApplicMode",    "nvoHeatCoolAuto",  "nvoFanOnAuto",     "nciBypassTime",   "nvoCurrentAlarm",
     "nvoPreviousAlarm", "nviSpaceTemp",     "nvoDischAirTemp",  "nvoEffectSetpt",  "nvoEWT",
     "nvoLWT",           "nvoLocalSpaceTmp", "nviSetPoint",      "nvoSuctionTemp1", "nvoSuctionTemp2",
@@ -33,67 +78,25 @@ constexpr std::array<std::string_view, 43> kGeneralTab{
 };
 
 // "Device Setup".
-constexpr std::array<std::string_view, 73> kDeviceSetupTab{
-    "nciBrownoutRef",   "nciLowTempProtGL", "nciOccDiff",       "nciUnoccDiff",     "nciLowTempProt",
-    "nciLowTmpProtDif", "nciLowEwtSptGly",  "nciLowEwtSptWtr",  "nciHydroClgOnSpt", "nciHydroHtgOnSpt",
-    "nciHydronicDiff",  "nciStg2SptDiff",   "nciStg3SptDiff",   "nciStg4SptDiff",   "nciSptAdjMax",
-    "nciSptAdjMin",     "nciLowLwtDiff",    "nciHVACType",      "nciLocation",      "nviSetPoint",
-    "nviFanHours",      "nviComp1Hours",    "nviComp1Starts",   "nviComp2Hours",    "nviComp2Starts",
-    "nviSpaceTemp",     "nvoDischAirTemp",  "nvoEffectSetpt",   "nvoEWT",           "nvoLWT",
-    "nvoLocalSpaceTmp", "nvoSuctionTemp1",  "nvoSuctionTemp2",  "nvoSetpoint",      "nvoKrnHPUnitStat",
-    "nvoHeatCoolAuto",  "nvoBrownout",      "nvoSetptShift",    "nvoEffectOccup",   "nvoSpaceTemp",
-    "nviApplicMode",    "nviAuxHeatEnable", "nviClearAlarm",    "nviComprEnable",   "nviEnergyHoldOff",
-    "nviFanOnAuto",     "nviHumidistat",    "nviOccManCmd",     "nviOccSchedule",   "nviOccSensor",
-    "nviSetptOffset",   "nvoUnitStatus",    "nvoBinaryIn",      "nvoBinaryOut",     "nvoCondOverflow",
-    "nvoFanOnAuto",     "nvoFanSpeed",      "nvoPumpRequest",   "nvoCurrentAlarm",  "nvoPreviousAlarm",
-    "nciDevMajVer",     "nciDevMinVer",     "nciUnitAppMajVer", "nciUnitAppMinVer", "nciMinOutTm",
-    "nciMinCompOffTmr", "nciMinCompOnTmr",  "nciIntStgOffTmr",  "nciIntStgOnTmr",   "nciLowPresAlmDly",
-    "nciSndHrtBt",      "nciRcvHrtBt",      "nciSoftJumpers",
-};
+constexpr auto kDeviceSetupTab =
+    join("nciBrownoutRef", "nciLowTempProtGL", "nciOccDiff", "nciUnoccDiff", "nciLowTempProt",
+         "nciLowTmpProtDif", kLimitsAndStages, "nciLocation", "nviSetPoint", kCounters, kValuesThenInputs,
+         kOccupancyToFanSpeed, kPumpAndAlarms, kVersions, kTimers, "nciSoftJumpers");
 
 // "Input/Output".
-constexpr std::array<std::string_view, 37> kInputOutputTab{
-    "nviSetPoint",      "nviSpaceTemp",     "nvoDischAirTemp",  "nvoEffectSetpt",  "nvoEWT",
-    "nvoLWT",           "nvoLocalSpaceTmp", "nvoSuctionTemp1",  "nvoSuctionTemp2", "nvoSetpoint",
-    "nvoKrnHPUnitStat", "nvoHeatCoolAuto",  "nvoBrownout",      "nvoSetptShift",   "nvoEffectOccup",
-    "nvoSpaceTemp",     "nviApplicMode",    "nviAuxHeatEnable", "nviClearAlarm",   "nviComprEnable",
-    "nviEnergyHoldOff", "nviFanOnAuto",     "nviHumidistat",    "nvoHumidistat",   "nviOccManCmd",
-    "nviOccSchedule",   "nviOccSensor",     "nviSetptOffset",   "nvoUnitStatus",   "nvoBinaryIn",
-    "nvoBinaryOut",     "nvoCondOverflow",  "nvoFanOnAuto",     "nvoFanSpeed",     "nvoPumpRequest",
-    "nvoCurrentAlarm",  "nvoPreviousAlarm",
-};
+constexpr auto kInputOutputTab =
+    join("nviSetPoint", kValuesThenInputs, "nvoHumidistat", kOccupancyToFanSpeed, kPumpAndAlarms);
 
 // "Configuration Jumpers".
-constexpr std::array<std::string_view, 37> kJumpersTab{
-    "nviSetPoint",      "nviSpaceTemp",     "nvoDischAirTemp",  "nvoEffectSetpt",  "nvoEWT",
-    "nvoLWT",           "nvoLocalSpaceTmp", "nvoSuctionTemp1",  "nvoSuctionTemp2", "nvoSetpoint",
-    "nvoKrnHPUnitStat", "nvoHeatCoolAuto",  "nvoBrownout",      "nvoSetptShift",   "nvoEffectOccup",
-    "nvoSpaceTemp",     "nviApplicMode",    "nviAuxHeatEnable", "nviClearAlarm",   "nviComprEnable",
-    "nviEnergyHoldOff", "nviFanOnAuto",     "nviHumidistat",    "nviOccManCmd",    "nviOccSchedule",
-    "nviOccSensor",     "nviSetptOffset",   "nvoUnitStatus",    "nvoBinaryIn",     "nvoBinaryOut",
-    "nvoCondOverflow",  "nvoFanOnAuto",     "nvoFanSpeed",      "nvoPumpRequest",  "nvoCurrentAlarm",
-    "nvoPreviousAlarm", "nciSoftJumpers",
-};
+constexpr auto kJumpersTab =
+    join("nviSetPoint", kValuesThenInputs, kOccupancyToFanSpeed, kPumpAndAlarms, "nciSoftJumpers");
 
 // every other read mode.
-constexpr std::array<std::string_view, 77> kAllPoints{
-    "nviSetPoint",      "nviFanHours",      "nviComp1Hours",    "nviComp1Starts",   "nviComp2Hours",
-    "nviComp2Starts",   "nviSpaceTemp",     "nvoDischAirTemp",  "nvoEffectSetpt",   "nvoEWT",
-    "nvoLWT",           "nvoLocalSpaceTmp", "nvoSuctionTemp1",  "nvoSuctionTemp2",  "nvoSetpoint",
-    "nvoKrnHPUnitStat", "nvoHeatCoolAuto",  "nvoBrownout",      "nvoSetptShift",    "nvoEffectOccup",
-    "nvoSpaceTemp",     "nviApplicMode",    "nviAuxHeatEnable", "nviClearAlarm",    "nviComprEnable",
-    "nviEnergyHoldOff", "nviFanOnAuto",     "nviHumidistat",    "nviOccManCmd",     "nviOccSchedule",
-    "nviOccSensor",     "nviSetptOffset",   "nvoUnitStatus",    "nvoBinaryIn",      "nvoBinaryOut",
-    "nvoCondOverflow",  "nvoFanOnAuto",     "nvoFanSpeed",      "nvoHumidistat",    "nvoPumpRequest",
-    "nvoCurrentAlarm",  "nvoPreviousAlarm", "nciSetpoints",     "nciBypassTime",    "nciMinOutTm",
-    "nciMinCompOffTmr", "nciMinCompOnTmr",  "nciIntStgOffTmr",  "nciIntStgOnTmr",   "nciLowPresAlmDly",
-    "nciSndHrtBt",      "nciRcvHrtBt",      "nciLocation",      "nciDevMajVer",     "nciDevMinVer",
-    "nciUnitAppMajVer", "nciUnitAppMinVer", "nciLocSptEnable",  "nciSoftJumpers",   "nciBrownoutRef",
-    "nciLowTempProt",   "nciLowTempProtGL", "nciOccDiff",       "nciUnoccDiff",     "nciLowTmpProtDif",
-    "nciLowEwtSptGly",  "nciLowEwtSptWtr",  "nciHydroClgOnSpt", "nciHydroHtgOnSpt", "nciHydronicDiff",
-    "nciStg2SptDiff",   "nciStg3SptDiff",   "nciStg4SptDiff",   "nciSptAdjMax",     "nciSptAdjMin",
-    "nciLowLwtDiff",    "nciHVACType",
-};
+constexpr auto kAllPoints =
+    join("nviSetPoint", kCounters, kValuesThenInputs, kOccupancyToFanSpeed, "nvoHumidistat", kPumpAndAlarms,
+         "nciSetpoints", "nciBypassTime", kTimers, "nciLocation", kVersions, "nciLocSptEnable",
+         "nciSoftJumpers", "nciBrownoutRef", "nciLowTempProt", "nciLowTempProtGL", "nciOccDiff",
+         "nciUnoccDiff", "nciLowTmpProtDif", kLimitsAndStages);
 
 // Line labels: a list's reads report under its label, the Device Setup list
 // changes label after its 19th read and the all-points list after its 42nd.
@@ -157,9 +160,9 @@ std::span<const std::string_view> readListNames(std::int16_t range) {
 }
 
 std::span<const ReadStep> readSteps(std::int16_t range) {
-    // Resolved once; 99 stands for every mode outside 0 to 4.
+    // Resolved once.
     static const std::array<std::vector<ReadStep>, 6> lists{resolve(0), resolve(1), resolve(2),
-                                                            resolve(3), resolve(4), resolve(99)};
+                                                            resolve(3), resolve(4), resolve(kReadAll)};
     return range >= 0 && range <= 4 ? lists[static_cast<std::size_t>(range)] : lists[5];
 }
 

@@ -17,6 +17,9 @@ struct ReadStep {
     std::int16_t label;
 };
 
+// A read mode outside 0 to 4: the all-points list.
+constexpr std::int16_t kReadAll = 99;
+
 // The member names of the list of that read mode.
 std::span<const std::string_view> readListNames(std::int16_t range);
 // The same list resolved to the access rows, with the labels.

@@ -5,6 +5,7 @@
 
 #include "device/error_line.h"
 #include "device/point_access.h"
+#include "device/read_lists.h"
 #include "platform/lns/app_device.h"
 #include "platform/lns/read_scope.h"
 #include "platform/lns/template_library.h"
@@ -36,92 +37,19 @@ constexpr const char* kGetAppDevice = "VTU.Get AppDevice = ";
 constexpr int kLabelStart = 0;
 constexpr int kLabelComplete = 500;
 
-// The order in which creation makes the point objects, with the line label
-// each creation reports an error under.
-struct CreateRow {
-    std::string_view member;
-    std::int16_t label;
-};
-
-constexpr std::array<CreateRow, 77> kCreateOrder{{
-    {"nviSetPoint", 10},
-    {"nviFanHours", 10},
-    {"nviComp1Hours", 10},
-    {"nviComp1Starts", 10},
-    {"nviComp2Hours", 10},
-    {"nviComp2Starts", 10},
-    {"nviSpaceTemp", 10},
-    {"nvoDischAirTemp", 10},
-    {"nvoEffectSetpt", 10},
-    {"nvoEWT", 10},
-    {"nvoLWT", 10},
-    {"nvoLocalSpaceTmp", 100},
-    {"nvoSuctionTemp1", 100},
-    {"nvoSuctionTemp2", 100},
-    {"nvoSetpoint", 100},
-    {"nvoKrnHPUnitStat", 100},
-    {"nvoHeatCoolAuto", 100},
-    {"nvoBrownout", 100},
-    {"nvoSetptShift", 100},
-    {"nvoEffectOccup", 100},
-    {"nvoSpaceTemp", 300},
-    {"nviApplicMode", 300},
-    {"nviAuxHeatEnable", 400},
-    {"nviClearAlarm", 400},
-    {"nviComprEnable", 400},
-    {"nviEnergyHoldOff", 400},
-    {"nviFanOnAuto", 400},
-    {"nviHumidistat", 400},
-    {"nviOccManCmd", 400},
-    {"nviOccSchedule", 400},
-    {"nviOccSensor", 400},
-    {"nviSetptOffset", 500},
-    {"nvoUnitStatus", 500},
-    {"nvoBinaryIn", 500},
-    {"nvoBinaryOut", 500},
-    {"nvoCondOverflow", 500},
-    {"nvoFanOnAuto", 500},
-    {"nvoFanSpeed", 500},
-    {"nvoHumidistat", 500},
-    {"nvoPumpRequest", 500},
-    {"nvoCurrentAlarm", 500},
-    {"nvoPreviousAlarm", 500},
-    {"nciBypassTime", 500},
-    {"nciMinOutTm", 500},
-    {"nciMinCompOffTmr", 500},
-    {"nciMinCompOnTmr", 500},
-    {"nciIntStgOffTmr", 500},
-    {"nciIntStgOnTmr", 500},
-    {"nciLowPresAlmDly", 500},
-    {"nciSndHrtBt", 500},
-    {"nciRcvHrtBt", 500},
-    {"nciLocation", 500},
-    {"nciSetpoints", 500},
-    {"nciDevMajVer", 500},
-    {"nciDevMinVer", 500},
-    {"nciUnitAppMajVer", 500},
-    {"nciUnitAppMinVer", 500},
-    {"nciLocSptEnable", 500},
-    {"nciHVACType", 500},
-    {"nciSoftJumpers", 500},
-    {"nciBrownoutRef", 500},
-    {"nciLowTempProt", 500},
-    {"nciLowEwtSptGly", 500},
-    {"nciLowEwtSptWtr", 500},
-    {"nciHydroClgOnSpt", 500},
-    {"nciHydroHtgOnSpt", 500},
-    {"nciHydronicDiff", 500},
-    {"nciStg2SptDiff", 500},
-    {"nciStg3SptDiff", 500},
-    {"nciStg4SptDiff", 500},
-    {"nciSptAdjMax", 500},
-    {"nciSptAdjMin", 500},
-    {"nciLowLwtDiff", 500},
-    {"nciLowTempProtGL", 500},
-    {"nciOccDiff", 500},
-    {"nciUnoccDiff", 500},
-    {"nciLowTmpProtDif", 500},
-}};
+// Creation makes the point objects in the order of the all-points read list;
+// each reports an error under the label of its place in that list.
+std::int16_t createLabel(std::size_t position) {
+    if (position < 11) // nviSetPoint to nvoLWT
+        return 10;
+    if (position < 20) // nvoLocalSpaceTmp to nvoEffectOccup
+        return 100;
+    if (position < 22) // nvoSpaceTemp, nviApplicMode
+        return 300;
+    if (position < 31) // nviAuxHeatEnable to nviOccSensor
+        return 400;
+    return 500;
+}
 
 // The points whose change does not count in Changed: the inputs that the
 // window writes as soon as they change, and three values it never writes.
@@ -145,8 +73,9 @@ VANTORXWSHP::VANTORXWSHP(PlugInApiFactory createPlugInApi) : createPlugInApi_(st
     scope.step(kLabelStart, [&] { writeLog(kInitializeStart); });
     m_Initializing = true;
     m_Changed = false;
-    for (const auto& row : kCreateOrder)
-        scope.step(row.label, [&] { detail::accessOf(row.member).create(*this); });
+    const auto order = detail::readSteps(detail::kReadAll);
+    for (std::size_t i = 0; i < order.size(); ++i)
+        scope.step(createLabel(i), [&] { order[i].point->create(*this); });
     scope.step(kLabelComplete, [&] { writeLog(kInitializeComplete); });
 }
 
