@@ -47,7 +47,7 @@ void EnumeratedPoint::ReadNV() {
     if (isFormatted(formatName)) {
         m_Value = table_.codeOf(vIN.str());
     } else if (isRawFormatName(formatName) ||
-               forceRawAndReread(scope, {table_.className + kUnsupportedDsTail}, kLabelRead, kLabelRead)) {
+               forceRawAndReread(scope, {table_.className + kDsUnsupportedTail}, kLabelRead, kLabelRead)) {
         // The byte's decimal digits; a variable never read counts as 0.
         scope.step(kLabelRead, [&] { m_Value = toByte(vIN); });
     }

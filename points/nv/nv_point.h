@@ -41,8 +41,9 @@ class NvPoint {
     // Tails of the lines a class logs after its own name ("SNVT_switch" + tail).
     static constexpr const char* kReadNvTail = ".ReadNV";
     static constexpr const char* kWriteNvTail = ".WriteNV";
-    static constexpr const char* kUnsupportedDsTail = ".ReadNV - Unsupported DS format.";
-    static constexpr const char* kResetFormatTail = ".ReadNV - Unsupported format. Reset format in browser..";
+    static constexpr const char* kDsUnsupportedTail = ".ReadNV - Unsupported DS format.";
+    static constexpr const char* kResetInBrowserTail =
+        ".ReadNV - Unsupported format. Reset format in browser..";
 
     // Puts count as the raw text "high TAB low". Untraced (tracePrefix empty)
     // it is one statement: a count beyond 16 bits is reported and nothing is

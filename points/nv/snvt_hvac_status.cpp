@@ -52,7 +52,7 @@ void SNVT_hvac_status::ReadNV() {
     if (formatName == kClass)
         ParseFormatted(scope);
     else if (isRawFormatName(formatName) ||
-             forceRawAndReread(scope, {kClass + std::string(kUnsupportedDsTail)}, kParseLabel, kParseLabel))
+             forceRawAndReread(scope, {kClass + std::string(kDsUnsupportedTail)}, kParseLabel, kParseLabel))
         ParseRaw(scope);
 }
 

@@ -36,11 +36,11 @@ void SNVT_str_asc::ReadNV() {
     scope.step(kLabel, [&] { vIN = m_NV->Value(); });
 
     if (name != kFormatName) {
-        writeLog(kClass + std::string(kUnsupportedDsTail));
+        writeLog(kClass + std::string(kDsUnsupportedTail));
         return;
     }
     if (vIN.str().size() > kMaxLength)
-        writeLog(kClass + std::string(kResetFormatTail));
+        writeLog(kClass + std::string(kResetInBrowserTail));
     else
         m_Value = vIN.str();
 }

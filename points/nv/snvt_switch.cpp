@@ -65,12 +65,12 @@ void SNVT_switch::ReadNV() {
             scope.step(kRead.level, [&] { m_Value = leadingNumber(level); });
             scope.step(kRead.state, [&] { m_State = roundToInt16(leadingNumber(state)); });
         } else {
-            writeLog(kClass + std::string(kResetFormatTail));
+            writeLog(kClass + std::string(kResetInBrowserTail));
         }
         return;
     }
     if (!isRawFormatName(name)) {
-        const ForcedSwitchLines lines{kClass + std::string(kUnsupportedDsTail),
+        const ForcedSwitchLines lines{kClass + std::string(kDsUnsupportedTail),
                                       kAttemptingPrefix + name + kAttemptingTail};
         if (!forceRawAndReread(scope, lines, kRead.state, kRead.forceSwitch))
             return;
@@ -81,7 +81,7 @@ void SNVT_switch::ReadNV() {
 void SNVT_switch::parseRaw(ErrorScope& scope) {
     const std::string text = vIN.str();
     if (countDelimiters(text, kTab, 2) != 1) {
-        writeLog(kClass + std::string(kResetFormatTail));
+        writeLog(kClass + std::string(kResetInBrowserTail));
         return;
     }
     const auto parts = splitAtFirst(text, kTab);

@@ -133,7 +133,7 @@ void SNVT_temp_setpt::ReadNV() {
         ParseFormatted(scope, kLaterLabel, true);
     } else if (isRawFormatName(m_FormatName)) {
         ReadRaw(scope);
-    } else if (forceRawAndReread(scope, {kClass + std::string(kUnsupportedDsTail)}, kLaterLabel,
+    } else if (forceRawAndReread(scope, {kClass + std::string(kDsUnsupportedTail)}, kLaterLabel,
                                  kLaterLabel)) {
         ReadRaw(scope);
     }
@@ -163,7 +163,7 @@ void SNVT_temp_setpt::ReadRaw(ErrorScope& scope) {
     const std::string& text = vIN.str();
     const auto tabs = findDelimiters(text, kTab, kRawTabs + 1);
     if (tabs.size() != kRawTabs) {
-        writeLog(kClass + std::string(kResetFormatTail));
+        writeLog(kClass + std::string(kResetInBrowserTail));
         return;
     }
     const auto fields = fieldsAt(text, tabs);

@@ -72,7 +72,7 @@ void SNVT_tod_event::ReadNV() {
         ParseRaw(scope);
         return;
     }
-    scope.step(kParseLabel, [&] { writeLog(kClass + std::string(kUnsupportedDsTail)); });
+    scope.step(kParseLabel, [&] { writeLog(kClass + std::string(kDsUnsupportedTail)); });
     scope.step(kParseLabel, [&] { writeLog(dataLine(vIN.str())); });
     scope.step(kParseLabel, [&] { writeLog(kAttemptingLine); });
     if (setRawAndCheck(scope, m_NV, kParseLabel)) {

@@ -85,7 +85,7 @@ void TempPoint::ReadNV() {
                          std::to_string(tabs[n]));
         }
         if (!tabs.empty())
-            writeLog(where(kResetFormatTail));
+            writeLog(where(kResetInBrowserTail));
         else if (group1)
             scope.step(kLabelGroup1, [&] { m_Value = toDouble(vIN); });
         else
@@ -104,7 +104,7 @@ void TempPoint::ReadNV() {
 
 void TempPoint::parseRaw(ErrorScope& scope, int label) {
     if (countDelimiters(vIN.str(), kTab, 1) == 0) {
-        writeLog(where(kResetFormatTail));
+        writeLog(where(kResetInBrowserTail));
         return;
     }
     const auto [high, low] = readRawWord(scope, vIN.str(), label);

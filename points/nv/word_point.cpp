@@ -42,7 +42,7 @@ void WordPoint::logUnreadable() const {
     if (table_->namesUninitialized)
         writeLog(table_->className + std::string(kNotInitializedHead) + m_NvName + kNotInitializedTail);
     else
-        writeLog(table_->className + std::string(kResetFormatTail));
+        writeLog(table_->className + std::string(kResetInBrowserTail));
 }
 
 ErrorScope::Reporter WordPoint::readReporter() const {
@@ -74,7 +74,7 @@ void WordPoint::ReadNV() {
         return;
     }
     if (!isRawFormatName(name)) {
-        if (!forceRawAndReread(scope, {where(kUnsupportedDsTail)}, kLabelConvert, kLabelConvert))
+        if (!forceRawAndReread(scope, {where(kDsUnsupportedTail)}, kLabelConvert, kLabelConvert))
             return;
     }
     parseRaw(scope);
