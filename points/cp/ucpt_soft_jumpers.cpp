@@ -70,10 +70,7 @@ void UCPTsoftJumpers::readFormatted(ErrorScope& scope) {
         scope.step(kLabelParse, [&] { writeLog(std::string(kReadWhere) + kUnsupportedFormatTail); });
         return;
     }
-    for (int k = 0; k < kBits; ++k) {
-        const std::size_t at = 2 * static_cast<std::size_t>(k);
-        m_Bit[k] = at < text.size() && text[at] >= '1' && text[at] <= '9';
-    }
+    m_Bits.readDigits(text);
 }
 
 void UCPTsoftJumpers::readRaw(ErrorScope& scope) {
@@ -82,9 +79,8 @@ void UCPTsoftJumpers::readRaw(ErrorScope& scope) {
         return;
     }
     const auto word = readRawWord(scope, vIN.str(), kLabelParse);
-    const std::array<std::uint8_t, 2> bytes{word.high, word.low};
-    for (int k = 0; k < kBits; ++k)
-        m_Bit[k] = (bytes[k / 8] & bitWeight(k)) != 0;
+    m_Bits.setByte(0, word.high);
+    m_Bits.setByte(1, word.low);
 }
 
 void UCPTsoftJumpers::WriteCP() {
@@ -95,12 +91,7 @@ void UCPTsoftJumpers::WriteCP() {
     std::string formatName;
     scope.step(kLabelWrite, [&] { formatName = m_CP->FormatName(); });
     if (isFormattedName(formatName)) {
-        std::string vOut;
-        for (int k = 0; k < kBits; ++k) {
-            if (k > 0)
-                vOut.push_back(kTab);
-            vOut.push_back(m_Bit[k] ? '1' : '0');
-        }
+        const std::string vOut = m_Bits.digits(kTab);
         scope.step(kLabelWrite, [&] { m_CP->setValue(vOut); });
     } else if (isRawFormatName(formatName)) {
         writeRaw(scope);
@@ -114,11 +105,7 @@ void UCPTsoftJumpers::WriteCP() {
 }
 
 void UCPTsoftJumpers::writeRaw(ErrorScope& scope) {
-    std::array<int, 2> bytes{};
-    for (int k = 0; k < kBits; ++k)
-        if (m_Bit[k])
-            bytes[k / 8] += bitWeight(k);
-    scope.step(kLabelWrite, [&] { m_CP->setValue(rawText({bytes[0], bytes[1]})); });
+    scope.step(kLabelWrite, [&] { m_CP->setValue(rawText(m_Bits.bytes())); });
 }
 
 } // namespace points::cp
