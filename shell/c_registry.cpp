@@ -46,6 +46,7 @@ const std::uint8_t* bytes(const std::string& text) {
 } // namespace
 
 bool CRegistry::ScopedKey::hold(LONG status, HKEY key) {
+    status_ = status;
     if (status != ERROR_SUCCESS)
         return false;
     key_ = key;

@@ -41,10 +41,14 @@ class CRegistry {
 
         HKEY get() const { return key_; }
         bool isOpen() const { return key_ != 0; }
+        // The registry's answer to the last open or create, for a caller that
+        // tells a missing key from one it may not open.
+        platform::registry::LONG status() const { return status_; }
 
       private:
         bool hold(platform::registry::LONG status, HKEY key);
         HKEY key_ = 0;
+        platform::registry::LONG status_ = platform::registry::ERROR_SUCCESS;
     };
 
     CRegistry() = default;

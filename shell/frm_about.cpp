@@ -23,20 +23,23 @@ namespace ui = platform::ui;
 
 constexpr const char* kCaptionAbout = "About ";
 constexpr const char* kVersionPrefix = "Software PN 6194357-";
-constexpr const char* kCommissioned = "Commission Status: Commissioned";
-constexpr const char* kNotCommissioned = "Commission Status: Not Commissioned";
-constexpr const char* kOffNet = "Management Mode: OffNet";
-constexpr const char* kOnNet = "Management Mode: OnNet";
-constexpr const char* kModeUnknown = "Management Mode: Unknown";
+// The two status lines: a lead, then the state's word.
+constexpr const char* kCommissionLead = "Commission Status: ";
+constexpr const char* kManagementLead = "Management Mode: ";
 constexpr const char* kSysInfoUnavailable = "System Information Is Unavailable At This Time";
 constexpr const char* kNotice = "Copyright Orvane. All rights reserved.";
 constexpr const char* kDisclaimer = "Warning: ...";
 constexpr const char* kIconPicture = "plugin_icon";
 
-constexpr const char* kMsInfoKey = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
-constexpr const char* kMsInfoValue = "PATH";
-constexpr const char* kMsInfoLocationKey = "SOFTWARE\\Microsoft\\Shared Tools Location";
-constexpr const char* kMsInfoLocationValue = "MSINFO";
+// A named value of a key below HKEY_LOCAL_MACHINE.
+struct MachineValue {
+    const char* key;
+    const char* name;
+};
+// The system information tool: where its path is kept, else where the folder
+// that holds kMsInfoProgram is.
+constexpr MachineValue kMsInfoPath{"SOFTWARE\\Microsoft\\Shared Tools\\MSINFO", "PATH"};
+constexpr MachineValue kMsInfoFolder{"SOFTWARE\\Microsoft\\Shared Tools Location", "MSINFO"};
 constexpr const char* kMsInfoProgram = "\\MSINFO32.EXE";
 
 constexpr reg::DWORD kKeyAccess = 0x2003F;
@@ -122,25 +125,26 @@ void FrmAbout::Form_Load() {
     lblVersion.setCaption(kVersionPrefix + twoDigits(kVersionMajor) + "-" + std::to_string(kVersionMinor));
     lblTitle.setCaption(kProductName);
     lblDescription.setCaption(kFileDescription);
-    lblCommissionStatus.setCaption(g_CannotConfigure ? kNotCommissioned : kCommissioned);
+    lblCommissionStatus.setCaption(kCommissionLead +
+                                   std::string(g_CannotConfigure ? "Not Commissioned" : "Commissioned"));
     // Opened before a director named a network there is no system to ask.
-    std::string mode = kModeUnknown;
+    std::string mode = "Unknown";
     try {
         if (g_System)
-            mode = g_System->ManagementMode() == kManagementOffNet ? kOffNet : kOnNet;
+            mode = g_System->ManagementMode() == kManagementOffNet ? "OffNet" : "OnNet";
     } catch (...) {
-        mode = kModeUnknown;
+        mode = "Unknown";
     }
-    lblmgmtMode.setCaption(mode);
+    lblmgmtMode.setCaption(kManagementLead + mode);
 }
 
 void FrmAbout::StartSysInfo() {
     try {
         reg::HKEY root = reg::HKEY_LOCAL_MACHINE;
-        std::string key = kMsInfoKey, value = kMsInfoValue, tool;
+        std::string key = kMsInfoPath.key, value = kMsInfoPath.name, tool;
         if (!GetKeyValue(root, key, value, tool)) {
-            key = kMsInfoLocationKey;
-            value = kMsInfoLocationValue;
+            key = kMsInfoFolder.key;
+            value = kMsInfoFolder.name;
             std::string folder;
             if (GetKeyValue(root, key, value, folder) && fileExists(folder + kMsInfoProgram))
                 tool = folder + kMsInfoProgram;

@@ -1,5 +1,6 @@
 #include "shell/m_main.h"
 
+#include "platform/runtime/hex_digit.h"
 #include "platform/runtime/runtime_errors.h"
 
 #include <cctype>
@@ -11,7 +12,6 @@
 namespace shell {
 
 namespace {
-constexpr const char* kHexDigits = "0123456789ABCDEF";
 constexpr const char* kCustomId = "Custom ID = ";
 constexpr const char* kCustomCommand = "Custom command ";
 
@@ -113,14 +113,12 @@ std::int32_t HexToLong(std::string text) {
     else if (auto x = text.find('X'); x != std::string::npos)
         text.erase(0, x + 1);
 
-    const std::string digits = kHexDigits;
     double sum = 0;
     const std::size_t n = text.size();
     for (std::size_t i = n; i-- > 0;) {
         // A character that is no digit counts as -1, and the check below
         // refuses the text.
-        auto pos = digits.find(text[i]);
-        double digit = pos == std::string::npos ? -1.0 : static_cast<double>(pos);
+        const double digit = platform::runtime::hexDigitValue(text[i]);
         double power = std::pow(16.0, static_cast<double>(n - 1 - i));
         if (!std::isfinite(power))
             platform::runtime::raiseStandard(platform::runtime::kErrOverflow);

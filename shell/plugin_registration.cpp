@@ -56,12 +56,9 @@ void startOwnProgram(const std::string& serverSwitch) {
 // the hive cannot tell).
 bool keyRemains(const std::string& key) {
     try {
-        platform::registry::HKEY handle = 0;
-        const platform::registry::LONG rc =
-            platform::registry::RegOpenKey(platform::registry::HKEY_LOCAL_MACHINE, key, &handle);
-        if (rc == platform::registry::ERROR_SUCCESS)
-            platform::registry::RegCloseKey(handle);
-        return rc != platform::registry::ERROR_FILE_NOT_FOUND;
+        CRegistry::ScopedKey probe;
+        probe.open(platform::registry::HKEY_LOCAL_MACHINE, key);
+        return probe.status() != platform::registry::ERROR_FILE_NOT_FOUND;
     } catch (...) {
         return true;
     }

@@ -1,6 +1,7 @@
 #include "shell/program_id_range.h"
 
 #include "platform/lns/template_library.h"
+#include "platform/runtime/hex_digit.h"
 #include "shell/command_table.h"
 #include "shell/m_main.h"
 #include "shell/module_state.h"
@@ -9,18 +10,6 @@
 #include <cstdio>
 
 namespace shell {
-
-namespace {
-
-int hexDigit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-} // namespace
 
 ProgramIdRange NormalProgramIdRange() {
     ProgramIdRange range;
@@ -69,10 +58,9 @@ bool IsPlugInProgramId(const std::string& programId, const ProgramIdRange& range
         if (std::toupper(static_cast<unsigned char>(programId[i])) !=
             std::toupper(static_cast<unsigned char>(range.prefix[i])))
             return false;
-    const int high = hexDigit(programId[14]), low = hexDigit(programId[15]);
-    if (high < 0 || low < 0)
+    const int model = platform::runtime::hexByteValue(programId[14], programId[15]);
+    if (model < 0)
         return false;
-    const int model = high * 16 + low;
     return (model >= kLowestModel && model <= kHighestModel) ||
            (model >= range.firstModel && model <= range.lastModel);
 }

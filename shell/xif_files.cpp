@@ -3,6 +3,7 @@
 #include "platform/lns/system.h"
 #include "platform/process/child_process.h"
 #include "platform/runtime/checked_ref.h"
+#include "platform/runtime/hex_digit.h"
 #include "platform/runtime/native_path.h"
 #include "platform/runtime/runtime_errors.h"
 #include "platform/ui/event_loop.h"
@@ -62,10 +63,7 @@ std::string trim(const std::string& text) {
 
 // Two hexadecimal digits exactly, or -1.
 int twoHexDigits(const std::string& text) {
-    if (text.size() != 2 || !std::isxdigit(static_cast<unsigned char>(text[0])) ||
-        !std::isxdigit(static_cast<unsigned char>(text[1])))
-        return -1;
-    return std::stoi(text, nullptr, 16);
+    return text.size() == 2 ? platform::runtime::hexByteValue(text[0], text[1]) : -1;
 }
 
 // The model byte of a program ID (its last two characters), or -1 when they

@@ -4,6 +4,7 @@
 #include "platform/runtime/checked_ref.h"
 #include "platform/runtime/conversions.h"
 #include "platform/ui/message_box.h"
+#include "points/common/fahrenheit.h"
 
 namespace main_window {
 
@@ -14,10 +15,12 @@ constexpr const char* kTryAgain = "\r\nPlease try again.";
 } // namespace
 
 Limits effectiveLimits(std::int16_t kind, double maximum, double minimum, bool si) {
+    using points::fahrenheitDiffToCelsius;
+    using points::fahrenheitToCelsius;
     if (si && kind == kAbsoluteTemperature)
-        return {(maximum - 32) / 1.8, (minimum - 32) / 1.8};
+        return {fahrenheitToCelsius(maximum), fahrenheitToCelsius(minimum)};
     if (si && kind == kTemperatureDifference)
-        return {maximum / 1.8, minimum / 1.8};
+        return {fahrenheitDiffToCelsius(maximum), fahrenheitDiffToCelsius(minimum)};
     return {maximum, minimum};
 }
 

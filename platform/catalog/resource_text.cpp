@@ -1,5 +1,7 @@
 #include "platform/catalog/resource_text.h"
 
+#include "platform/runtime/hex_digit.h"
+
 #include <cctype>
 #include <charconv>
 #include <sstream>
@@ -34,12 +36,7 @@ std::string upper(std::string text) {
 } // namespace
 
 bool isProgramId(const std::string& text) {
-    if (text.size() != 16)
-        return false;
-    for (char c : text)
-        if (!std::isxdigit(static_cast<unsigned char>(c)))
-            return false;
-    return true;
+    return text.size() == 16 && platform::runtime::isHexText(text);
 }
 
 int significantDigits(std::int16_t scope) {

@@ -1,17 +1,17 @@
 #include "platform/runtime/outside_text.h"
 
+#include "platform/runtime/hex_digit.h"
+
 #include <cstdint>
 
 namespace platform::runtime {
 
 namespace {
 
-constexpr const char* kHexDigits = "0123456789ABCDEF";
-
 void appendByteEscape(std::string& out, unsigned char byte) {
     out += "\\x";
-    out += kHexDigits[byte >> 4];
-    out += kHexDigits[byte & 0x0F];
+    out += hexDigitChar(byte >> 4);
+    out += hexDigitChar(byte);
 }
 
 // The length of the valid UTF-8 sequence at `pos` that encodes no control

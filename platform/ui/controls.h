@@ -66,7 +66,6 @@ class TextBox : public Control {
     bool selectAll_ = false;
 };
 
-// Items of a list or combo box.
 // The items and the selection that combo and list boxes share. The owner
 // says which properties changed; these only keep the list and the index in step.
 class ListItems {

@@ -19,6 +19,14 @@ constexpr double celsiusDiffToFahrenheit(double celsius) {
     return celsius * kFahrenheitPerCelsius;
 }
 
+// Fahrenheit in degrees Celsius, for a device that shows Celsius.
+constexpr double fahrenheitToCelsius(double fahrenheit) {
+    return (fahrenheit - kFahrenheitZero) / kFahrenheitPerCelsius;
+}
+constexpr double fahrenheitDiffToCelsius(double fahrenheit) {
+    return fahrenheit / kFahrenheitPerCelsius;
+}
+
 // Fahrenheit as a count of 1/stepsPerDegree degree Celsius.
 constexpr double fahrenheitToCelsiusSteps(double fahrenheit, double stepsPerDegree) {
     return (fahrenheit - kFahrenheitZero) * stepsPerDegree / kFahrenheitPerCelsius;

@@ -2,8 +2,10 @@
 
 #include "platform/runtime/conversions.h"
 #include "platform/runtime/error_scope.h"
+#include "platform/runtime/hex_digit.h"
 #include "platform/runtime/log_sink.h"
 #include "platform/runtime/runtime_errors.h"
+#include "platform/runtime/word16.h"
 #include "points/common/point_reports.h"
 
 namespace points {
@@ -60,8 +62,7 @@ std::string tracedRawText(const std::vector<std::uint8_t>& bytes, const std::str
 }
 
 std::pair<std::uint8_t, std::uint8_t> valueToBytes(double value) {
-    const auto word = static_cast<std::uint32_t>(roundToInt32(value)) & 0xFFFFu;
-    return {static_cast<std::uint8_t>(word >> 8), static_cast<std::uint8_t>(word & 0xFF)};
+    return platform::runtime::wordBytes(roundToInt32(value));
 }
 
 std::pair<std::uint8_t, std::uint8_t> splitWord(double value, WordKind kind) {
@@ -73,13 +74,10 @@ std::pair<std::uint8_t, std::uint8_t> splitWord(double value, WordKind kind) {
 }
 
 int hexDigit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    raiseStandard(kErrTypeMismatch);
+    const int value = platform::runtime::hexDigitValue(c);
+    if (value < 0)
+        raiseStandard(kErrTypeMismatch);
+    return value;
 }
 
 std::uint8_t parseHexByte(const std::string& text) {

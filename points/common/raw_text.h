@@ -4,6 +4,8 @@
 // bytes of a raw text. Errors are the run-time ones: 13 (Type mismatch), 6
 // (Overflow).
 
+#include "platform/runtime/word16.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -39,10 +41,12 @@ std::string rawText(const std::vector<std::uint8_t>& bytes);
 // as the raw writes trace themselves.
 std::string tracedRawText(const std::vector<std::uint8_t>& bytes, const std::string& logPrefix);
 
-// high * 256 + low as a signed 16-bit number.
+// A raw word's two readers are platform::runtime's, side by side in
+// "platform/runtime/word16.h"; points name them here. The signed one keeps
+// the 32-bit result the points compute with.
+using platform::runtime::unsignedWord;
 inline std::int32_t signedWord(std::uint8_t high, std::uint8_t low) {
-    std::int32_t r = high * 256 + low;
-    return r >= 32768 ? r - 65536 : r;
+    return platform::runtime::signedWord(high, low);
 }
 
 // The weight of bit n of a bit field sent first bit first: 128 >> (n % 8) in

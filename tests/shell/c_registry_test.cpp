@@ -218,6 +218,25 @@ TEST_F(CRegistryTest, ANewWalkAndTheEndOfTheObjectCloseTheWalksKey) {
     EXPECT_EQ(RegCloseKey(firstKey), ERROR_INVALID_HANDLE); // closed with the object
 }
 
+TEST_F(CRegistryTest, AScopedKeyTellsAMissingKeyAndClosesWhatItHolds) {
+    reg_.MachineSetting("SOFTWARE\\Scoped", "V", "1");
+    HKEY held = 0;
+    {
+        CRegistry::ScopedKey key;
+        EXPECT_FALSE(key.open(HKEY_LOCAL_MACHINE, "SOFTWARE\\Missing"));
+        EXPECT_EQ(key.status(), ERROR_FILE_NOT_FOUND);
+        EXPECT_FALSE(key.isOpen());
+        ASSERT_TRUE(key.open(HKEY_LOCAL_MACHINE, "software\\scoped"));
+        EXPECT_EQ(key.status(), ERROR_SUCCESS);
+        held = key.get();
+        // Opening again closes the key held before.
+        ASSERT_TRUE(key.create(HKEY_LOCAL_MACHINE, "SOFTWARE\\Scoped\\New"));
+        EXPECT_EQ(RegCloseKey(held), ERROR_INVALID_HANDLE);
+        held = key.get();
+    }
+    EXPECT_EQ(RegCloseKey(held), ERROR_INVALID_HANDLE); // closed with the scope
+}
+
 TEST_F(CRegistryTest, LongValues) {
     CRegistryPrivateAccess access{reg_};
     ASSERT_TRUE(access.SetLongValue(HKEY_LOCAL_MACHINE, "SOFTWARE\\Longs", "Dword", -123456));

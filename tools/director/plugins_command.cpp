@@ -22,11 +22,11 @@ int plugins(Context& context, const Args& args) {
     // CRegistry reads a hive it cannot use as one without keys; ask the
     // registry itself first, so such a hive is reported with its file and
     // reason instead of as "no plug-ins registered".
-    namespace reg = platform::registry;
-    reg::HKEY key = 0;
-    if (reg::RegOpenKeyEx(reg::HKEY_LOCAL_MACHINE, shell::kPlugInsKey, 0, reg::KEY_ALL_ACCESS, &key) ==
-        reg::ERROR_SUCCESS)
-        reg::RegCloseKey(key);
+    {
+        shell::CRegistry::ScopedKey probe;
+        probe.open(platform::registry::HKEY_LOCAL_MACHINE, shell::kPlugInsKey,
+                   platform::registry::KEY_ALL_ACCESS);
+    }
     shell::CRegistry walk;
     shell::CRegistry values;
     int found = 0;

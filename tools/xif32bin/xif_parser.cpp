@@ -2,6 +2,7 @@
 
 #include "platform/lns/xfb/xfb_file.h"
 #include "platform/runtime/file_replace.h"
+#include "platform/runtime/hex_digit.h"
 #include "platform/runtime/outside_text.h"
 #include "platform/runtime/platform_error.h"
 #include "tools/xif32bin/standard_types.h"
@@ -29,6 +30,10 @@ using platform::lns::xfb::DeviceInterface;
 using platform::lns::xfb::Direction;
 using platform::lns::xfb::LonMarkObjectDef;
 using platform::lns::xfb::NetworkVariableDef;
+using platform::runtime::hexByteValue;
+using platform::runtime::hexDigitValue;
+using platform::runtime::isHexDigit;
+using platform::runtime::isHexText;
 using Bytes = std::vector<std::uint8_t>;
 
 XifError::XifError(std::string fileName, int line, const std::string& message)
@@ -102,15 +107,6 @@ std::optional<long> toInt(const std::string& text) {
     if (ec != std::errc() || ptr != end || begin == end)
         return std::nullopt;
     return value;
-}
-
-int hexDigit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
 }
 
 std::string shown(const std::string& text) {
@@ -234,7 +230,7 @@ class Parser {
         auto toks = tokens(line.text);
         auto octets = toks.empty() ? std::vector<std::string>{} : split(toks.front(), ':');
         bool good = octets.size() == 8 && std::all_of(octets.begin(), octets.end(), [](const std::string& o) {
-                        return o.size() == 2 && hexDigit(o[0]) >= 0 && hexDigit(o[1]) >= 0;
+                        return o.size() == 2 && isHexText(o);
                     });
         if (!good)
             fail(line.number,
@@ -634,13 +630,13 @@ class Parser {
             }
             if ((c == '\\' || c == '0') && i + 1 < t.size() && (t[i + 1] == 'x' || t[i + 1] == 'X'))
                 i += 2;
-            int hi = i < t.size() ? hexDigit(t[i]) : -1;
+            int hi = i < t.size() ? hexDigitValue(t[i]) : -1;
             if (hi < 0)
                 fail(line.number, "not a byte: " + shown(t.substr(i, 8)));
             int value = hi;
             ++i;
-            if (i < t.size() && hexDigit(t[i]) >= 0)
-                value = value * 16 + hexDigit(t[i++]);
+            if (i < t.size() && isHexDigit(t[i]))
+                value = value * 16 + hexDigitValue(t[i++]);
             if (i < t.size() && t[i] != ' ' && t[i] != '\t' && t[i] != ',' && t[i] != '\\')
                 fail(line.number, "not a byte: " + shown(t.substr(i, 8)));
             out.push_back(static_cast<std::uint8_t>(value));
@@ -692,10 +688,10 @@ class Parser {
             i = 1;
         }
         if (i < flags.size()) {
-            if (flags.size() != i + 4 || flags[i] != '\\' || (flags[i + 1] != 'x' && flags[i + 1] != 'X') ||
-                hexDigit(flags[i + 2]) < 0 || hexDigit(flags[i + 3]) < 0)
+            const int byte = flags.size() == i + 4 ? hexByteValue(flags[i + 2], flags[i + 3]) : -1;
+            if (byte < 0 || flags[i] != '\\' || (flags[i + 1] != 'x' && flags[i + 1] != 'X'))
                 bad("the flags must be one byte written \\xHH");
-            cp.flags = static_cast<std::uint8_t>(hexDigit(flags[i + 2]) * 16 + hexDigit(flags[i + 3]));
+            cp.flags = static_cast<std::uint8_t>(byte);
         }
 
         auto type = toInt(trim(fields[3]));

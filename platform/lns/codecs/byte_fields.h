@@ -3,6 +3,7 @@
 // byte first, structure fields in declaration order without padding).
 
 #include "platform/lns/codecs/value_codec.h"
+#include "platform/runtime/word16.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -10,18 +11,18 @@
 namespace platform::lns::codecs {
 
 inline std::uint16_t getU16(const Bytes& raw, std::size_t offset) {
-    return static_cast<std::uint16_t>((raw.at(offset) << 8) | raw.at(offset + 1));
+    return runtime::unsignedWord(raw.at(offset), raw.at(offset + 1));
 }
 
 inline std::int16_t getS16(const Bytes& raw, std::size_t offset) {
-    return static_cast<std::int16_t>(getU16(raw, offset));
+    return runtime::signedWord(raw.at(offset), raw.at(offset + 1));
 }
 
 // Stores the low 16 bits of value.
 inline void putU16(Bytes& raw, std::size_t offset, std::int64_t value) {
-    auto bits = static_cast<std::uint16_t>(value & 0xFFFF);
-    raw.at(offset) = static_cast<std::uint8_t>(bits >> 8);
-    raw.at(offset + 1) = static_cast<std::uint8_t>(bits & 0xFF);
+    const auto [high, low] = runtime::wordBytes(value);
+    raw.at(offset) = high;
+    raw.at(offset + 1) = low;
 }
 
 } // namespace platform::lns::codecs

@@ -1,16 +1,11 @@
 #include "platform/lns/xfb/device_interface.h"
 
-#include <cctype>
+#include "platform/runtime/hex_digit.h"
 
 namespace platform::lns::xfb {
 
 bool isProgramIdText(const std::string& text) {
-    if (text.size() != 16)
-        return false;
-    for (unsigned char c : text)
-        if (!std::isxdigit(c))
-            return false;
-    return true;
+    return text.size() == 16 && runtime::isHexText(text);
 }
 
 } // namespace platform::lns::xfb

@@ -1,6 +1,7 @@
 #include "platform/lns/xfb/xfb_file.h"
 
 #include "platform/runtime/file_replace.h"
+#include "platform/runtime/hex_digit.h"
 #include "platform/runtime/outside_text.h"
 #include "platform/runtime/runtime_errors.h"
 
@@ -43,13 +44,12 @@ std::string escape(const std::string& text) {
 }
 
 std::string hexBytes(const std::vector<std::uint8_t>& bytes) {
-    static const char* digits = "0123456789ABCDEF";
     std::string out;
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         if (i)
             out += ' ';
-        out += digits[bytes[i] >> 4];
-        out += digits[bytes[i] & 15];
+        out += runtime::hexDigitChar(bytes[i] >> 4);
+        out += runtime::hexDigitChar(bytes[i]);
     }
     return out;
 }
@@ -135,9 +135,8 @@ class Reader {
         std::istringstream in(text);
         std::string token;
         while (in >> token) {
-            unsigned value = 0;
-            auto [end, ec] = std::from_chars(token.data(), token.data() + token.size(), value, 16);
-            if (token.size() != 2 || ec != std::errc() || end != token.data() + token.size())
+            const int value = token.size() == 2 ? runtime::hexByteValue(token[0], token[1]) : -1;
+            if (value < 0)
                 fail("bad byte " + runtime::quoteOutsideText(token));
             out.push_back(static_cast<std::uint8_t>(value));
         }
