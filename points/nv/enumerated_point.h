@@ -1,7 +1,8 @@
 #pragma once
 // What SNVT_hvac_mode and SNVT_occupancy share: a point of one enumerated
 // byte, shown by LNS as a table text in its formatted presentation and as the
-// byte's decimal digits in raw text. Each class names its table and formats.
+// byte's decimal digits in raw text. Each class is one short header naming
+// its table and formats.
 
 #include "points/nv/nv_point.h"
 

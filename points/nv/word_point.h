@@ -2,8 +2,9 @@
 // What the number points held in one 16-bit word share (SNVT_count,
 // SNVT_time_min, SNVT_time_sec, SNVT_lev_percent): read in the variable's own
 // format or as raw text "high TAB low", a format they do not know forced to
-// raw, and written back the same way. Each class gives a table of what
-// differs: its names, labels, report forms and scaling.
+// raw, and written back the same way. Each class is one short header with a
+// table of what differs from the defaults: its names, labels, report forms
+// and scaling (snvt_time_min.h is the bare shape).
 
 #include "platform/runtime/error_scope.h"
 #include "points/nv/nv_point.h"
