@@ -16,19 +16,22 @@ namespace {
 
 using platform::runtime::numberToText;
 
-constexpr const char* kUnsupportedDsFormat = ".ReadNV - Unsupported DS format.";
+// Line labels: every statement of NvName and ReadNV; WriteNV's opening, its
+// put and the forced switch's lines, the switch and the raw put after it.
+constexpr int kLabelRead = 0;
+constexpr int kLabelWrite = 10;
+constexpr int kLabelPut = 20;
+constexpr int kLabelForcedPut = 40;
 
 } // namespace
 
 void EnumeratedPoint::setNvName(std::string name) {
     // The device model goes on with the next point either way.
-    ErrorScope scope(errorBoxReporter(table_.className + ".NvName"));
-    scope.step(0, [&] { NvPoint::setNvName(std::move(name)); });
+    setNvNameShowingErrors(std::move(name), table_.className + ".NvName", kLabelRead);
 }
 
 void EnumeratedPoint::setValue(std::uint8_t code) {
-    m_Value = code;
-    m_Changed = true;
+    assignField(m_Value, code);
 }
 
 bool EnumeratedPoint::isFormatted(const std::string& formatName) const {
@@ -38,20 +41,15 @@ bool EnumeratedPoint::isFormatted(const std::string& formatName) const {
 
 void EnumeratedPoint::ReadNV() {
     ClearChangedOnExit clear(m_Changed);
-    ErrorScope scope(errNumberReporter(table_.className + ".ReadNV", m_NvName));
-
-    std::string formatName;
-    scope.step(0, [&] { formatName = m_NV->FormatName(); });
-    scope.step(0, [&] { vIN = m_NV->Value(); });
+    ErrorScope scope(errNumberReporter(table_.className + kReadNvTail, m_NvName));
+    const std::string formatName = readFormatAndValue(scope, kLabelRead, kLabelRead);
 
     if (isFormatted(formatName)) {
         m_Value = table_.codeOf(vIN.str());
-    } else if (isRawFormatName(formatName)) {
+    } else if (isRawFormatName(formatName) ||
+               forceRawAndReread(scope, {table_.className + kDsUnsupportedTail}, kLabelRead, kLabelRead)) {
         // The byte's decimal digits; a variable never read counts as 0.
-        scope.step(0, [&] { m_Value = toByte(vIN); });
-    } else if (forceToRaw(scope, m_NV, {table_.className + kUnsupportedDsFormat}, vIN.str(), 0, 0)) {
-        scope.step(0, [&] { vIN = m_NV->Value(); });
-        scope.step(0, [&] { m_Value = toByte(vIN); });
+        scope.step(kLabelRead, [&] { m_Value = toByte(vIN); });
     }
 }
 
@@ -59,19 +57,17 @@ void EnumeratedPoint::WriteNV() {
     ClearChangedOnExit clear(m_Changed);
     if (!m_Changed)
         return;
-    ErrorScope scope(errorLineReporter(table_.className + ".WriteNV"));
-
-    std::string formatName;
-    scope.step(10, [&] { formatName = m_NV->FormatName(); });
+    ErrorScope scope(errorLineReporter(table_.className + kWriteNvTail));
+    const std::string formatName = formatNameAt(scope, kLabelWrite);
 
     if (isFormatted(formatName)) {
         const std::string text(table_.textOf(m_Value));
-        scope.step(20, [&] { m_NV->setValue(text); });
+        scope.step(kLabelPut, [&] { m_NV->setValue(text); });
     } else if (isRawFormatName(formatName)) {
-        scope.step(20, [&] { m_NV->setValue(numberToText(m_Value)); });
-    } else if (forceToRaw(scope, m_NV, {strToNvLine(table_.className, formatName, vIN.str())}, vIN.str(), 20,
-                          40)) {
-        scope.step(40, [&] { m_NV->setValue(numberToText(m_Value)); });
+        scope.step(kLabelPut, [&] { m_NV->setValue(numberToText(m_Value)); });
+    } else if (forceToRaw(scope, m_NV, {strToNvLine(table_.className, formatName, vIN.str())}, vIN.str(),
+                          kLabelPut, kLabelForcedPut)) {
+        scope.step(kLabelForcedPut, [&] { m_NV->setValue(numberToText(m_Value)); });
     }
 }
 

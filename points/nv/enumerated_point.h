@@ -1,7 +1,8 @@
 #pragma once
 // What SNVT_hvac_mode and SNVT_occupancy share: a point of one enumerated
 // byte, shown by LNS as a table text in its formatted presentation and as the
-// byte's decimal digits in raw text. Each class names its table and formats.
+// byte's decimal digits in raw text. Each class is one short header naming
+// its table and formats.
 
 #include "points/nv/nv_point.h"
 
@@ -14,9 +15,10 @@ namespace points::nv {
 
 class EnumeratedPoint : public NvPoint {
   public:
+    // formattedNames defaults to the class name alone.
     struct Table {
         std::string className;
-        std::vector<std::string> formattedNames;
+        std::vector<std::string> formattedNames{className};
         std::uint8_t (*codeOf)(std::string_view text);
         std::string_view (*textOf)(std::uint8_t code);
     };

@@ -8,7 +8,14 @@ namespace points::nv {
 
 class SNVT_count : public WordPoint {
   public:
-    SNVT_count();
+    SNVT_count() : WordPoint(kTable) {}
+
+  private:
+    static inline const Table kTable{.className = "SNVT_count",
+                                     .readReport = ReadReport::ErrNumber,
+                                     .formatLabel = 10,
+                                     .valueLabel = 15,
+                                     .namesUninitialized = true};
 };
 
 } // namespace points::nv

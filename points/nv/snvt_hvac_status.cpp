@@ -7,7 +7,6 @@
 #include "points/common/forced_switch.h"
 #include "points/common/format_names.h"
 #include "points/common/hvac_tables.h"
-#include "points/common/nv_binding.h"
 #include "points/common/point_reports.h"
 #include "points/common/raw_text.h"
 #include "points/nv/value_fields.h"
@@ -23,10 +22,7 @@ using platform::runtime::leadingNumber;
 using platform::runtime::roundToByte;
 using platform::runtime::textToByte;
 
-constexpr const char* kFormattedName = "SNVT_hvac_status";
-constexpr const char* kReadWhere = "SNVT_hvac_status.ReadNV";
-constexpr const char* kWriteWhere = "SNVT_hvac_status.WriteNV";
-constexpr const char* kUnsupportedDsFormat = "SNVT_hvac_status.ReadNV - Unsupported DS format.";
+constexpr const char* kClass = "SNVT_hvac_status";
 // The two refusals differ by the full stop only; the log tells them apart.
 constexpr const char* kFormattedError = "SNVT_hvac_status.ReadNV - Data Format Error";
 constexpr const char* kRawError = "SNVT_hvac_status.ReadNV - Data Format Error.";
@@ -37,9 +33,10 @@ constexpr std::size_t kFormattedCommas = 6;
 constexpr std::size_t kRawTabs = 11;
 // One step of an output level is 0.005 percent.
 constexpr double kPercentPerStep = 0.005;
+// Line labels: the opening statements, then everything after them.
+constexpr int kReadLabel = 0;
 constexpr int kParseLabel = 40;
 
-// The fields between the delimiters; fields.size() == delimiters + 1.
 // The alarm field: the number at its start, rounded half to even to a byte.
 std::uint8_t alarmByte(const std::string& field) {
     return roundToByte(leadingNumber(field));
@@ -47,60 +44,20 @@ std::uint8_t alarmByte(const std::string& field) {
 
 } // namespace
 
-void SNVT_hvac_status::setNvName(std::string name) {
-    m_NvName = std::move(name);
-    m_NV.set(findNetworkVariable(m_Device, m_NvName));
-}
-
-void SNVT_hvac_status::setheat_output_primary(double value) {
-    m_heat_output_primary = value;
-    m_Changed = true;
-}
-void SNVT_hvac_status::setheat_output_secondary(double value) {
-    m_heat_output_secondary = value;
-    m_Changed = true;
-}
-void SNVT_hvac_status::setcool_output(double value) {
-    m_cool_output = value;
-    m_Changed = true;
-}
-void SNVT_hvac_status::setecon_output(double value) {
-    m_econ_output = value;
-    m_Changed = true;
-}
-void SNVT_hvac_status::setfan_output(double value) {
-    m_fan_output = value;
-    m_Changed = true;
-}
-void SNVT_hvac_status::setin_alarm(std::uint8_t value) {
-    m_in_alarm = value;
-    m_Changed = true;
-}
-void SNVT_hvac_status::setMode(std::uint8_t value) {
-    m_Mode = value;
-    m_Changed = true;
-}
-
-void SNVT_hvac_status::setDevice(std::shared_ptr<platform::lns::AppDevice> device) {
-    m_Device.set(std::move(device));
-}
-
 void SNVT_hvac_status::ReadNV() {
     ClearChangedOnExit clear(m_Changed);
-    ErrorScope scope(errNumberReporter(kReadWhere, m_NvName));
+    ErrorScope scope(errNumberReporter(kClass + std::string(kReadNvTail), m_NvName));
+    const std::string formatName = readFormatAndValue(scope, kReadLabel, kReadLabel);
 
-    std::string formatName;
-    scope.step(0, [&] { formatName = m_NV->FormatName(); });
-    scope.step(0, [&] { vIN = m_NV->Value(); });
-
-    if (formatName == kFormattedName) {
+    if (formatName == kClass)
         ParseFormatted(scope);
-    } else if (isRawFormatName(formatName)) {
+    else if (isRawFormatName(formatName) ||
+             forceRawAndReread(scope, {kClass + std::string(kDsUnsupportedTail)}, kParseLabel, kParseLabel))
         ParseRaw(scope);
-    } else if (forceToRaw(scope, m_NV, {kUnsupportedDsFormat}, vIN.str(), kParseLabel, kParseLabel)) {
-        scope.step(kParseLabel, [&] { vIN = m_NV->Value(); });
-        ParseRaw(scope);
-    }
+}
+
+std::array<double*, 5> SNVT_hvac_status::Outputs() {
+    return {&m_heat_output_primary, &m_heat_output_secondary, &m_cool_output, &m_econ_output, &m_fan_output};
 }
 
 void SNVT_hvac_status::ParseFormatted(ErrorScope& scope) {
@@ -113,8 +70,7 @@ void SNVT_hvac_status::ParseFormatted(ErrorScope& scope) {
     const auto fields = fieldsAt(text, commas);
     m_ModeText = fields[0];
     m_Mode = hvacModeCode(m_ModeText);
-    const std::array<double*, 5> outputs = {&m_heat_output_primary, &m_heat_output_secondary, &m_cool_output,
-                                            &m_econ_output, &m_fan_output};
+    const auto outputs = Outputs();
     for (std::size_t i = 0; i < outputs.size(); ++i)
         scope.step(kParseLabel, [&] { *outputs[i] = leadingNumber(fields[i + 1]); });
     scope.step(kParseLabel, [&] { m_in_alarm = alarmByte(fields[6]); });
@@ -135,8 +91,7 @@ void SNVT_hvac_status::ParseRaw(ErrorScope& scope) {
         if (i == 0 && converted)
             m_Mode = bytes[0];
     }
-    const std::array<double*, 5> outputs = {&m_heat_output_primary, &m_heat_output_secondary, &m_cool_output,
-                                            &m_econ_output, &m_fan_output};
+    const auto outputs = Outputs();
     for (std::size_t i = 0; i < outputs.size(); ++i)
         *outputs[i] = signedWord(bytes[1 + 2 * i], bytes[2 + 2 * i]) * kPercentPerStep;
     scope.step(kParseLabel, [&] { m_in_alarm = alarmByte(fields[kRawTabs]); });
@@ -146,9 +101,8 @@ void SNVT_hvac_status::WriteNV() {
     ClearChangedOnExit clear(m_Changed);
     if (!m_Changed)
         return;
-    ErrorScope scope(errorLineReporter(kWriteWhere));
-    std::string formatName;
-    scope.step(0, [&] { formatName = m_NV->FormatName(); });
+    ErrorScope scope(errorLineReporter(kClass + std::string(kWriteNvTail)));
+    const std::string formatName = formatNameAt(scope, kReadLabel);
     platform::runtime::writeLog(kNotImplementedPrefix + formatName + kNotImplementedSuffix);
 }
 

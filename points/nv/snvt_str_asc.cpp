@@ -9,42 +9,38 @@ namespace points::nv {
 
 namespace {
 
-constexpr const char* kReadNV = "SNVT_str_asc.ReadNV";
-constexpr const char* kWriteNV = "SNVT_str_asc.WriteNV";
+// The class, its format and the StrToNV line's prefix share one name.
 constexpr const char* kClass = "SNVT_str_asc";
-constexpr const char* kFormatName = "SNVT_str_asc";
-constexpr const char* kResetFormatLine =
-    "SNVT_str_asc.ReadNV - Unsupported format. Reset format in browser..";
-constexpr const char* kUnsupportedDsLine = "SNVT_str_asc.ReadNV - Unsupported DS format.";
+constexpr const char* kFormatName = kClass;
 constexpr std::size_t kMaxLength = 30;
+// Every statement has the one line label.
+constexpr int kLabel = 0;
 
 } // namespace
 
 using platform::runtime::writeLog;
 
 void SNVT_str_asc::setValue(std::string value) {
-    m_Value = std::move(value);
-    m_Changed = true;
+    assignField(m_Value, std::move(value));
 }
 
 void SNVT_str_asc::ReadNV() {
     ClearChangedOnExit clear(m_Changed);
-    ErrorScope scope(errNumberReporter(kReadNV, m_NvName));
-    std::string name;
-    scope.step(0, [&] { name = m_NV->FormatName(); });
+    ErrorScope scope(errNumberReporter(kClass + std::string(kReadNvTail), m_NvName));
+    std::string name = formatNameAt(scope, kLabel);
     // The text is only read in its own format; raw text is never parsed.
     if (name != kFormatName) {
-        scope.step(0, [&] { m_NV->setFormatName(kFormatName); });
-        scope.step(0, [&] { name = m_NV->FormatName(); });
+        scope.step(kLabel, [&] { m_NV->setFormatName(kFormatName); });
+        name = formatNameAt(scope, kLabel);
     }
-    scope.step(0, [&] { vIN = m_NV->Value(); });
+    scope.step(kLabel, [&] { vIN = m_NV->Value(); });
 
     if (name != kFormatName) {
-        writeLog(kUnsupportedDsLine);
+        writeLog(kClass + std::string(kDsUnsupportedTail));
         return;
     }
     if (vIN.str().size() > kMaxLength)
-        writeLog(kResetFormatLine);
+        writeLog(kClass + std::string(kResetInBrowserTail));
     else
         m_Value = vIN.str();
 }
@@ -53,11 +49,10 @@ void SNVT_str_asc::WriteNV() {
     if (!m_Changed)
         return;
     ClearChangedOnExit clear(m_Changed);
-    ErrorScope scope(errorLineReporter(kWriteNV));
-    std::string name;
-    scope.step(0, [&] { name = m_NV->FormatName(); });
+    ErrorScope scope(errorLineReporter(kClass + std::string(kWriteNvTail)));
+    const std::string name = formatNameAt(scope, kLabel);
     if (name == kFormatName)
-        scope.step(0, [&] { m_NV->setValue(m_Value); });
+        scope.step(kLabel, [&] { m_NV->setValue(m_Value); });
     else
         writeLog(strToNvLine(kClass, name, vIN.str()));
 }

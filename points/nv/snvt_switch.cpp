@@ -7,7 +7,6 @@
 #include "points/common/changed_flag.h"
 #include "points/common/forced_switch.h"
 #include "points/common/format_names.h"
-#include "points/common/nv_binding.h"
 #include "points/common/point_reports.h"
 #include "points/common/raw_text.h"
 
@@ -15,14 +14,25 @@ namespace points::nv {
 
 namespace {
 
-constexpr const char* kReadNV = "SNVT_switch.ReadNV";
-constexpr const char* kWriteNV = "SNVT_switch.WriteNV >";
 constexpr const char* kClass = "SNVT_switch";
-constexpr const char* kResetFormatLine = "SNVT_switch.ReadNV - Unsupported format. Reset format in browser..";
-constexpr const char* kUnsupportedDsLine = "SNVT_switch.ReadNV - Unsupported DS format.";
+constexpr const char* kWriteNV = "SNVT_switch.WriteNV >";
 constexpr const char* kAttemptingPrefix = "            Attempting to force >";
 constexpr const char* kAttemptingTail = "< to >RAW< DSformatType...";
 constexpr const char* kLevelPattern = "0.0";
+
+// Line labels. ReadNV: the opening, the formatted level and state (the
+// state's also the forced switch's lines), the switch and the raw fields.
+// WriteNV: the opening and the formatted text, its put, the forced switch's
+// lines and the switch, the raw text and its put.
+struct ReadLabels {
+    int opening, level, state, forceSwitch, rawFields;
+};
+struct WriteLabels {
+    int opening, formattedPut, forceLines, forceSwitch, rawText, rawPut;
+};
+constexpr ReadLabels kRead{.opening = 0, .level = 44, .state = 52, .forceSwitch = 800, .rawFields = 930};
+constexpr WriteLabels kWrite{
+    .opening = 0, .formattedPut = 40, .forceLines = 50, .forceSwitch = 60, .rawText = 70, .rawPut = 80};
 
 bool isFormatted(const std::string& name) {
     return name == "#0000000000000000[0].SNVT_switch" || name == "SNVT_switch";
@@ -41,31 +51,10 @@ using platform::runtime::leadingNumber;
 using platform::runtime::roundToInt16;
 using platform::runtime::writeLog;
 
-void SNVT_switch::setNvName(std::string name) {
-    m_NvName = std::move(name);
-    m_NV.set(findNetworkVariable(m_Device, m_NvName));
-}
-
-void SNVT_switch::setState(std::int16_t state) {
-    m_State = state;
-    m_Changed = true;
-}
-
-void SNVT_switch::setValue(double value) {
-    m_Value = value;
-    m_Changed = true;
-}
-
-void SNVT_switch::setDevice(std::shared_ptr<platform::lns::AppDevice> device) {
-    m_Device.set(std::move(device));
-}
-
 void SNVT_switch::ReadNV() {
     ClearChangedOnExit clear(m_Changed);
-    ErrorScope scope(errNumberReporter(kReadNV, m_NvName));
-    std::string name;
-    scope.step(0, [&] { name = m_NV->FormatName(); });
-    scope.step(0, [&] { vIN = m_NV->Value(); });
+    ErrorScope scope(errNumberReporter(kClass + std::string(kReadNvTail), m_NvName));
+    const std::string name = readFormatAndValue(scope, kRead.opening, kRead.opening);
 
     if (isFormatted(name)) {
         const std::string text = vIN.str();
@@ -73,18 +62,18 @@ void SNVT_switch::ReadNV() {
             const auto parts = splitAtFirst(text, ' ');
             const std::string& level = parts.first;
             const std::string& state = parts.second;
-            scope.step(44, [&] { m_Value = leadingNumber(level); });
-            scope.step(52, [&] { m_State = roundToInt16(leadingNumber(state)); });
+            scope.step(kRead.level, [&] { m_Value = leadingNumber(level); });
+            scope.step(kRead.state, [&] { m_State = roundToInt16(leadingNumber(state)); });
         } else {
-            writeLog(kResetFormatLine);
+            writeLog(kClass + std::string(kResetInBrowserTail));
         }
         return;
     }
     if (!isRawFormatName(name)) {
-        const ForcedSwitchLines lines{kUnsupportedDsLine, kAttemptingPrefix + name + kAttemptingTail};
-        if (!forceToRaw(scope, m_NV, lines, vIN.str(), 52, 800))
+        const ForcedSwitchLines lines{kClass + std::string(kDsUnsupportedTail),
+                                      kAttemptingPrefix + name + kAttemptingTail};
+        if (!forceRawAndReread(scope, lines, kRead.state, kRead.forceSwitch))
             return;
-        scope.step(800, [&] { vIN = m_NV->Value(); });
     }
     parseRaw(scope);
 }
@@ -92,42 +81,41 @@ void SNVT_switch::ReadNV() {
 void SNVT_switch::parseRaw(ErrorScope& scope) {
     const std::string text = vIN.str();
     if (countDelimiters(text, kTab, 2) != 1) {
-        writeLog(kResetFormatLine);
+        writeLog(kClass + std::string(kResetInBrowserTail));
         return;
     }
     const auto parts = splitAtFirst(text, kTab);
     const std::string& level = parts.first;
     const std::string& state = parts.second;
-    scope.step(930, [&] { m_Value = leadingNumber(level) / 2; });
-    scope.step(930, [&] { m_State = roundToInt16(leadingNumber(state)); });
+    scope.step(kRead.rawFields, [&] { m_Value = leadingNumber(level) / 2; });
+    scope.step(kRead.rawFields, [&] { m_State = roundToInt16(leadingNumber(state)); });
 }
 
 void SNVT_switch::WriteNV() {
     ClearChangedOnExit clear(m_Changed);
     ErrorScope scope(errorLineReporter(kWriteNV + m_NvName + kLineEnd));
-    std::string name;
-    scope.step(0, [&] { name = m_NV->FormatName(); });
+    const std::string name = formatNameAt(scope, kWrite.opening);
 
     if (isFormatted(name)) {
         std::string vOut;
-        if (scope.step(0, [&] {
+        if (scope.step(kWrite.opening, [&] {
                 vOut =
                     platform::runtime::formatNumber(m_Value, kLevelPattern) + " " + std::to_string(m_State);
             }))
-            scope.step(40, [&] { m_NV->setValue(vOut); });
+            scope.step(kWrite.formattedPut, [&] { m_NV->setValue(vOut); });
         return;
     }
     if (!isRawFormatName(name)) {
         const ForcedSwitchLines lines{strToNvLine(kClass, name, vIN.str())};
-        if (!forceToRaw(scope, m_NV, lines, vIN.str(), 50, 60))
+        if (!forceToRaw(scope, m_NV, lines, vIN.str(), kWrite.forceLines, kWrite.forceSwitch))
             return;
     }
     // Only bytes go out: the level in half-percent steps rounded, the null state as 255.
     std::string vOut;
-    if (scope.step(70, [&] {
+    if (scope.step(kWrite.rawText, [&] {
             vOut = rawText({platform::runtime::roundToByte(m_Value * 2), stateByte(m_State)});
         }))
-        scope.step(80, [&] { m_NV->setValue(vOut); });
+        scope.step(kWrite.rawPut, [&] { m_NV->setValue(vOut); });
 }
 
 } // namespace points::nv

@@ -10,7 +10,14 @@ namespace points::nv {
 
 class SNVT_temp_p : public TempPoint {
   public:
-    SNVT_temp_p();
+    SNVT_temp_p() : TempPoint(kTable) {}
+
+  private:
+    static constexpr Table kTable{.className = "SNVT_temp_p",
+                                  .errNumberReads = true,
+                                  .tracesDelimiters = true,
+                                  .tracedWrite = true,
+                                  .logsNegativeSwitchErrors = true};
 };
 
 } // namespace points::nv

@@ -10,7 +10,10 @@ namespace points::nv {
 
 class SNVT_temp_p_US_diff : public TempPoint {
   public:
-    SNVT_temp_p_US_diff();
+    SNVT_temp_p_US_diff() : TempPoint(kTable) {}
+
+  private:
+    static constexpr Table kTable{.className = "SNVT_temp_p_US_diff", .difference = true};
 };
 
 } // namespace points::nv

@@ -7,13 +7,14 @@
 #include "points/common/fahrenheit.h"
 #include "points/common/forced_switch.h"
 #include "points/common/format_names.h"
-#include "points/common/nv_binding.h"
 #include "points/common/point_reports.h"
 #include "points/common/raw_text.h"
 #include "points/common/unit_switch.h"
 #include "points/nv/value_fields.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <string_view>
 #include <vector>
 
 namespace points::nv {
@@ -26,24 +27,24 @@ using platform::runtime::textToByte;
 
 using platform::runtime::writeLog;
 
-constexpr const char* kSiName = "SNVT_temp_setpt#SI";
-constexpr const char* kUsDiffName = "SNVT_temp_setpt#US_diff";
-constexpr const char* kUsName = "SNVT_temp_setpt#US";
-constexpr const char* kBareName = "SNVT_temp_setpt";
-constexpr const char* kUsDiffSuffix = "#US_diff";
+constexpr const char* kClass = "SNVT_temp_setpt";
 constexpr const char* kShiftVariable = "nvoSetptShift";
+// The presentations of a difference take the values as they are; the
+// absolute Fahrenheit ones carry the shift variable's values 32 F up.
+constexpr std::array<std::string_view, 2> kDifferenceNames{"SNVT_temp_setpt#SI", "SNVT_temp_setpt#US_diff"};
+constexpr std::array<std::string_view, 2> kAbsoluteNames{"SNVT_temp_setpt#US", "SNVT_temp_setpt"};
+constexpr const char* kUsDiffSuffix = "#US_diff";
+
+bool isOneOf(const std::array<std::string_view, 2>& names, const std::string& name) {
+    return std::ranges::find(names, name) != names.end();
+}
 
 constexpr const char* kCantFind = "SNVT_temp_setpt-Can't find ";
-constexpr const char* kReadWhere = "SNVT_temp_setpt.ReadNV";
-constexpr const char* kWriteWhere = "SNVT_temp_setpt.WriteNV";
 constexpr const char* kSetFormatTypeTitle = "SNVT_temp_setpt.SetFormatType";
 constexpr const char* kStrToNvPrefix = "SNVT_temp";
-constexpr const char* kUnsupportedDsFormat = "SNVT_temp_setpt.ReadNV - Unsupported DS format.";
 constexpr const char* kDataFormatError = "SNVT_temp_setpt.ReadNV - Data Format Error.";
 constexpr const char* kRawNotSupported =
     "SNVT_temp_setpt.ReadNV - RAW type not yet supported force to another type???";
-constexpr const char* kUnsupportedFormat =
-    "SNVT_temp_setpt.ReadNV - Unsupported format. Reset format in browser..";
 constexpr const char* kOccupiedCoolPrefix = "SNVT_temp_setpt.ReadNV - m_occupied_cool=>";
 constexpr const char* kVOutPrefix = "SNVT_temp_setpt.WriteNV - ";
 
@@ -71,37 +72,11 @@ double toHundredthsCelsius(double value, bool difference) {
 } // namespace
 
 void SNVT_temp_setpt::setNvName(std::string name) {
-    m_NvName = std::move(name);
     try {
-        m_NV.set(findNetworkVariable(m_Device, m_NvName));
+        NvPoint::setNvName(std::move(name));
     } catch (...) {
         writeLog(kCantFind + m_NvName);
     }
-}
-
-void SNVT_temp_setpt::setoccupied_cool(double value) {
-    m_occupied_cool = value;
-    m_Changed = true;
-}
-void SNVT_temp_setpt::setunoccupied_cool(double value) {
-    m_unoccupied_cool = value;
-    m_Changed = true;
-}
-void SNVT_temp_setpt::setstandby_cool(double value) {
-    m_standby_cool = value;
-    m_Changed = true;
-}
-void SNVT_temp_setpt::setoccupied_heat(double value) {
-    m_occupied_heat = value;
-    m_Changed = true;
-}
-void SNVT_temp_setpt::setunoccupied_heat(double value) {
-    m_unoccupied_heat = value;
-    m_Changed = true;
-}
-void SNVT_temp_setpt::setstandby_heat(double value) {
-    m_standby_heat = value;
-    m_Changed = true;
 }
 
 void SNVT_temp_setpt::setSI(bool si) {
@@ -112,10 +87,6 @@ void SNVT_temp_setpt::setSI(bool si) {
 bool SNVT_temp_setpt::SI() {
     m_SI = isSiFormatName(m_NV->FormatName());
     return m_SI;
-}
-
-void SNVT_temp_setpt::setDevice(std::shared_ptr<platform::lns::AppDevice> device) {
-    m_Device.set(std::move(device));
 }
 
 void SNVT_temp_setpt::SetFormatType(bool si) {
@@ -149,21 +120,21 @@ bool SNVT_temp_setpt::WritesShiftVariable() const {
 
 void SNVT_temp_setpt::ReadNV() {
     ClearChangedOnExit clear(m_Changed);
-    ErrorScope scope(errNumberReporter(kReadWhere, m_NvName));
+    ErrorScope scope(errNumberReporter(kClass + std::string(kReadNvTail), m_NvName));
 
     scope.step(kReadLabel, [&] { m_FormatName = m_NV->FormatName(); });
     scope.step(kReadLabel, [&] { m_SI = isSiFormatName(m_NV->FormatName()); });
     SetFormatType(m_SI);
     scope.step(kReadLabel, [&] { vIN = m_NV->Value(); });
 
-    if (m_FormatName == kSiName || m_FormatName == kUsDiffName) {
+    if (isOneOf(kDifferenceNames, m_FormatName)) {
         ParseFormatted(scope, kDiffParseLabel, false);
-    } else if (m_FormatName == kUsName || m_FormatName == kBareName) {
+    } else if (isOneOf(kAbsoluteNames, m_FormatName)) {
         ParseFormatted(scope, kLaterLabel, true);
     } else if (isRawFormatName(m_FormatName)) {
         ReadRaw(scope);
-    } else if (forceToRaw(scope, m_NV, {kUnsupportedDsFormat}, vIN.str(), kLaterLabel, kLaterLabel)) {
-        scope.step(kLaterLabel, [&] { vIN = m_NV->Value(); });
+    } else if (forceRawAndReread(scope, {kClass + std::string(kDsUnsupportedTail)}, kLaterLabel,
+                                 kLaterLabel)) {
         ReadRaw(scope);
     }
 }
@@ -192,7 +163,7 @@ void SNVT_temp_setpt::ReadRaw(ErrorScope& scope) {
     const std::string& text = vIN.str();
     const auto tabs = findDelimiters(text, kTab, kRawTabs + 1);
     if (tabs.size() != kRawTabs) {
-        writeLog(kUnsupportedFormat);
+        writeLog(kClass + std::string(kResetInBrowserTail));
         return;
     }
     const auto fields = fieldsAt(text, tabs);
@@ -215,12 +186,12 @@ void SNVT_temp_setpt::WriteNV() {
     ClearChangedOnExit clear(m_Changed);
     if (!m_Changed)
         return;
-    ErrorScope scope(errorLineReporter(kWriteWhere));
+    ErrorScope scope(errorLineReporter(kClass + std::string(kWriteNvTail)));
 
     scope.step(kWriteLabel, [&] { m_FormatName = m_NV->FormatName(); });
 
-    const bool absoluteFahrenheit = m_FormatName == kUsName || m_FormatName == kBareName;
-    if (absoluteFahrenheit || m_FormatName == kSiName || m_FormatName == kUsDiffName) {
+    const bool absoluteFahrenheit = isOneOf(kAbsoluteNames, m_FormatName);
+    if (absoluteFahrenheit || isOneOf(kDifferenceNames, m_FormatName)) {
         // The shift goes back through the absolute presentation it was read
         // from, so a value written back unchanged arrives unchanged.
         const bool shift = absoluteFahrenheit && WritesShiftVariable();

@@ -9,44 +9,30 @@
 // reads and adds it back when it writes; raw text is decoded the same way,
 // so the six values never depend on the presentation the server chose.
 
-#include "points/common/bound_object.h"
-#include "points/common/value_text.h"
+#include "points/nv/nv_point.h"
 
 #include <array>
-#include <memory>
 #include <string>
-
-namespace platform::lns {
-class AppDevice;
-class NetworkVariable;
-} // namespace platform::lns
-
-namespace platform::runtime {
-class ErrorScope;
-}
 
 namespace points::nv {
 
-class SNVT_temp_setpt {
+class SNVT_temp_setpt : public NvPoint {
   public:
     // Logs a name the device does not have and stays as it was.
     void setNvName(std::string name);
-    const std::string& NvName() const { return m_NvName; }
 
-    void setoccupied_cool(double value);
+    void setoccupied_cool(double value) { assignField(m_occupied_cool, value); }
     double occupied_cool() const { return m_occupied_cool; }
-    void setunoccupied_cool(double value);
+    void setunoccupied_cool(double value) { assignField(m_unoccupied_cool, value); }
     double unoccupied_cool() const { return m_unoccupied_cool; }
-    void setstandby_cool(double value);
+    void setstandby_cool(double value) { assignField(m_standby_cool, value); }
     double standby_cool() const { return m_standby_cool; }
-    void setoccupied_heat(double value);
+    void setoccupied_heat(double value) { assignField(m_occupied_heat, value); }
     double occupied_heat() const { return m_occupied_heat; }
-    void setunoccupied_heat(double value);
+    void setunoccupied_heat(double value) { assignField(m_unoccupied_heat, value); }
     double unoccupied_heat() const { return m_unoccupied_heat; }
-    void setstandby_heat(double value);
+    void setstandby_heat(double value) { assignField(m_standby_heat, value); }
     double standby_heat() const { return m_standby_heat; }
-
-    bool Changed() const { return m_Changed; }
 
     // True switches a "#US" or "#US_diff" presentation to "#SI", False an
     // "#SI" one to "#US_diff"; works on the name the last read or write saw.
@@ -57,8 +43,6 @@ class SNVT_temp_setpt {
     void WriteNV();
     void ReadNV();
 
-    void setDevice(std::shared_ptr<platform::lns::AppDevice> device);
-
   private:
     void SetFormatType(bool si);
     std::array<double*, 6> StructureFields();
@@ -68,17 +52,12 @@ class SNVT_temp_setpt {
     void ReadRaw(platform::runtime::ErrorScope& scope);
     void WriteRaw(platform::runtime::ErrorScope& scope);
 
-    BoundObject<platform::lns::AppDevice> m_Device;
-    BoundObject<platform::lns::NetworkVariable> m_NV;
-    VariantText vIN;
-    bool m_Changed = false;
     double m_occupied_cool = 0;
     double m_standby_cool = 0;
     double m_unoccupied_cool = 0;
     double m_occupied_heat = 0;
     double m_standby_heat = 0;
     double m_unoccupied_heat = 0;
-    std::string m_NvName;
     bool m_SI = false;
     std::string m_FormatName;
     std::string m_BaseName;

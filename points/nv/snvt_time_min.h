@@ -7,7 +7,10 @@ namespace points::nv {
 
 class SNVT_time_min : public WordPoint {
   public:
-    SNVT_time_min();
+    SNVT_time_min() : WordPoint(kTable) {}
+
+  private:
+    static inline const Table kTable{.className = "SNVT_time_min"};
 };
 
 } // namespace points::nv

@@ -7,7 +7,6 @@
 #include "points/common/forced_switch.h"
 #include "points/common/format_names.h"
 #include "points/common/hvac_tables.h"
-#include "points/common/nv_binding.h"
 #include "points/common/point_reports.h"
 #include "points/common/raw_text.h"
 #include "points/nv/value_fields.h"
@@ -27,14 +26,11 @@ using platform::runtime::roundToInt32;
 
 using platform::runtime::writeLog;
 
-constexpr const char* kFormattedName = "SNVT_tod_event";
+constexpr const char* kClass = "SNVT_tod_event";
 constexpr const char* kNvNameTitle = "SNVT_tod_event.NvName";
-constexpr const char* kWriteWhere = "SNVT_tod_event.WriteNV";
-constexpr const char* kUnsupportedDsFormat = "SNVT_tod_event.ReadNV - Unsupported DS format.";
 // The refusal of a text of the wrong shape carries the switch class's text.
 constexpr const char* kUnsupportedFormat =
     "SNVT_switch.ReadNV - Unsupported format. Reset format in browser..";
-constexpr const char* kStrToNvPrefix = "SNVT_tod_event";
 constexpr const char* kReadFailedPrefix = "            Failed...  >";
 constexpr const char* kReadFailedInfix = "< DSFormatType = >";
 constexpr const char* kTimeTooLargePrefix = "SNVT_tod_event.WriteNV - time_to_next_state >";
@@ -44,6 +40,8 @@ constexpr std::size_t kFormattedCommas = 2;
 constexpr std::size_t kRawTabs = 3;
 constexpr std::int32_t kMaxTime = 65535;
 
+// Line labels.
+constexpr int kBindLabel = 0;
 constexpr int kReadLabel = 10;
 constexpr int kParseLabel = 34;
 constexpr int kFormatLabel = 10;
@@ -55,26 +53,7 @@ constexpr int kRawPutLabel = 54;
 } // namespace
 
 void SNVT_tod_event::setNvName(std::string name) {
-    m_NvName = std::move(name);
-    ErrorScope scope(errorBoxReporter(kNvNameTitle));
-    scope.step(0, [&] { m_NV.set(findNetworkVariable(m_Device, m_NvName)); });
-}
-
-void SNVT_tod_event::setcurrent_state(std::uint8_t value) {
-    m_current_state = value;
-    m_Changed = true;
-}
-void SNVT_tod_event::setnext_state(std::uint8_t value) {
-    m_next_state = value;
-    m_Changed = true;
-}
-void SNVT_tod_event::settime_to_next_state(double value) {
-    m_time_to_next_state = value;
-    m_Changed = true;
-}
-
-void SNVT_tod_event::setDevice(std::shared_ptr<platform::lns::AppDevice> device) {
-    m_Device.set(std::move(device));
+    setNvNameShowingErrors(std::move(name), kNvNameTitle, kBindLabel);
 }
 
 void SNVT_tod_event::ReadNV() {
@@ -83,11 +62,9 @@ void SNVT_tod_event::ReadNV() {
     // yet" one included.
     ErrorScope scope(namedReadReporter(m_NvName));
 
-    std::string formatName;
-    scope.step(kReadLabel, [&] { formatName = m_NV->FormatName(); });
-    scope.step(kReadLabel, [&] { vIN = m_NV->Value(); });
+    const std::string formatName = readFormatAndValue(scope, kReadLabel, kReadLabel);
 
-    if (formatName == kFormattedName) {
+    if (formatName == kClass) {
         ParseFormatted(scope);
         return;
     }
@@ -95,7 +72,7 @@ void SNVT_tod_event::ReadNV() {
         ParseRaw(scope);
         return;
     }
-    scope.step(kParseLabel, [&] { writeLog(kUnsupportedDsFormat); });
+    scope.step(kParseLabel, [&] { writeLog(kClass + std::string(kDsUnsupportedTail)); });
     scope.step(kParseLabel, [&] { writeLog(dataLine(vIN.str())); });
     scope.step(kParseLabel, [&] { writeLog(kAttemptingLine); });
     if (setRawAndCheck(scope, m_NV, kParseLabel)) {
@@ -141,12 +118,10 @@ void SNVT_tod_event::WriteNV() {
     ClearChangedOnExit clear(m_Changed);
     if (!m_Changed)
         return;
-    ErrorScope scope(errorLineReporter(kWriteWhere));
+    ErrorScope scope(errorLineReporter(kClass + std::string(kWriteNvTail)));
+    const std::string formatName = formatNameAt(scope, kFormatLabel);
 
-    std::string formatName;
-    scope.step(kFormatLabel, [&] { formatName = m_NV->FormatName(); });
-
-    if (formatName == kFormattedName) {
+    if (formatName == kClass) {
         std::string vOut;
         scope.step(kFormatLabel, [&] {
             vOut = std::string(occupancyText(m_current_state)) + ',' +
@@ -155,8 +130,8 @@ void SNVT_tod_event::WriteNV() {
         scope.step(kPutLabel, [&] { m_NV->setValue(vOut); });
     } else if (isRawFormatName(formatName)) {
         WriteRaw(scope);
-    } else if (forceToRaw(scope, m_NV, {strToNvLine(kStrToNvPrefix, formatName, vIN.str())}, vIN.str(),
-                          kPutLabel, kSwitchLabel)) {
+    } else if (forceToRaw(scope, m_NV, {strToNvLine(kClass, formatName, vIN.str())}, vIN.str(), kPutLabel,
+                          kSwitchLabel)) {
         WriteRaw(scope);
     }
 }

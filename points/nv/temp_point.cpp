@@ -4,6 +4,7 @@
 #include "platform/runtime/conversions.h"
 #include "platform/runtime/log_sink.h"
 #include "points/common/changed_flag.h"
+#include "points/common/fahrenheit.h"
 #include "points/common/forced_switch.h"
 #include "points/common/format_names.h"
 #include "points/common/point_reports.h"
@@ -18,7 +19,6 @@ namespace {
 using platform::runtime::writeLog;
 
 constexpr const char* kStrToNvPrefix = "SNVT_temp";
-constexpr const char* kResetFormatTail = ".ReadNV - Unsupported format. Reset format in browser..";
 constexpr const char* kUnsupportedFormatTail = "< is an unsupported Format";
 constexpr const char* kCase1 = "Case 1-Delimiters in vIN=>";
 constexpr const char* kCase2 = "Case 2-Delimiters in vIN=>";
@@ -34,6 +34,18 @@ constexpr int kLabelWrite = 10;
 constexpr int kLabelWriteGroup2 = 22;
 constexpr int kLabelForce = 30;
 
+constexpr double kHundredths = 100;
+
+double fromRaw(std::int32_t hundredths, bool difference) {
+    const double celsius = hundredths / kHundredths;
+    return difference ? celsiusDiffToFahrenheit(celsius) : celsiusToFahrenheit(celsius);
+}
+
+double toRaw(double fahrenheit, bool difference) {
+    return difference ? fahrenheitDiffToCelsiusSteps(fahrenheit, kHundredths)
+                      : fahrenheitToCelsiusSteps(fahrenheit, kHundredths);
+}
+
 } // namespace
 
 std::string TempPoint::where(const char* procedure) const {
@@ -41,8 +53,7 @@ std::string TempPoint::where(const char* procedure) const {
 }
 
 void TempPoint::setValue(double value) {
-    m_Value = value;
-    m_Changed = true;
+    assignField(m_Value, value);
 }
 
 void TempPoint::setSI(bool si) {
@@ -59,8 +70,8 @@ void TempPoint::ReadNV() {
     ClearChangedOnExit clear(m_Changed);
     // Without the Err.Number form every error is logged, the value not yet
     // available included.
-    ErrorScope scope(table_->errNumberReads ? errNumberReporter(where(".ReadNV"), m_NvName)
-                                            : errorLineReporter(where(".ReadNV")));
+    ErrorScope scope(table_->errNumberReads ? errNumberReporter(where(kReadNvTail), m_NvName)
+                                            : errorLineReporter(where(kReadNvTail)));
     scope.step(kLabelRead, [&] { m_FormatName = m_NV->FormatName(); });
     scope.step(kLabelRead, [&] { m_SI = isSiFormatName(m_NV->FormatName()); });
     scope.step(kLabelRead, [&] { vIN = m_NV->Value(); });
@@ -74,50 +85,52 @@ void TempPoint::ReadNV() {
                          std::to_string(tabs[n]));
         }
         if (!tabs.empty())
-            writeLog(where(kResetFormatTail));
+            writeLog(where(kResetInBrowserTail));
         else if (group1)
             scope.step(kLabelGroup1, [&] { m_Value = toDouble(vIN); });
         else
-            scope.step(kLabelGroup2, [&] { m_Value = table_->fromAbsolute(toDouble(vIN)); });
+            scope.step(kLabelGroup2, [&] {
+                const double fahrenheit = toDouble(vIN);
+                m_Value = table_->difference ? fahrenheit - kFahrenheitZero : fahrenheit;
+            });
         return;
     }
     if (!isRawFormatName(m_FormatName)) {
-        const ForcedSwitchLines lines{">" + m_FormatName + kUnsupportedFormatTail};
-        if (!forceToRaw(scope, m_NV, lines, vIN.str(), kLabelRaw, kLabelRaw))
+        if (!forceRawAndReread(scope, {">" + m_FormatName + kUnsupportedFormatTail}, kLabelRaw, kLabelRaw))
             return;
-        scope.step(kLabelRaw, [&] { vIN = m_NV->Value(); });
     }
     parseRaw(scope, kLabelRaw);
 }
 
 void TempPoint::parseRaw(ErrorScope& scope, int label) {
     if (countDelimiters(vIN.str(), kTab, 1) == 0) {
-        writeLog(where(kResetFormatTail));
+        writeLog(where(kResetInBrowserTail));
         return;
     }
     const auto [high, low] = readRawWord(scope, vIN.str(), label);
-    m_Value = table_->fromRaw(signedWord(high, low));
+    m_Value = fromRaw(signedWord(high, low), table_->difference);
 }
 
 void TempPoint::WriteNV() {
     if (!m_Changed)
         return;
     ClearChangedOnExit clear(m_Changed);
-    ErrorScope scope(errorLineReporter(where(".WriteNV")));
+    ErrorScope scope(errorLineReporter(where(kWriteNvTail)));
+    // A failed read keeps the name the last read or write saw.
     scope.step(kLabelWrite, [&] { m_FormatName = m_NV->FormatName(); });
     if (inTempPGroup1(m_FormatName)) {
         scope.step(kLabelWrite, [&] { m_NV->setValue(m_Value); });
         return;
     }
     if (inTempPGroup2(m_FormatName)) {
-        if (table_->absoluteOffset == 0) {
+        if (!table_->difference) {
             scope.step(kLabelWriteGroup2, [&] { m_NV->setValue(m_Value); });
             return;
         }
         // Whole degrees; a sum that does not fit is reported and nothing is sent.
         std::int32_t absolute = 0;
         if (scope.step(kLabelWrite,
-                       [&] { absolute = platform::runtime::roundToInt32(m_Value + table_->absoluteOffset); }))
+                       [&] { absolute = platform::runtime::roundToInt32(m_Value + kFahrenheitZero); }))
             scope.step(kLabelWriteGroup2, [&] { m_NV->setValue(absolute); });
         return;
     }
@@ -126,7 +139,7 @@ void TempPoint::WriteNV() {
         if (!forceToRaw(scope, m_NV, lines, vIN.str(), kLabelForce, kLabelForce))
             return;
     }
-    putRawWord(scope, table_->toRaw(m_Value), WordKind::Signed, kLabelRaw,
+    putRawWord(scope, toRaw(m_Value, table_->difference), WordKind::Signed, kLabelRaw,
                table_->tracedWrite ? where(".WriteNV - ") : "");
 }
 

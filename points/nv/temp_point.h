@@ -3,37 +3,36 @@
 // SNVT_temp_p_US_diff): the unit switch (SI, SetFormatType), the read in the
 // two groups of formatted names or as raw hundredths of a degree Celsius, a
 // format they do not know forced to raw, and the write back. Each class gives
-// a table of what differs: its name, report forms and scaling.
+// a table of what differs: its name, report forms and whether it holds a
+// difference.
 
 #include "points/nv/nv_point.h"
 
-#include <cstdint>
 #include <string>
 
 namespace points::nv {
 
 class TempPoint : public NvPoint {
   public:
+    // What a class leaves out takes the default: an absolute temperature,
+    // every error logged as "Error-...", switch errors shown in a box.
     struct Table {
         const char* className;
+        // Value is a Fahrenheit difference: 32 degrees come off a text of the
+        // second group ("#US", the bare name) and go back on, as a whole
+        // number in a statement of its own, when it is written; raw hundredths
+        // of a degree Celsius convert as a difference.
+        bool difference = false;
         // ReadNV reports "Err.Number(n)-..." with the name (the value not yet
         // available silent) when set, else "Error-..." for every error.
-        bool errNumberReads;
+        bool errNumberReads = false;
         // ReadNV logs each TAB of a formatted text ("Case 1-Delimiters ...").
-        bool tracesDelimiters;
-        // Value from a text of the second group ("#US", the bare name).
-        double (*fromAbsolute)(double value);
-        // Value from raw hundredths of a degree Celsius and back.
-        double (*fromRaw)(std::int32_t hundredths);
-        double (*toRaw)(double value);
-        // The second group takes the value plus this many degrees, rounded
-        // to a whole number, in its own statement; 0 puts the value as it is.
-        double absoluteOffset;
+        bool tracesDelimiters = false;
         // The raw text is traced ("<class>.WriteNV - vOut>...<").
-        bool tracedWrite;
+        bool tracedWrite = false;
         // SetFormatType logs an error with a negative number instead of
         // showing it in a box.
-        bool logsNegativeSwitchErrors;
+        bool logsNegativeSwitchErrors = false;
     };
 
     void setValue(double value);

@@ -11,14 +11,20 @@ namespace points::nv {
 
 namespace {
 
+constexpr const char* kClass = "UNVT_Byte";
 constexpr const char* kNvName = "UNVT_Byte.NvName";
-constexpr const char* kReadNV = "UNVT_Byte.ReadNV";
-constexpr const char* kWriteNV = "UNVT_Byte.WriteNV";
 // "Error - (" name ")" description " Line " label
 constexpr const char* kBindBoxOpen = "Error - (";
 constexpr const char* kBindBoxClose = ")";
 constexpr const char* kBindBoxLine = " Line ";
+
+// Line labels: NvName and every statement of ReadNV; WriteNV's opening, its
+// put and the forced switch with the put after it.
 constexpr int kBindLabel = 0;
+constexpr int kLabelRead = 0;
+constexpr int kLabelWrite = 10;
+constexpr int kLabelPut = 20;
+constexpr int kLabelForcedPut = 40;
 
 bool isFormatted(const std::string& name) {
     return name == "UNVT_Byte" || name == "UNVTkrnHPUnitStat" || name == "UNVTheatCoolAuto";
@@ -40,38 +46,34 @@ void UNVT_Byte::setNvName(std::string name) {
 }
 
 void UNVT_Byte::setValue(std::uint8_t value) {
-    m_Value = value;
-    m_Changed = true;
+    assignField(m_Value, value);
 }
 
 void UNVT_Byte::ReadNV() {
     ClearChangedOnExit clear(m_Changed);
-    ErrorScope scope(errNumberReporter(kReadNV, m_NvName));
-    std::string name;
-    scope.step(0, [&] { name = m_NV->FormatName(); });
+    ErrorScope scope(errNumberReporter(kClass + std::string(kReadNvTail), m_NvName));
     // Raw text only; the name is not read back, the text is taken as raw.
-    if (name != kRawFormatName)
-        scope.step(0, [&] { m_NV->setFormatName(kRawFormatName); });
-    scope.step(0, [&] { vIN = m_NV->Value(); });
-    scope.step(0, [&] { m_Value = toByte(vIN); });
+    if (formatNameAt(scope, kLabelRead) != kRawFormatName)
+        scope.step(kLabelRead, [&] { m_NV->setFormatName(kRawFormatName); });
+    scope.step(kLabelRead, [&] { vIN = m_NV->Value(); });
+    scope.step(kLabelRead, [&] { m_Value = toByte(vIN); });
 }
 
 void UNVT_Byte::WriteNV() {
     if (!m_Changed)
         return;
     ClearChangedOnExit clear(m_Changed);
-    ErrorScope scope(errorLineReporter(kWriteNV));
-    std::string name;
-    scope.step(10, [&] { name = m_NV->FormatName(); });
+    ErrorScope scope(errorLineReporter(kClass + std::string(kWriteNvTail)));
+    const std::string name = formatNameAt(scope, kLabelWrite);
 
     if (isFormatted(name)) {
-        scope.step(20, [&] { m_NV->setValue(m_Value); });
+        scope.step(kLabelPut, [&] { m_NV->setValue(m_Value); });
     } else if (isRawFormatName(name)) {
-        scope.step(20, [&] { m_NV->setValue(std::to_string(m_Value)); });
-    } else if (setRawAndCheck(scope, m_NV, 40)) {
-        scope.step(40, [&] { m_NV->setValue(std::to_string(m_Value)); });
+        scope.step(kLabelPut, [&] { m_NV->setValue(std::to_string(m_Value)); });
+    } else if (setRawAndCheck(scope, m_NV, kLabelForcedPut)) {
+        scope.step(kLabelForcedPut, [&] { m_NV->setValue(std::to_string(m_Value)); });
     } else {
-        scope.step(40, [&] { writeLog(failedLine(m_NV->FormatName())); });
+        scope.step(kLabelForcedPut, [&] { writeLog(failedLine(m_NV->FormatName())); });
     }
 }
 

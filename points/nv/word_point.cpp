@@ -20,8 +20,6 @@ using platform::runtime::writeLog;
 // Line label of the value conversions and of ReadNV's forced switch.
 constexpr int kLabelConvert = 30;
 
-constexpr const char* kResetFormatTail = ".ReadNV - Unsupported format. Reset format in browser..";
-constexpr const char* kUnsupportedDsTail = ".ReadNV - Unsupported DS format.";
 constexpr const char* kNotInitializedHead = ".ReadNV - Error >";
 constexpr const char* kNotInitializedTail = "< data not initialized.";
 constexpr const char* kNamedWhereHead = " >";
@@ -29,8 +27,7 @@ constexpr const char* kNamedWhereHead = " >";
 } // namespace
 
 void WordPoint::setValue(double value) {
-    m_Value = table_->whole ? platform::runtime::roundToInt32(value) : value;
-    m_Changed = true;
+    assignField(m_Value, table_->whole ? platform::runtime::roundToInt32(value) : value);
 }
 
 bool WordPoint::isFormatted(const std::string& name) const {
@@ -45,11 +42,11 @@ void WordPoint::logUnreadable() const {
     if (table_->namesUninitialized)
         writeLog(table_->className + std::string(kNotInitializedHead) + m_NvName + kNotInitializedTail);
     else
-        writeLog(table_->className + std::string(kResetFormatTail));
+        writeLog(table_->className + std::string(kResetInBrowserTail));
 }
 
 ErrorScope::Reporter WordPoint::readReporter() const {
-    const std::string readWhere = where(".ReadNV");
+    const std::string readWhere = where(kReadNvTail);
     switch (table_->readReport) {
     case ReadReport::ErrNumber:
         return errNumberReporter(readWhere, m_NvName);
@@ -65,9 +62,7 @@ ErrorScope::Reporter WordPoint::readReporter() const {
 void WordPoint::ReadNV() {
     ClearChangedOnExit clear(m_Changed);
     ErrorScope scope(readReporter());
-    std::string name;
-    scope.step(table_->formatLabel, [&] { name = m_NV->FormatName(); });
-    scope.step(table_->valueLabel, [&] { vIN = m_NV->Value(); });
+    const std::string name = readFormatAndValue(scope, table_->formatLabel, table_->valueLabel);
 
     if (isFormatted(name)) {
         if (countDelimiters(vIN.str(), kTab, 1) != 0)
@@ -79,10 +74,8 @@ void WordPoint::ReadNV() {
         return;
     }
     if (!isRawFormatName(name)) {
-        const ForcedSwitchLines lines{where(kUnsupportedDsTail)};
-        if (!forceToRaw(scope, m_NV, lines, vIN.str(), kLabelConvert, kLabelConvert))
+        if (!forceRawAndReread(scope, {where(kDsUnsupportedTail)}, kLabelConvert, kLabelConvert))
             return;
-        scope.step(kLabelConvert, [&] { vIN = m_NV->Value(); });
     }
     parseRaw(scope);
 }
@@ -101,9 +94,8 @@ void WordPoint::WriteNV() {
     if (!m_Changed)
         return;
     ClearChangedOnExit clear(m_Changed);
-    ErrorScope scope(errorLineReporter(where(".WriteNV")));
-    std::string name;
-    scope.step(table_->writeLabel, [&] { name = m_NV->FormatName(); });
+    ErrorScope scope(errorLineReporter(where(kWriteNvTail)));
+    const std::string name = formatNameAt(scope, table_->writeLabel);
 
     if (isFormatted(name)) {
         if (table_->whole)
