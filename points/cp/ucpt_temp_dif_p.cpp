@@ -2,6 +2,7 @@
 
 #include "platform/runtime/log_sink.h"
 #include "platform/runtime/runtime_errors.h"
+#include "platform/runtime/word16.h"
 #include "points/common/fahrenheit.h"
 #include "points/common/format_names.h"
 #include "points/common/point_reports.h"
@@ -44,7 +45,10 @@ std::int32_t hexWord(const std::string& text) {
     std::int32_t value = 0;
     for (char c : text)
         value = value * 16 + hexDigit(c);
-    return text.size() == 4 && value >= 32768 ? value - 65536 : value;
+    if (text.size() < 4)
+        return value;
+    const auto [high, low] = platform::runtime::wordBytes(value);
+    return platform::runtime::signedWord(high, low);
 }
 
 } // namespace

@@ -86,7 +86,8 @@ void WordPoint::parseRaw(ErrorScope& scope) {
         return;
     }
     const auto [high, low] = readRawWord(scope, vIN.str(), kLabelConvert);
-    const std::int32_t word = table_->kind == WordKind::Signed ? signedWord(high, low) : high * 256 + low;
+    const std::int32_t word =
+        table_->kind == WordKind::Signed ? signedWord(high, low) : unsignedWord(high, low);
     m_Value = table_->fromRaw ? table_->fromRaw(word) : word;
 }
 
