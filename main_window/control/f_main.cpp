@@ -6,7 +6,6 @@
 #include "platform/lns/lns.h"
 #include "platform/ui/event_loop.h"
 #include "platform/ui/screen.h"
-#include "platform/ui/ui_errors.h"
 #include "shell/end_plug_in.h"
 #include "shell/f_main_access.h"
 #include "shell/mod_public.h"
@@ -41,7 +40,7 @@ FMain::EndProcess FMain::setEndProcess(EndProcess hook) {
 }
 
 FMain::FMain()
-    : Form("fMain"), mnuHelp(designed(*this).get<platform::ui::Menu>("mnuHelp")),
+    : FormWindowPort("fMain"), mnuHelp(designed(*this).get<platform::ui::Menu>("mnuHelp")),
       mnuAbout(get<platform::ui::Menu>("mnuAbout")), tabData(get<platform::ui::TabContainer>("tabData")),
       lblDataLogger(get<platform::ui::Label>("lblDataLogger")),
       cmdClearLog(get<platform::ui::CommandButton>("cmdClearLog")),
@@ -123,12 +122,6 @@ void FMain::setLcaOS(std::shared_ptr<platform::lns::LcaObjectServer> server) {
             },
             "LcaOS event");
     });
-}
-
-void FMain::setWindowState(std::int16_t state) {
-    if (state < 0 || state > 2)
-        platform::ui::raiseUi(platform::ui::kErrInvalidPropertyValue);
-    Form::setWindowState(static_cast<platform::ui::WindowState>(state));
 }
 
 std::shared_ptr<device::VANTORXWSHP> FMain::m_DeviceModel() {

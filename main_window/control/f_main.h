@@ -10,7 +10,7 @@
 #include "platform/runtime/log_sink.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
-#include "shell/main_window_port.h"
+#include "shell/form_window_port.h"
 
 #include <cstdint>
 #include <functional>
@@ -22,27 +22,13 @@ struct LnsEvent;
 
 namespace main_window {
 
-class FMain : public platform::ui::Form, public shell::MainWindowPort {
+class FMain : public shell::FormWindowPort {
   public:
     FMain();
     ~FMain() override;
 
-    // MainWindowPort.
-    platform::ui::Form& form() override { return *this; }
+    // MainWindowPort (the window properties come with the form).
     std::shared_ptr<platform::lns::LcaObjectServer> LcaOS() override { return m_LcaOS; }
-    bool Visible() const override { return Form::Visible(); }
-    void setVisible(bool visible) override { Form::setVisible(visible); }
-    float Height() const override { return Form::Height(); }
-    void setHeight(float v) override { Form::setHeight(v); }
-    float Width() const override { return Form::Width(); }
-    void setWidth(float v) override { Form::setWidth(v); }
-    float Left() const override { return Form::Left(); }
-    void setLeft(float v) override { Form::setLeft(v); }
-    float Top() const override { return Form::Top(); }
-    void setTop(float v) override { Form::setTop(v); }
-    std::int16_t WindowState() const override { return static_cast<std::int16_t>(windowState()); }
-    void setWindowState(std::int16_t state) override;
-    std::int16_t BorderStyle() const override { return static_cast<std::int16_t>(Form::BorderStyle()); }
     void ProcessDeviceCommand(std::shared_ptr<platform::lns::AppDevice>& TheDevice,
                               shell::CommandEntry& commandId) override;
     void ProcessLonMarkObjectCommand(std::shared_ptr<platform::lns::LonMarkObject>& TheLMObject,

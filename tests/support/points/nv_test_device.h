@@ -7,6 +7,7 @@
 #include "platform/lns/lns.h"
 #include "platform/runtime/checked_ref.h"
 #include "platform/runtime/platform_root.h"
+#include "tests/support/points/test_interface.h"
 
 #include <map>
 #include <memory>
@@ -66,28 +67,18 @@ class NvTestDevice {
 
     static platform::lns::xfb::DeviceInterface interfaceDefinition() {
         using platform::lns::xfb::Direction;
-        platform::lns::xfb::DeviceInterface iface;
-        iface.programId = "80C4E15503040430";
-        auto add = [&](const char* name, Direction direction, const char* type, int size) {
-            platform::lns::xfb::NetworkVariableDef def;
-            def.name = name;
-            def.index = static_cast<int>(iface.networkVariables.size());
-            def.direction = direction;
-            def.typeName = type;
-            def.size = size;
-            iface.networkVariables.push_back(def);
-        };
-        add(kTemp, Direction::Input, "SNVT_temp_p", 2);
-        add(kTempDiff, Direction::Input, "SNVT_temp_p", 2);
-        add(kSwitch, Direction::Input, "SNVT_switch", 2);
-        add(kState, Direction::Output, "SNVT_state", 2);
-        add(kCount, Direction::Input, "SNVT_count", 2);
-        add(kText, Direction::Output, "SNVT_str_asc", 31);
-        add(kTimeMin, Direction::Input, "SNVT_time_min", 2);
-        add(kTimeSec, Direction::Input, "SNVT_time_sec", 2);
-        add(kLevel, Direction::Input, "SNVT_lev_percent", 2);
-        add(kByte, Direction::Output, "UNVTheatCoolAuto", 1);
-        return iface;
+        return testInterface({
+            {kTemp, Direction::Input, "SNVT_temp_p", 2},
+            {kTempDiff, Direction::Input, "SNVT_temp_p", 2},
+            {kSwitch, Direction::Input, "SNVT_switch", 2},
+            {kState, Direction::Output, "SNVT_state", 2},
+            {kCount, Direction::Input, "SNVT_count", 2},
+            {kText, Direction::Output, "SNVT_str_asc", 31},
+            {kTimeMin, Direction::Input, "SNVT_time_min", 2},
+            {kTimeSec, Direction::Input, "SNVT_time_sec", 2},
+            {kLevel, Direction::Input, "SNVT_lev_percent", 2},
+            {kByte, Direction::Output, "UNVTheatCoolAuto", 1},
+        });
     }
 
   private:

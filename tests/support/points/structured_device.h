@@ -9,6 +9,7 @@
 #include "platform/lns/xfb/device_interface.h"
 #include "platform/runtime/platform_root.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/points/test_interface.h"
 #include "tests/support/temp_root.h"
 
 #include <map>
@@ -56,26 +57,16 @@ using platform::lns::xfb::Direction;
 using platform::lns::xfb::NetworkVariableDef;
 
 inline platform::lns::xfb::DeviceInterface structuredInterface() {
-    platform::lns::xfb::DeviceInterface iface;
-    iface.programId = "80C4E15503040430";
-    auto add = [&](const std::string& name, Direction direction, const std::string& type, int size) {
-        NetworkVariableDef def;
-        def.name = name;
-        def.index = static_cast<int>(iface.networkVariables.size());
-        def.direction = direction;
-        def.typeName = type;
-        def.size = size;
-        iface.networkVariables.push_back(def);
-    };
-    add("nvoSetptShift", Direction::Output, "SNVT_temp_setpt", 12);
-    add("nvoSetptCopy", Direction::Output, "SNVT_temp_setpt", 12);
-    add("nvoUnitStatus", Direction::Output, "SNVT_hvac_status", 12);
-    add("nviApplicMode", Direction::Input, "SNVT_hvac_mode", 1);
-    add("nvoEffectOccup", Direction::Output, "SNVT_occupancy", 1);
-    add("nviOccManCmd", Direction::Input, "SNVT_occupancy", 1);
-    add("nviOccSchedule", Direction::Input, "SNVT_tod_event", 4);
-    add("nvoBinaryIn", Direction::Output, "SNVT_state_64", 8);
-    return iface;
+    return test_support::testInterface({
+        {"nvoSetptShift", Direction::Output, "SNVT_temp_setpt", 12},
+        {"nvoSetptCopy", Direction::Output, "SNVT_temp_setpt", 12},
+        {"nvoUnitStatus", Direction::Output, "SNVT_hvac_status", 12},
+        {"nviApplicMode", Direction::Input, "SNVT_hvac_mode", 1},
+        {"nvoEffectOccup", Direction::Output, "SNVT_occupancy", 1},
+        {"nviOccManCmd", Direction::Input, "SNVT_occupancy", 1},
+        {"nviOccSchedule", Direction::Input, "SNVT_tod_event", 4},
+        {"nvoBinaryIn", Direction::Output, "SNVT_state_64", 8},
+    });
 }
 
 } // namespace detail

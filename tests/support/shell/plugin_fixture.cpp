@@ -15,15 +15,11 @@
 namespace shell_test {
 
 FakeMainWindow::FakeMainWindow(std::shared_ptr<platform::lns::LcaObjectServer> server)
-    : Form("fMain"), server_(std::move(server)), lstLog_(add<platform::ui::ListBox>("lstLog")),
+    : FormWindowPort("fMain"), server_(std::move(server)), lstLog_(add<platform::ui::ListBox>("lstLog")),
       tmrShort_(add<platform::ui::Timer>("tmrShort")),
       cmdAbout_(add<platform::ui::CommandButton>("cmdAbout")),
       mnuAbout_(add<platform::ui::Menu>("mnuAbout")) {
     setBorderStyle(platform::ui::kBorderFixedSingle);
-}
-
-void FakeMainWindow::setWindowState(std::int16_t state) {
-    Form::setWindowState(static_cast<platform::ui::WindowState>(state));
 }
 
 void FakeMainWindow::ProcessDeviceCommand(std::shared_ptr<platform::lns::AppDevice>& TheDevice,

@@ -8,7 +8,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 #include "platform/ui/scripted_message_boxes.h"
-#include "shell/main_window_port.h"
+#include "shell/form_window_port.h"
 
 #include <functional>
 #include <memory>
@@ -17,25 +17,11 @@
 
 namespace shell_test {
 
-class FakeMainWindow : public platform::ui::Form, public shell::MainWindowPort {
+class FakeMainWindow : public shell::FormWindowPort {
   public:
     explicit FakeMainWindow(std::shared_ptr<platform::lns::LcaObjectServer> server);
 
-    platform::ui::Form& form() override { return *this; }
     std::shared_ptr<platform::lns::LcaObjectServer> LcaOS() override { return server_; }
-    bool Visible() const override { return Form::Visible(); }
-    void setVisible(bool visible) override { Form::setVisible(visible); }
-    float Height() const override { return Form::Height(); }
-    void setHeight(float v) override { Form::setHeight(v); }
-    float Width() const override { return Form::Width(); }
-    void setWidth(float v) override { Form::setWidth(v); }
-    float Left() const override { return Form::Left(); }
-    void setLeft(float v) override { Form::setLeft(v); }
-    float Top() const override { return Form::Top(); }
-    void setTop(float v) override { Form::setTop(v); }
-    std::int16_t WindowState() const override { return static_cast<std::int16_t>(windowState()); }
-    void setWindowState(std::int16_t state) override;
-    std::int16_t BorderStyle() const override { return static_cast<std::int16_t>(Form::BorderStyle()); }
     void ProcessDeviceCommand(std::shared_ptr<platform::lns::AppDevice>& TheDevice,
                               shell::CommandEntry& commandId) override;
     void ProcessLonMarkObjectCommand(std::shared_ptr<platform::lns::LonMarkObject>& TheLMObject,
