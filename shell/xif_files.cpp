@@ -102,6 +102,12 @@ bool fitsWanted(const std::string& fileId, const std::string& prefix, int wanted
     return model == wantedModel || (model >= kLowestModel && model <= kHighestModel);
 }
 
+// A regular file (or a link to one): a pipe or a device would block a read.
+bool fileExists(const std::string& path) {
+    std::error_code ec;
+    return !path.empty() && fs::is_regular_file(toNativePath(path), ec);
+}
+
 using FolderId = std::pair<dev_t, ino_t>;
 
 std::string searchFolder(const std::string& folder, const std::string& prefix, int wantedModel,
@@ -116,7 +122,7 @@ std::string searchFolder(const std::string& folder, const std::string& prefix, i
 
     const auto names = listNames(native);
     for (const auto& name : names) {
-        if (hidden(name) || !endsWithXif(name) || IsDirectory(folder + name))
+        if (hidden(name) || !endsWithXif(name) || !fileExists(folder + name))
             continue;
         if (fitsWanted(ReadXifProgramId(folder + name), prefix, wantedModel))
             return folder + name;
@@ -135,11 +141,6 @@ std::string searchFolder(const std::string& folder, const std::string& prefix, i
 
 std::string xfbPathOf(const std::string& xifPath) {
     return xifPath.substr(0, xifPath.size() >= 3 ? xifPath.size() - 3 : 0) + kXfbExtension;
-}
-
-bool fileExists(const std::string& path) {
-    std::error_code ec;
-    return !path.empty() && fs::is_regular_file(toNativePath(path), ec);
 }
 
 // Runs the converter and follows it until it ends, letting pending events
@@ -174,8 +175,11 @@ std::chrono::milliseconds setConverterTimeLimit(std::chrono::milliseconds limit)
 std::string ReadXifProgramId(const std::string& path) {
     if (path.size() < 4 || upper(path.substr(path.size() - 4)) != kXifExtension)
         return {};
-    std::ifstream in(toNativePath(path), std::ios::binary);
-    if (!in)
+    // Only a regular file is opened: a pipe named *.XIF would block the read.
+    std::ifstream in;
+    if (fileExists(path))
+        in.open(toNativePath(path), std::ios::binary);
+    if (!in.is_open())
         platform::runtime::raiseStandard(platform::runtime::kErrFileNotFound);
     auto readLine = [&in]() {
         std::string line;

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -113,6 +114,23 @@ TEST_F(XifFilesTest, TheSearchTakesFilesBeforeSubfoldersAndTheFirstFittingOne) {
 
     const std::string here = xif("zz.XIF", "80:C4:E1:55:03:04:04:3F");
     EXPECT_EQ(shell::SearchXifTree(folder(), wanted), here);
+}
+
+// A pipe named like an XIF file would block a read for ever; the search
+// passes it by and a direct read refuses it as it refuses a missing file.
+TEST_F(XifFilesTest, APipeNamedLikeAnXifIsNeitherReadNorSearched) {
+    const fs::path pipe = top / "a.XIF";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const std::string found = xif("b/two.XIF", "80:C4:E1:55:03:04:04:35");
+
+    std::string wanted = "80C4E1550304043F";
+    EXPECT_EQ(shell::SearchXifTree(folder(), wanted), found);
+    try {
+        shell::ReadXifProgramId(toWindowsPath(pipe));
+        ADD_FAILURE() << "a pipe was read";
+    } catch (const platform::runtime::PlatformError& e) {
+        EXPECT_EQ(e.number, 53);
+    }
 }
 
 TEST_F(XifFilesTest, WhichFilesFit) {
