@@ -17,16 +17,16 @@ void CpPoint::setCpName(const std::string& name) {
 ErrorScope::Reporter CpPoint::bindReporter() const {
     switch (bindReport_) {
     case BindReport::CantFind:
-        return [this](const PlatformError&, int) { writeLog(lineOf("-Can't find ") + m_CpName); };
+        return [this](const PlatformError&, int) { writeLog(bindLineOf("-Can't find ") + m_CpName); };
     case BindReport::LetCpNameOf:
         return [this](const PlatformError& e, int label) {
-            writeLog(errorLine(e, label, lineOf(".Let CpName(") + m_CpName + ")"));
+            writeLog(errorLine(e, label, bindLineOf(".Let CpName(") + m_CpName + ")"));
         };
     case BindReport::LetCpName:
-        return errorLineReporter(lineOf(".Let CpName"));
+        return errorLineReporter(bindLineOf(".Let CpName"));
     case BindReport::CpNameLine:
         return [this](const PlatformError& e, int label) {
-            writeLog(errorBoxText(e, label) + " - " + lineOf(".CpName"));
+            writeLog(errorBoxText(e, label) + " - " + bindLineOf(".CpName"));
         };
     case BindReport::CpNameBound:
         return [this](const PlatformError& e, int label) {
@@ -37,12 +37,12 @@ ErrorScope::Reporter CpPoint::bindReporter() const {
                 } catch (...) {
                 }
             }
-            writeLog(errorBoxText(e, label) + " - " + lineOf(".CpName >") + bound + kLineEnd);
+            writeLog(errorBoxText(e, label) + " - " + bindLineOf(".CpName >") + bound + kLineEnd);
         };
     case BindReport::CpNameBox:
         break;
     }
-    return errorBoxReporter(lineOf(".CpName"));
+    return errorBoxReporter(bindLineOf(".CpName"));
 }
 
 } // namespace points::cp

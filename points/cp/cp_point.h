@@ -40,7 +40,9 @@ class CpPoint : protected CpBinding {
     void setDevice(std::shared_ptr<AppDevice> device) { keepDevice(std::move(device)); }
 
   protected:
-    CpPoint(const char* className, BindReport bindReport) : className_(className), bindReport_(bindReport) {}
+    // bindClass: the class the binding's lines name, when not this one.
+    CpPoint(const char* className, BindReport bindReport, const char* bindClass = nullptr)
+        : className_(className), bindClass_(bindClass ? bindClass : className), bindReport_(bindReport) {}
     ~CpPoint() = default;
     CpPoint(const CpPoint&) = default;
     CpPoint& operator=(const CpPoint&) = default;
@@ -62,7 +64,10 @@ class CpPoint : protected CpBinding {
     bool m_Changed = false;
 
   private:
+    std::string bindLineOf(const std::string& tail) const { return bindClass_ + tail; }
+
     const char* className_;
+    const char* bindClass_;
     BindReport bindReport_;
 };
 

@@ -9,7 +9,8 @@ namespace points::cp {
 
 void FormattedCp::ReadCP() {
     ClearChangedOnExit clear(m_Changed);
-    ErrorScope scope(table_->namedReads ? namedReadReporter(m_CpName) : errorLineReporter(lineOf(".ReadNV")));
+    ErrorScope scope(table_->namedReads ? namedReadReporter(m_CpName)
+                                        : errorLineReporter(lineOf(table_->readMethod)));
     if (!keepsFormatName_)
         m_FormatName.clear();
     scope.step(table_->read.formatName, [&] { m_FormatName = m_CP->FormatName(); });
@@ -30,7 +31,7 @@ void FormattedCp::WriteCP() {
     ClearChangedOnExit clear(m_Changed);
     if (!m_Changed)
         return;
-    ErrorScope scope(errorLineReporter(lineOf(".WriteNV")));
+    ErrorScope scope(errorLineReporter(lineOf(table_->writeMethod)));
     if (!keepsFormatName_)
         m_FormatName.clear();
     scope.step(kWriteFormatLabel, [&] { m_FormatName = m_CP->FormatName(); });
@@ -43,13 +44,16 @@ void FormattedCp::WriteCP() {
 }
 
 FormatSwitch FormattedCp::readSwitch() const {
-    return {rawSwitchLines(lineOf(".ReadNV - Unsupported DS format."), vIN.str()), kRawFormatName};
+    return {rawSwitchLines(lineOf(table_->readMethod + std::string(" - Unsupported DS format.")), vIN.str(),
+                           table_->attempting),
+            kRawFormatName};
 }
 
 FormatSwitch FormattedCp::writeSwitch() const {
     if (table_->strToNvPrefix == nullptr)
         return {{}, kRawFormatName, false};
-    return {rawSwitchLines(strToNvLine(table_->strToNvPrefix, m_FormatName, vIN.str()), vIN.str()),
+    return {rawSwitchLines(strToNvLine(table_->strToNvPrefix, m_FormatName, vIN.str()), vIN.str(),
+                           table_->attempting),
             kRawFormatName};
 }
 
@@ -64,7 +68,7 @@ void FormattedCp::ValueToBytes(double value, std::uint8_t& hi, std::uint8_t& lo)
 
 void FormattedCp::putTracedRaw(ErrorScope& scope, const std::vector<std::uint8_t>& bytes, int label) {
     std::string vOut;
-    scope.step(label, [&] { vOut = tracedRawText(bytes, lineOf(".WriteNV - ")); });
+    scope.step(label, [&] { vOut = tracedRawText(bytes, lineOf(table_->writeMethod + std::string(" - "))); });
     scope.step(label, [&] { m_CP->setValue(vOut); });
 }
 

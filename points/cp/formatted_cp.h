@@ -41,8 +41,13 @@ class FormattedCp : public CpPoint {
     struct Table {
         const char* className;
         BindReport bindReport = BindReport::CantFind;
+        // The class the binding's lines name (className when unset).
+        const char* bindClass = nullptr;
+        // The methods the error lines name.
+        const char* readMethod = ".ReadNV";
+        const char* writeMethod = ".WriteNV";
         // ReadCP reports "<name>.ReadNV-... Line n" when set, else
-        // "Error-... Line n <class>.ReadNV".
+        // "Error-... Line n <class><readMethod>".
         bool namedReads = false;
         ReadLabels read;
         // The value text read after a switch is parsed as raw when set (else
@@ -51,6 +56,8 @@ class FormattedCp : public CpPoint {
         // WriteCP's switch to raw logs the "<prefix>-StrToNV..." lines when
         // set, else it is silent.
         const char* strToNvPrefix = nullptr;
+        // The attempt line of both switches to raw.
+        const char* attempting = kCpAttemptingLine;
         WriteLabels write;
         // Raw words: the class HexToByte's line names (className when
         // unset), and the field's kind.
@@ -66,7 +73,8 @@ class FormattedCp : public CpPoint {
     // seen (a unit switch works on it); otherwise it counts as empty, that
     // is raw.
     explicit FormattedCp(const Table& table, bool keepsFormatName = false)
-        : CpPoint(table.className, table.bindReport), table_(&table), keepsFormatName_(keepsFormatName) {}
+        : CpPoint(table.className, table.bindReport, table.bindClass), table_(&table),
+          keepsFormatName_(keepsFormatName) {}
 
     // The class's own format names (the bound name unless overridden).
     virtual bool isReadName(const std::string& name) const { return name == m_CpName; }
@@ -77,7 +85,7 @@ class FormattedCp : public CpPoint {
     virtual void readFormatted(ErrorScope& scope) = 0;
     virtual void readRaw(ErrorScope& scope) = 0;
     // How a read switches a format it does not know: to raw, logging
-    // "<class>.ReadNV - Unsupported DS format." unless overridden.
+    // "<class><readMethod> - Unsupported DS format." unless overridden.
     virtual FormatSwitch readSwitch() const;
     virtual void writeFormatted(ErrorScope& scope) = 0;
     virtual void writeRaw(ErrorScope& scope, int label) = 0;

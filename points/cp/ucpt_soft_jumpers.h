@@ -4,39 +4,28 @@
 // significant bit of the first raw byte.
 
 #include "points/common/bit_accessors.h"
-#include "points/common/value_text.h"
-#include "points/cp/cp_binding.h"
-#include "points/cp/object_index_text.h"
+#include "points/cp/formatted_cp.h"
 
-#include <cstdint>
-#include <memory>
 #include <string>
 
 namespace points::cp {
 
-class UCPTsoftJumpers : private CpBinding {
+class UCPTsoftJumpers final : public FormattedCp {
   public:
+    UCPTsoftJumpers();
+
     WSHP_BIT_ACCESSORS_16
 
     const BitField<16>& Bits() const { return m_Bits; }
-    void setCpName(const std::string& name);
-    const std::string& CpName() const { return m_CpName; }
-    void setObjIdx(std::int16_t index) { m_ObjIdx.set(index); }
-    std::int16_t ObjIdx() const { return m_ObjIdx.get(); }
-    bool Changed() const { return m_Changed; }
-    void WriteCP();
-    void ReadCP();
-    void setDevice(std::shared_ptr<AppDevice> device) { keepDevice(std::move(device)); }
 
   private:
-    void readFormatted(ErrorScope& scope);
-    void readRaw(ErrorScope& scope);
-    void writeRaw(ErrorScope& scope);
+    bool isReadName(const std::string& name) const override;
+    FormatSwitch readSwitch() const override;
+    void readFormatted(ErrorScope& scope) override;
+    void readRaw(ErrorScope& scope) override;
+    void writeFormatted(ErrorScope& scope) override;
+    void writeRaw(ErrorScope& scope, int label) override;
 
-    ObjectIndexText m_ObjIdx;
-    VariantText vIN;
-    bool m_Changed = false;
-    std::string m_CpName;
     BitField<16> m_Bits;
 };
 
