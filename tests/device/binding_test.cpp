@@ -6,6 +6,7 @@
 #include "tests/support/log_capture.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <gtest/gtest.h>
 
 namespace {
@@ -15,6 +16,9 @@ using device_test::deviceNames;
 using device_test::valueReads;
 
 constexpr const char* kBindHead = "VANTORXWSHP.Set(Device)-";
+// An error number the object server does not raise itself: any failure of
+// the device will do here.
+constexpr std::int32_t kErrDeviceGone = -2147203290;
 
 std::vector<std::string> bindLines(const test_support::LogCapture& log) {
     std::vector<std::string> lines;
@@ -115,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.member); });
 
 TEST_F(DeviceBinding, EndsInitializingWhenEveryLookUpFails) {
-    demo.server()->faults().raise("AppDevice.Interface", "", -2147203290, "device gone",
+    demo.server()->faults().raise("AppDevice.Interface", "", kErrDeviceGone, "device gone",
                                   platform::lns::Times::Always);
     model.setDevice(demo.device());
     EXPECT_FALSE(model.Initializing());
