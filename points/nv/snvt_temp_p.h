@@ -8,7 +8,7 @@
 
 namespace points::nv {
 
-class SNVT_temp_p : public TempPoint {
+class SNVT_temp_p final : public TempPoint {
   public:
     SNVT_temp_p() : TempPoint(kTable) {}
 

@@ -8,7 +8,7 @@
 
 namespace points::nv {
 
-class SNVT_temp_p_US_diff : public TempPoint {
+class SNVT_temp_p_US_diff final : public TempPoint {
   public:
     SNVT_temp_p_US_diff() : TempPoint(kTable) {}
 

@@ -79,16 +79,6 @@ void SNVT_temp_setpt::setNvName(std::string name) {
     }
 }
 
-void SNVT_temp_setpt::setSI(bool si) {
-    m_SI = si;
-    SetFormatType(si);
-}
-
-bool SNVT_temp_setpt::SI() {
-    m_SI = isSiFormatName(m_NV->FormatName());
-    return m_SI;
-}
-
 void SNVT_temp_setpt::SetFormatType(bool si) {
     // Every error of the switch, the server's included, is shown and the
     // switch goes on.

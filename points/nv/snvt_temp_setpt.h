@@ -9,14 +9,14 @@
 // reads and adds it back when it writes; raw text is decoded the same way,
 // so the six values never depend on the presentation the server chose.
 
-#include "points/nv/nv_point.h"
+#include "points/nv/unit_switch_point.h"
 
 #include <array>
 #include <string>
 
 namespace points::nv {
 
-class SNVT_temp_setpt : public NvPoint {
+class SNVT_temp_setpt final : public UnitSwitchPoint {
   public:
     // Logs a name the device does not have and stays as it was.
     void setNvName(std::string name);
@@ -34,17 +34,13 @@ class SNVT_temp_setpt : public NvPoint {
     void setstandby_heat(double value) { assignField(m_standby_heat, value); }
     double standby_heat() const { return m_standby_heat; }
 
-    // True switches a "#US" or "#US_diff" presentation to "#SI", False an
-    // "#SI" one to "#US_diff"; works on the name the last read or write saw.
-    void setSI(bool si);
-    // Reads the current format name; errors reach the caller.
-    bool SI();
-
     void WriteNV();
     void ReadNV();
 
   private:
-    void SetFormatType(bool si);
+    // True switches a "#US" or "#US_diff" presentation to "#SI", False an
+    // "#SI" one to "#US_diff".
+    void SetFormatType(bool si) override;
     std::array<double*, 6> StructureFields();
     bool IsShiftVariable(platform::runtime::ErrorScope& scope, int label) const;
     bool WritesShiftVariable() const;
@@ -58,9 +54,6 @@ class SNVT_temp_setpt : public NvPoint {
     double m_occupied_heat = 0;
     double m_standby_heat = 0;
     double m_unoccupied_heat = 0;
-    bool m_SI = false;
-    std::string m_FormatName;
-    std::string m_BaseName;
 };
 
 } // namespace points::nv

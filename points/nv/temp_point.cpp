@@ -56,16 +56,6 @@ void TempPoint::setValue(double value) {
     assignField(m_Value, value);
 }
 
-void TempPoint::setSI(bool si) {
-    m_SI = si;
-    SetFormatType(si);
-}
-
-bool TempPoint::SI() {
-    m_SI = isSiFormatName(m_NV->FormatName());
-    return m_SI;
-}
-
 void TempPoint::ReadNV() {
     ClearChangedOnExit clear(m_Changed);
     // Without the Err.Number form every error is logged, the value not yet

@@ -6,13 +6,13 @@
 // a table of what differs: its name, report forms and whether it holds a
 // difference.
 
-#include "points/nv/nv_point.h"
+#include "points/nv/unit_switch_point.h"
 
 #include <string>
 
 namespace points::nv {
 
-class TempPoint : public NvPoint {
+class TempPoint : public UnitSwitchPoint {
   public:
     // What a class leaves out takes the default: an absolute temperature,
     // every error logged as "Error-...", switch errors shown in a box.
@@ -37,8 +37,6 @@ class TempPoint : public NvPoint {
 
     void setValue(double value);
     double Value() const { return m_Value; }
-    void setSI(bool si);
-    bool SI();
     void WriteNV();
     void ReadNV();
 
@@ -46,15 +44,12 @@ class TempPoint : public NvPoint {
     explicit TempPoint(const Table& table) : table_(&table) {}
 
   private:
-    void SetFormatType(bool si);
+    void SetFormatType(bool si) override;
     void parseRaw(platform::runtime::ErrorScope& scope, int label);
     std::string where(const char* procedure) const;
 
     const Table* table_;
     double m_Value = 0;
-    bool m_SI = false;
-    std::string m_FormatName;
-    std::string m_BaseName;
 };
 
 } // namespace points::nv
