@@ -111,9 +111,9 @@ constexpr ControlSpec rowLabel(Place at, int index, int row, const char* text) {
     return label(at, index, kLabelLeft, rowTop(row), at.columns.labelWidth, text);
 }
 
-// A box that only shows a device value.
-constexpr ControlSpec display(Place at, const char* name, int index, float left, float top, float width,
-                              const char* toolTip) {
+// A text box of a panel; a locked one (button face) only shows a device value.
+constexpr ControlSpec textBox(Place at, const char* name, int index, float left, float top, float width,
+                              const char* toolTip, bool locked) {
     return {.kind = ControlKind::TextBox,
             .name = name,
             .index = index,
@@ -126,8 +126,14 @@ constexpr ControlSpec display(Place at, const char* name, int index, float left,
             .text = kDesignText,
             .toolTip = toolTip,
             .foreColor = kButtonText,
-            .backColor = kButtonFace,
-            .locked = true};
+            .backColor = locked ? kButtonFace : kWhite,
+            .locked = locked};
+}
+
+// A box that only shows a device value.
+constexpr ControlSpec display(Place at, const char* name, int index, float left, float top, float width,
+                              const char* toolTip) {
+    return textBox(at, name, index, left, top, width, toolTip, true);
 }
 
 constexpr ControlSpec displayRow(Place at, const char* name, int index, int row, const char* toolTip) {
@@ -137,19 +143,7 @@ constexpr ControlSpec displayRow(Place at, const char* name, int index, int row,
 // A box the user edits (the input side connects its handlers by name).
 constexpr ControlSpec edit(Place at, const char* name, float left, float top, float width,
                            const char* toolTip) {
-    return {.kind = ControlKind::TextBox,
-            .name = name,
-            .index = kGeneralIndex,
-            .container = at.panel,
-            .containerIndex = at.panelIndex,
-            .left = left,
-            .top = top,
-            .width = width,
-            .height = kBoxHeight,
-            .text = kDesignText,
-            .toolTip = toolTip,
-            .foreColor = kButtonText,
-            .backColor = kWhite};
+    return textBox(at, name, kGeneralIndex, left, top, width, toolTip, false);
 }
 
 constexpr ControlSpec editRow(Place at, const char* name, int row, const char* toolTip) {
