@@ -12,6 +12,7 @@
 #include "platform/ui/twips.h"
 #include "tests/support/shell/main_window_fixture.h"
 
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QLineEdit>
 #include <QStyle>
@@ -276,6 +277,11 @@ class FormLayoutTest : public MainWindowTest {
         window.Load();
     }
     ~FormLayoutTest() override { frontEnd.reset(); }
+    void SetUp() override {
+        // Widths are only the design's in the metric-compatible face.
+        ASSERT_EQ(QFontInfo(platform::ui::qt::toQFont(Font{})).family().toStdString(), "Liberation Sans")
+            << "fonts-liberation2 is not installed: run scripts/install-deps";
+    }
 
     std::vector<const Control*> laidOutControls() const {
         std::vector<const Control*> all;
