@@ -48,10 +48,11 @@ struct Field {
     const char* tip;
 };
 
-// Rows of the right column: caption at 11250, box at 13300.
+// Rows of the right column: caption at 11250, box at 13000, wide enough for
+// the longest unit state, "Prepare To Dehumidify".
 constexpr float kCaptionX = 11250;
-constexpr float kBoxX = 13300;
-constexpr float kBoxW = 1550;
+constexpr float kBoxX = 13000;
+constexpr float kBoxW = 1850;
 
 constexpr Field kFields[] = {
     // Mode.
@@ -59,7 +60,7 @@ constexpr Field kFields[] = {
      "nviApplicMode"},
     {"txtnvoUnitStatus", "Unit Mode", nullptr, kCaptionX, 720, kBoxX, kBoxW, Box::Display,
      "nvoUnitStatus.mode"},
-    {"txtnvoKRNHPUnitStat", "Unit State", nullptr, kCaptionX, 1040, kBoxX - 300, kBoxW + 300, Box::Display,
+    {"txtnvoKRNHPUnitStat", "Unit State", nullptr, kCaptionX, 1040, kBoxX, kBoxW, Box::Display,
      "nvoKrnHPUnitStat"},
     // Temperature control: the six occupancy setpoints and the effective one.
     {"txtOccClgSpt", "Occ", nullptr, kCaptionX, 1980, 12350, 1150, Box::Editable,
