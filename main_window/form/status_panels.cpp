@@ -1,7 +1,9 @@
 // The status panels of each Status view: one row per box, written once and
 // built for both views (index 0 on the single view, 1 on the dual view).
 // Captions that never change are drawn on the view; captions the refresh
-// enables, disables or rewrites are labels.
+// enables, disables or rewrites are labels. The boxes the user edits (the
+// setpoints, the bypass time and the remote sensor's inputs) are white and
+// share their arrays' handlers with the General tab's copies.
 
 #include "main_window/form/status_views.h"
 #include "platform/ui/control_rows.h"
@@ -77,7 +79,7 @@ constexpr Field kFields[] = {
     // Occupancy.
     {"txtnviOccSch", "Schedule", nullptr, kCaptionX, 3690, kBoxX, kBoxW, Box::Display, "nviOccSchedule"},
     {"txtOccManCmd", "Manual Command", nullptr, kCaptionX, 4010, kBoxX, kBoxW, Box::Display, "nviOccManCmd"},
-    {"txtnciByPassTime", "Bypass Time (min)", nullptr, kCaptionX, 4330, kBoxX, kBoxW, Box::Display,
+    {"txtnciByPassTime", "Bypass Time (min)", nullptr, kCaptionX, 4330, kBoxX, kBoxW, Box::Editable,
      "nciBypassTime"},
     {"txtnviOccSensor", "Occupancy Sensor", nullptr, kCaptionX, 4650, kBoxX, kBoxW, Box::Display,
      "nviOccSensor"},
@@ -99,9 +101,9 @@ constexpr Field kFields[] = {
     {"txtLonAppVer", "Comm Module Version", nullptr, kCaptionX, 8870, kBoxX, kBoxW, Box::Display,
      "nciDevMajVer.nciDevMinVer"},
     // Remote sensor.
-    {"txtnviSpaceTemp", "Space Temp", nullptr, 250, 8180, 2300, 1150, Box::Display, "nviSpaceTemp"},
-    {"txtnviSetpoint", "Setpoint", "lblnviSetpoint", 250, 8480, 2300, 1150, Box::Display, "nviSetPoint"},
-    {"txtnviSetptOffset", "Setpoint Offset", "lblnviSetptOffset", 250, 8780, 2300, 1150, Box::Display,
+    {"txtnviSpaceTemp", "Space Temp", nullptr, 250, 8180, 2300, 1150, Box::Editable, "nviSpaceTemp"},
+    {"txtnviSetpoint", "Setpoint", "lblnviSetpoint", 250, 8480, 2300, 1150, Box::Editable, "nviSetPoint"},
+    {"txtnviSetptOffset", "Setpoint Offset", "lblnviSetptOffset", 250, 8780, 2300, 1150, Box::Editable,
      "nviSetptOffset"},
     // Local sensor.
     {"txtnvoLocalSpaceTemp", "Space Temp", nullptr, 3820, 8180, 6100, 1250, Box::Display, "nvoLocalSpaceTmp"},

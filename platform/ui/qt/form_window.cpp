@@ -205,9 +205,11 @@ QWidget* FormWindow::makeWidget(Control& c, QWidget* parent) {
     case ControlKind::TextBox: {
         auto* e = new QLineEdit(parent);
         auto& box = static_cast<TextBox&>(c);
+        // Only the user's edits come here (never our own setText), and the
+        // model keeps them apart from the program's writes.
         QObject::connect(e, &QLineEdit::textEdited, this, [this, &box](const QString& t) {
             if (!syncing_)
-                guarded(box.Name() + ".Change", [&] { box.setText(t.toStdString()); });
+                guarded(box.Name() + ".Change", [&] { box.editText(t.toStdString()); });
         });
         return e;
     }
@@ -217,14 +219,14 @@ QWidget* FormWindow::makeWidget(Control& c, QWidget* parent) {
         cb->setEditable(model.style() != ComboBox::Style::DropDownList);
         QObject::connect(cb, &QComboBox::activated, this, [this, &model](int i) {
             if (!syncing_)
-                guarded(model.Name() + ".Click", [&] { model.setListIndex(i); });
+                guarded(model.Name() + ".Click", [&] { model.pick(i); });
         });
         if (cb->lineEdit()) {
             cb->lineEdit()->installEventFilter(this);
             controls_[cb->lineEdit()] = &c;
             QObject::connect(cb->lineEdit(), &QLineEdit::textEdited, this, [this, &model](const QString& t) {
                 if (!syncing_)
-                    guarded(model.Name() + ".Change", [&] { model.setText(t.toStdString()); });
+                    guarded(model.Name() + ".Change", [&] { model.editText(t.toStdString()); });
             });
         }
         return cb;

@@ -48,14 +48,20 @@ class DemoWindow {
         return window.ctl<platform::ui::ComboBox>(name);
     }
 
-    // Focus into the box, the text typed over what it showed.
+    // Focus into the box, the text typed over what it showed, as the user
+    // types it (the box counts as edited, also when the text stays as it was).
     void type(const std::string& name, int index, const std::string& typed) {
         auto& box = window.control(name, index);
         window.moveFocus(&box);
         if (auto* t = dynamic_cast<platform::ui::TextBox*>(&box))
-            t->setText(typed);
+            t->editText(typed);
         else
-            dynamic_cast<platform::ui::ComboBox&>(box).setText(typed);
+            dynamic_cast<platform::ui::ComboBox&>(box).editText(typed);
+    }
+    // Focus into the box and on, without typing.
+    void pass(const std::string& name, int index) {
+        window.moveFocus(&window.control(name, index));
+        leave();
     }
     // The focus on to a button that causes validation.
     void leave() { window.moveFocus(&window.control("cmdClearLog")); }
@@ -70,16 +76,21 @@ class DemoWindow {
     std::string deviceFormat(const std::string& member) const { return valueAndFormat(member).second; }
     std::pair<std::string, std::string> valueAndFormat(const std::string& member) const {
         const auto* point = demo::findDemoPoint(member);
-        auto iface = demo.device()->Interface();
         if (point->kind == demo::DemoPoint::Kind::NetworkVariable) {
-            auto nv = iface->NetworkVariables()->Item(point->deviceName);
+            auto nv = variable(*point);
             return {nv->Value(), nv->FormatName()};
         }
-        auto cps = point->ownerVariable.empty()
-                       ? iface->LonMarkObjects()->Item(point->objectIndex)->ConfigProperties()
-                       : iface->NetworkVariables()->Item(point->ownerVariable)->ConfigProperties();
-        auto cp = cps->Item(point->deviceName);
+        auto cp = property(*point);
         return {cp->Value(), cp->FormatName()};
+    }
+    // Another writer on the network (a building controller, another tool)
+    // sets a point straight on the object server, in its current format.
+    void writeAsAnotherWriter(const std::string& member, const std::string& text) const {
+        const auto* point = demo::findDemoPoint(member);
+        if (point->kind == demo::DemoPoint::Kind::NetworkVariable)
+            variable(*point)->setValue(text);
+        else
+            property(*point)->setValue(text);
     }
     double deviceNumber(const std::string& member) const {
         return platform::runtime::toNumber(deviceValue(member));
@@ -130,6 +141,17 @@ class DemoWindow {
     main_window::FMain& window;
 
   private:
+    std::shared_ptr<platform::lns::NetworkVariable> variable(const demo::DemoPoint& point) const {
+        return demo.device()->Interface()->NetworkVariables()->Item(point.deviceName);
+    }
+    std::shared_ptr<platform::lns::ConfigProperty> property(const demo::DemoPoint& point) const {
+        auto iface = demo.device()->Interface();
+        auto cps = point.ownerVariable.empty()
+                       ? iface->LonMarkObjects()->Item(point.objectIndex)->ConfigProperties()
+                       : iface->NetworkVariables()->Item(point.ownerVariable)->ConfigProperties();
+        return cps->Item(point.deviceName);
+    }
+
     void addIfMissing(const std::string& name, int index, bool combo) {
         if (window.find(name, index))
             return;

@@ -8,6 +8,7 @@
 #include "tests/support/temp_root.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFocusEvent>
 #include <QImage>
 #include <QKeyEvent>
@@ -284,6 +285,42 @@ TEST_F(FrontEndTest, AClickedButtonAndTypedTextReachTheModel) {
     // And the model's texts go back to the widget.
     form.txt->setText("65.0");
     EXPECT_EQ(edit->text(), "65.0");
+}
+
+// The widgets pass what the user types or picks as the user's edit; what the
+// program writes is none, also when the front end shows it.
+TEST_F(FrontEndTest, TypingAndPickingReachTheModelAsTheUsersEdits) {
+    form.Show();
+    auto typeInto = [](QWidget* w, Qt::Key key, const QString& text) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QApplication::sendEvent(w, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+        QApplication::sendEvent(w, &release);
+    };
+    form.txt->SetFocus();
+    auto* edit = static_cast<QLineEdit*>(frontEnd->widgetOf(*form.txt));
+    form.txt->setText("65.0");
+    EXPECT_FALSE(form.txt->userEdited());
+    edit->setCursorPosition(edit->text().size());
+    typeInto(edit, Qt::Key_5, "5");
+    EXPECT_EQ(form.txt->Text(), "65.05");
+    EXPECT_TRUE(form.txt->userEdited());
+    form.txt->setText("70.0");
+    EXPECT_EQ(edit->text(), "70.0");
+    EXPECT_FALSE(form.txt->userEdited());
+
+    form.cbo->SetFocus();
+    auto* combo = static_cast<QComboBox*>(frontEnd->widgetOf(*form.cbo));
+    Q_EMIT combo->activated(1);
+    EXPECT_EQ(form.cbo->Text(), "HVAC_HEAT");
+    EXPECT_TRUE(form.cbo->userEdited());
+    form.cbo->setListIndex(0);
+    EXPECT_FALSE(form.cbo->userEdited());
+    ASSERT_NE(combo->lineEdit(), nullptr);
+    combo->lineEdit()->setCursorPosition(combo->lineEdit()->text().size());
+    typeInto(combo->lineEdit(), Qt::Key_X, "X");
+    EXPECT_EQ(form.cbo->Text(), "HVAC_AUTOX");
+    EXPECT_TRUE(form.cbo->userEdited());
 }
 
 TEST_F(FrontEndTest, TabKeyMovesTheFocusThroughTheModel) {
