@@ -7,9 +7,11 @@
 #include "main_window/form/main_form.h"
 #include "refresh_fixture.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <map>
-#include <sstream>
+#include <string>
 
 namespace {
 
@@ -32,7 +34,7 @@ constexpr Point kPoints[] = {
 static_assert(std::size(kPoints) == 77);
 
 // What a control shows after the refresh of a tab without the point.
-enum class Shows { Text, ToolTip, Visible };
+enum class Shows { Text, Caption, ToolTip, Visible };
 struct Expect {
     int tab;
     Shows what;
@@ -115,11 +117,14 @@ const std::map<std::string, Row> kRows = {
       "0:64,68*7,84 3:3000*18"}},
     // Every bit test fails: the set branch, and the options of the first tests.
     {"nvoBinaryIn",
-     {{{"nvoBinaryIn", {0x00, 0, 0, 0, 0, 0, 0, 0}}},
+     {{{"nvoBinaryIn", {0x02, 0, 0, 0, 0, 0, 0, 0}}}, // JP7 shorted: the lead compressor only
       {{kTabStatus, Shows::Text, "txtnvosetptShift", 1, "N/A"},
        {kTabStatus, Shows::Visible, "txtHydroCoolVlv", 0, "shown"},
+       {kTabGeneral, Shows::Visible, "picSetpointGraph", -1, "shown"},
        {kTabInputOutput, Shows::Text, "TxtBinaryIn", 0, "Closed"},
-       {kTabJumpers, Shows::Text, "txtHardwareJumper", 0, "Shorted"}},
+       {kTabInputOutput, Shows::Caption, "lbl_IO", 10, "Hydronic Heating"},
+       {kTabJumpers, Shows::Text, "txtHardwareJumper", 0, "Shorted"},
+       {kTabJumpers, Shows::Caption, "lblHardwareJumper", 6, "Both Compressors Available"}},
       "0:48*2,68,84 1:48*2,86*2,97 2:48*2 3:48*2,3000*12 4:48*2,4000*17"}},
     {"nciSoftJumpers",
      {{},
@@ -156,6 +161,8 @@ class MissingPointTest : public RefreshTest, public testing::WithParamInterface<
     std::string shown(const Expect& e) const {
         const auto& c = window.ctl<platform::ui::Control>(e.control, e.index);
         switch (e.what) {
+        case Shows::Caption:
+            return dynamic_cast<const platform::ui::Label&>(c).Caption();
         case Shows::ToolTip:
             return c.ToolTipText();
         case Shows::Visible:
