@@ -1,6 +1,7 @@
 #include "platform/registry/registry.h"
 
 #include "platform/registry/hive.h"
+#include "platform/registry/registry_record.h"
 #include "platform/runtime/platform_root.h"
 
 #include <cstring>
@@ -17,6 +18,59 @@ using detail::KeyId;
 namespace {
 
 constexpr const char* kHiveFileName = "registry.sqlite";
+
+const char* typeName(DWORD type) {
+    switch (type) {
+    case REG_NONE:
+        return "REG_NONE";
+    case REG_SZ:
+        return "REG_SZ";
+    case REG_BINARY:
+        return "REG_BINARY";
+    case REG_DWORD:
+        return "REG_DWORD";
+    default:
+        return nullptr;
+    }
+}
+
+std::string dataText(DWORD type, const std::uint8_t* data, DWORD size) {
+    if (type == REG_SZ) {
+        std::string text(reinterpret_cast<const char*>(data), size);
+        return text.substr(0, text.find('\0'));
+    }
+    if (type == REG_DWORD && size == 4) {
+        std::uint32_t number = 0;
+        for (int i = 3; i >= 0; --i)
+            number = (number << 8) | data[i];
+        return std::to_string(number);
+    }
+    std::string text;
+    for (DWORD i = 0; i < size; ++i)
+        text += (i ? "\t" : "") + std::to_string(data[i]);
+    return text;
+}
+
+// The record costs one load while nobody listens; the key's path is looked up
+// only for a listener.
+void recordKeyWrite(Hive& hive, const char* operation, KeyId key,
+                    std::optional<std::string_view> valueName = {}) {
+    if (!registryRecord().listening())
+        return;
+    std::string path = hive.keyPath(key);
+    if (valueName)
+        path += "\\" + std::string(*valueName);
+    registryRecord().record(operation, path);
+}
+
+void recordValueWrite(Hive& hive, const char* operation, KeyId key, std::string_view valueName, DWORD type,
+                      const std::uint8_t* data, DWORD size) {
+    if (!registryRecord().listening())
+        return;
+    const char* name = typeName(type);
+    registryRecord().record(operation, hive.keyPath(key) + "\\" + std::string(valueName),
+                            name ? name : std::to_string(type), data ? dataText(type, data, size) : "");
+}
 
 // An open key: the row it names in the hive it was opened in.
 struct OpenKey {
@@ -114,6 +168,8 @@ LONG openKey(HKEY key, std::string_view subKey, HKEY* result, bool create) {
         const Resolved r = walk(hive, key, subKey, create);
         if (r.status != ERROR_SUCCESS)
             return r.status;
+        if (create)
+            recordKeyWrite(hive, "RegCreateKey", r.id);
         // The roots open as themselves, as the original platform did.
         *result = rootName(key) && detail::splitKeyPath(subKey).empty() ? key : addHandle(hive, r.id);
         return ERROR_SUCCESS;
@@ -122,6 +178,11 @@ LONG openKey(HKEY key, std::string_view subKey, HKEY* result, bool create) {
 }
 
 } // namespace
+
+runtime::FaultInjector& registryRecord() {
+    static runtime::FaultInjector record("Registry");
+    return record;
+}
 
 std::filesystem::path hiveFile() {
     return runtime::platformRoot() / kHiveFileName;
@@ -179,6 +240,7 @@ LONG RegSetValueEx(HKEY key, std::string_view valueName, DWORD type, const std::
         if (r.status != ERROR_SUCCESS)
             return r.status;
         hive.setValue(r.id, valueName, type, data, size);
+        recordValueWrite(hive, "RegSetValueEx", r.id, valueName, type, data, size);
         return ERROR_SUCCESS;
     });
 }
@@ -188,7 +250,10 @@ LONG RegDeleteValue(HKEY key, std::string_view valueName) {
         const Resolved r = resolve(hive, key);
         if (r.status != ERROR_SUCCESS)
             return r.status;
-        return hive.removeValue(r.id, valueName) ? ERROR_SUCCESS : ERROR_FILE_NOT_FOUND;
+        if (!hive.removeValue(r.id, valueName))
+            return ERROR_FILE_NOT_FOUND;
+        recordKeyWrite(hive, "RegDeleteValue", r.id, valueName);
+        return ERROR_SUCCESS;
     });
 }
 
@@ -224,7 +289,9 @@ LONG RegSetValue(HKEY key, std::string_view subKey, DWORD type, const char* data
         const Resolved r = walk(hive, key, subKey, true);
         if (r.status != ERROR_SUCCESS)
             return r.status;
-        hive.setValue(r.id, "", REG_SZ, reinterpret_cast<const std::uint8_t*>(data), size);
+        const auto* bytes = reinterpret_cast<const std::uint8_t*>(data);
+        hive.setValue(r.id, "", REG_SZ, bytes, size);
+        recordValueWrite(hive, "RegSetValue", r.id, "", REG_SZ, bytes, size);
         return ERROR_SUCCESS;
     });
 }
@@ -253,6 +320,8 @@ LONG RegDeleteKey(HKEY key, std::string_view subKey) {
             return r.status;
         if (hive.isRoot(r.id) || hive.hasChildren(r.id))
             return ERROR_ACCESS_DENIED;
+        // Recorded before the row goes, while its path can still be read.
+        recordKeyWrite(hive, "RegDeleteKey", r.id);
         hive.removeKey(r.id);
         return ERROR_SUCCESS;
     });
