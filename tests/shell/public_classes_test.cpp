@@ -92,6 +92,8 @@ concept ReachesValueToBytes = requires(const T& point, std::uint8_t& byte) {
     point.ValueToBytes(1.0, byte, byte);
 };
 static_assert(!ReachesSetFormatType<points::cp::UCPTtemp_p>);
+static_assert(!ReachesSetFormatType<points::nv::SNVT_temp_p>);
+static_assert(!ReachesSetFormatType<points::nv::SNVT_temp_setpt>);
 static_assert(!ReachesSetFormatType<points::cp::SCPTsetPnts>);
 static_assert(!ReachesHexToByte<points::cp::UCPTulong>);
 static_assert(!ReachesValueToBytes<points::cp::UCPTtemp_Dif_p>);
