@@ -81,12 +81,12 @@ void System::setPulsedSetting(bool value) {
         session_->pulsedSystems.erase(id_);
 }
 
-void System::InternetAction(std::int32_t) {
-    session_->enter("System.InternetAction", name_);
+void System::InternetAction(std::int32_t action) {
+    session_->enterPut("System.InternetAction", name_, action);
 }
 
-void System::PostOpenAction(std::int32_t) {
-    session_->enter("System.PostOpenAction", name_);
+void System::PostOpenAction(std::int32_t action) {
+    session_->enterPut("System.PostOpenAction", name_, action);
 }
 
 std::string System::XifFolder() const {

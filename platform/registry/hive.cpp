@@ -331,6 +331,19 @@ std::optional<std::string> Hive::childAt(KeyId parent, std::uint32_t index) {
     return st.text(0);
 }
 
+std::string Hive::keyPath(KeyId key) {
+    std::string path;
+    for (KeyId at = key; at != 0;) {
+        Statement st(*this, "SELECT parent, name FROM keys WHERE id = ?1");
+        st.bind(1, at);
+        if (!st.step())
+            break;
+        path = path.empty() ? st.text(1) : st.text(1) + "\\" + path;
+        at = st.integer(0);
+    }
+    return path;
+}
+
 void Hive::removeKey(KeyId key) {
     Statement(*this, "DELETE FROM key_values WHERE key = ?1").bind(1, key).step();
     Statement(*this, "DELETE FROM keys WHERE id = ?1").bind(1, key).step();
