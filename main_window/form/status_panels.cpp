@@ -102,7 +102,7 @@ constexpr Field kFields[] = {
      "nciDevMajVer.nciDevMinVer"},
     // Remote sensor.
     {"txtnviSpaceTemp", "Space Temp", nullptr, 250, 8180, 2300, 1150, Box::Editable, "nviSpaceTemp"},
-    {"txtnviSetpoint", "Setpoint", "lblnviSetpoint", 250, 8480, 2300, 1150, Box::Editable, "nviSetPoint"},
+    {"txtnviSetpoint", "Setpoint", "lblnviSetpoint", 250, 8480, 2300, 1150, Box::Editable, "nviSetpoint"},
     {"txtnviSetptOffset", "Setpoint Offset", "lblnviSetptOffset", 250, 8780, 2300, 1150, Box::Editable,
      "nviSetptOffset"},
     // Local sensor.
@@ -135,7 +135,7 @@ ControlSpec boxRow(const StatusView& view, const Field& f, int index) {
                        .height = kRowHeight,
                        .text = "---",
                        .toolTip = f.tip,
-                       .foreColor = editable ? platform::ui::kWindowText : platform::ui::kButtonText,
+                       .foreColor = platform::ui::kButtonText,
                        .backColor = editable ? platform::ui::kWhite : platform::ui::kButtonFace,
                        .alignment = platform::ui::Alignment::Center,
                        .locked = !editable};

@@ -128,21 +128,24 @@ TEST_F(OtherInputs, TheStatusCopiesAreInputBoxesLikeTheGeneralTabs) {
         const char* shown;
         const char* member;
         double written;
+        const char* toolTip;
     } cases[] = {
-        {"txtnviSpaceTemp", 0, "70", "70.0", "nviSpaceTemp", 70.0},
-        {"txtnviSpaceTemp", 1, "130", "122.0", "nviSpaceTemp", 122.0},
-        {"txtnviSetpoint", 0, "74.44", "74.4", "nviSetPoint", 74.4},
-        {"txtnviSetpoint", 1, "40", "50.0", "nviSetPoint", 50.0},
-        {"txtnviSetptOffset", 0, "1.5", "1.5", "nviSetptOffset", 1.5},
-        {"txtnviSetptOffset", 1, "-20", "-18.0", "nviSetptOffset", -18.0},
-        {"txtnciByPassTime", 0, "0", "0", "nciBypassTime", 0},
-        {"txtnciByPassTime", 1, "45.5", "46", "nciBypassTime", 46},
+        {"txtnviSpaceTemp", 0, "70", "70.0", "nviSpaceTemp", 70.0, "nviSpaceTemp"},
+        {"txtnviSpaceTemp", 1, "130", "122.0", "nviSpaceTemp", 122.0, "nviSpaceTemp"},
+        {"txtnviSetpoint", 0, "74.44", "74.4", "nviSetPoint", 74.4, "nviSetpoint"},
+        {"txtnviSetpoint", 1, "40", "50.0", "nviSetPoint", 50.0, "nviSetpoint"},
+        {"txtnviSetptOffset", 0, "1.5", "1.5", "nviSetptOffset", 1.5, "nviSetptOffset"},
+        {"txtnviSetptOffset", 1, "-20", "-18.0", "nviSetptOffset", -18.0, "nviSetptOffset"},
+        {"txtnciByPassTime", 0, "0", "0", "nciBypassTime", 0, "nciBypassTime"},
+        {"txtnciByPassTime", 1, "45.5", "46", "nciBypassTime", 46, "nciBypassTime"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.box) + "(" + std::to_string(c.index) + ")");
         auto& box = d.text(c.box, c.index);
         EXPECT_FALSE(box.Locked());
         EXPECT_EQ(box.BackColor(), platform::ui::kWhite);
+        EXPECT_EQ(box.ForeColor(), d.text(c.box, 2).ForeColor());
+        EXPECT_EQ(box.ToolTipText(), c.toolTip);
         EXPECT_TRUE(box.TabStop());
         ASSERT_NE(box.Container(), nullptr);
         EXPECT_EQ(box.Container()->Name(),
