@@ -60,7 +60,9 @@ class Store {
 
     // Opens an existing file (never creating it). A file that is not a
     // database of this kind raises kErrDatabase naming it, without writing
-    // to it.
+    // to it. A file that can be read but not written (read-only, in a
+    // read-only folder, on a full disk) is opened for reading; its writes
+    // are refused naming the file and the reason.
     static std::shared_ptr<Store> openExisting(const std::filesystem::path& file, Kind kind);
     // Creates a new file with the schema of the kind and what `fill` writes,
     // complete or not at all: it is built in a temporary file beside it that
@@ -112,7 +114,8 @@ class Store {
     int changes() const;
     const std::filesystem::path& file() const { return file_; }
 
-    // Throws kErrDatabase with the file, what failed and SQLite's message.
+    // Throws kErrDatabase with the file, what failed and SQLite's message;
+    // a write refused for a read-only file or a full disk says so.
     [[noreturn]] void fail(const std::string& what) const;
 
   private:
@@ -133,6 +136,9 @@ class Store {
     int depth_ = 0;
     int readDepth_ = 0;
     bool readOpen_ = false;
+    // Why this connection only reads ("" when it writes): what a refused
+    // write reports.
+    std::string refusal_;
 };
 
 } // namespace platform::lns::detail
