@@ -385,7 +385,8 @@ std::shared_ptr<Store> Store::openExisting(const std::filesystem::path& file, Ki
 }
 
 std::shared_ptr<Store> Store::createNew(const std::filesystem::path& file, Kind kind,
-                                        const std::function<void(Store&)>& fill) {
+                                        const std::function<void(Store&)>& fill,
+                                        const std::function<void(const std::filesystem::path&)>& finish) {
     std::error_code ec;
     if (!notYetCreated(file))
         failFile(file, "exists already");
@@ -401,6 +402,14 @@ std::shared_ptr<Store> Store::createNew(const std::filesystem::path& file, Kind 
             if (fill)
                 fill(building);
         });
+    }
+    if (finish) {
+        finish(temp.file());
+        // Its changes must be in the file itself: a WAL that could not be
+        // written back would be left behind with the temporary name.
+        const std::filesystem::path wal = temp.file().string() + "-wal";
+        if (std::filesystem::exists(wal, ec) && std::filesystem::file_size(wal, ec) > 0)
+            failFile(file, "cannot be created: its changes could not be written back");
     }
     // Closed: the file is complete and its journal gone.
     publish(temp.file(), file);
@@ -508,6 +517,16 @@ void Store::rollback() {
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
         resumeSnapshot();
     }
+}
+
+void Store::commitWrite() {
+    if (depth_ > 0)
+        commit();
+}
+
+void Store::cancelWrite() {
+    if (depth_ > 0)
+        rollback();
 }
 
 std::int64_t Store::lastInsertId() const {

@@ -68,9 +68,12 @@ class Store {
     // complete or not at all: it is built in a temporary file beside it that
     // then takes its name, so an interrupted creation leaves no half file.
     // An empty file at the name (what an interrupted creation of old left)
-    // is replaced; any other existing file is refused.
-    static std::shared_ptr<Store> createNew(const std::filesystem::path& file, Kind kind,
-                                            const std::function<void(Store&)>& fill = {});
+    // is replaced; any other existing file is refused. `finish`, when given,
+    // runs on the closed temporary file (its path) before it takes the name:
+    // what it adds through a connection of its own is part of the creation.
+    static std::shared_ptr<Store>
+    createNew(const std::filesystem::path& file, Kind kind, const std::function<void(Store&)>& fill = {},
+              const std::function<void(const std::filesystem::path&)>& finish = {});
     // No file, or an empty one: nothing has been created there yet.
     static bool notYetCreated(const std::filesystem::path& file);
     ~Store();
@@ -97,6 +100,14 @@ class Store {
             throw;
         }
     }
+
+    // A write transaction held across many changes (System's
+    // StartTransaction): writes inside it join it. Every begin needs its
+    // commit or its cancel; a cancel takes back everything since the begin.
+    void beginWrite() { begin(); }
+    void commitWrite();
+    void cancelWrite();
+    bool inWrite() const { return depth_ > 0; }
 
     // A read transaction held across many reads (see read_scope.h); nests.
     // A write inside it ends the snapshot, runs in its own write transaction

@@ -17,6 +17,9 @@ int seedDemo(Context& context, const Args& args) {
     if (result == demo::SeedResult::Created)
         context.out() << "Created network \"" << demo::kDemoNetworkName << "\" with device \""
                       << demo::kDemoDevicePath << "\".\n";
+    else if (result == demo::SeedResult::Completed)
+        context.out() << "Completed network \"" << demo::kDemoNetworkName << "\" with device \""
+                      << demo::kDemoDevicePath << "\".\n";
     else {
         // A network that is there but cannot be read is no demo: opening the
         // demo device reports what is wrong with it (the file and the reason).
