@@ -86,4 +86,44 @@ TEST_F(DirectorDamaged, SeedDemoReportsADamagedDemoNetwork) {
     EXPECT_NE(result.err.find("WSHP Demo.sqlite\" is damaged"), std::string::npos) << result.err;
 }
 
+// Configure on a damaged hive: the resource check's box says what is wrong
+// with the hive, and its answer stands; nobody is asked about resource files
+// the check could not look for.
+TEST_F(DirectorDamaged, ConfigureShowsWhyTheHiveCannotBeRead) {
+    ASSERT_EQ(director({"seed-demo"}).exitCode, 0);
+    test_support::runProgram(
+        {test_support::builtProgram("program/VANTORX_WSHP_TQ5M").string(), "/regplugin"});
+    for (int i = 0; i < 100 && director({"plugins"}).out.find("class: registered") == std::string::npos; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const auto hive = root_.path() / "registry.sqlite";
+    {
+        // The header, where SQLite first looks, turned to garbage.
+        std::fstream file(hive, std::ios::binary | std::ios::in | std::ios::out);
+        file << std::string(100, '#');
+    }
+    const std::string box =
+        "message box: LNS Plug-In for VANTORX WSHP-TQ5M\nThe registry hive " + hive.string() +
+        " is damaged: file is not a database\nbuttons: Abort, Retry, Ignore (default Abort)\n";
+    struct Case {
+        std::vector<std::string> answers;
+        int boxes; // how often the hive's box is shown
+    } cases[] = {{{"Abort"}, 1}, {{"Ignore"}, 1}, {{"Retry", "Abort"}, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answers.front());
+        std::vector<std::string> args = {"send", "--batch"};
+        for (const auto& answer : c.answers)
+            args.insert(args.end(), {"--answer", answer});
+        args.insert(args.end(), {"WSHP Demo", "13", "7", kDemoDevice});
+        auto result = director(args);
+        EXPECT_EQ(result.exitCode, 0) << result.err;
+        std::size_t shown = 0;
+        for (auto at = result.out.find(box); at != std::string::npos; at = result.out.find(box, at + 1))
+            ++shown;
+        EXPECT_EQ(shown, static_cast<std::size_t>(c.boxes)) << result.out;
+        EXPECT_EQ(result.out.find("The resource files required"), std::string::npos) << result.out;
+        EXPECT_NE(result.out.find("command 13 on " + std::string(kDemoDevice) + " done"), std::string::npos)
+            << result.out;
+    }
+}
+
 } // namespace
