@@ -155,7 +155,13 @@ void FMain::ProcessDeviceCommand(std::shared_ptr<platform::lns::AppDevice>& TheD
     scope.step(kLabelRoad, [&] { m_DeviceModel()->setDevice(TheDevice); });
 
     if (scope.test(kLabelRoad, [] { return !shell::CheckResourceCatalog(); })) {
-        if (!askYesNo(kNoResourcesQuestion))
+        // Only a catalog that answered says the files are missing; a registry
+        // that could not be read has said why in its box, and the answer there
+        // stands.
+        const auto end = shell::LastCatalogCheckEnd();
+        if (end == shell::CatalogCheckEnd::RegistryUnreadAborted)
+            return;
+        if (end == shell::CatalogCheckEnd::CatalogAnswered && !askYesNo(kNoResourcesQuestion))
             return;
     } else if (!shell::g_RemoteClient) {
         if (scope.test(kLabelRoad, [&] { return !DrfLookUp(); }) && !askYesNo(kNoModesQuestion))

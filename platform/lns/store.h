@@ -60,15 +60,20 @@ class Store {
 
     // Opens an existing file (never creating it). A file that is not a
     // database of this kind raises kErrDatabase naming it, without writing
-    // to it.
+    // to it. A file that can be read but not written (read-only, in a
+    // read-only folder, on a full disk) is opened for reading; its writes
+    // are refused naming the file and the reason.
     static std::shared_ptr<Store> openExisting(const std::filesystem::path& file, Kind kind);
     // Creates a new file with the schema of the kind and what `fill` writes,
     // complete or not at all: it is built in a temporary file beside it that
     // then takes its name, so an interrupted creation leaves no half file.
     // An empty file at the name (what an interrupted creation of old left)
-    // is replaced; any other existing file is refused.
-    static std::shared_ptr<Store> createNew(const std::filesystem::path& file, Kind kind,
-                                            const std::function<void(Store&)>& fill = {});
+    // is replaced; any other existing file is refused. `finish`, when given,
+    // runs on the closed temporary file (its path) before it takes the name:
+    // what it adds through a connection of its own is part of the creation.
+    static std::shared_ptr<Store>
+    createNew(const std::filesystem::path& file, Kind kind, const std::function<void(Store&)>& fill = {},
+              const std::function<void(const std::filesystem::path&)>& finish = {});
     // No file, or an empty one: nothing has been created there yet.
     static bool notYetCreated(const std::filesystem::path& file);
     ~Store();
@@ -96,6 +101,14 @@ class Store {
         }
     }
 
+    // A write transaction held across many changes (System's
+    // StartTransaction): writes inside it join it. Every begin needs its
+    // commit or its cancel; a cancel takes back everything since the begin.
+    void beginWrite() { begin(); }
+    void commitWrite();
+    void cancelWrite();
+    bool inWrite() const { return depth_ > 0; }
+
     // A read transaction held across many reads (see read_scope.h); nests.
     // A write inside it ends the snapshot, runs in its own write transaction
     // and starts a new snapshot, so the writes of others are never lost and
@@ -112,7 +125,8 @@ class Store {
     int changes() const;
     const std::filesystem::path& file() const { return file_; }
 
-    // Throws kErrDatabase with the file, what failed and SQLite's message.
+    // Throws kErrDatabase with the file, what failed and SQLite's message;
+    // a write refused for a read-only file or a full disk says so.
     [[noreturn]] void fail(const std::string& what) const;
 
   private:
@@ -133,6 +147,9 @@ class Store {
     int depth_ = 0;
     int readDepth_ = 0;
     bool readOpen_ = false;
+    // Why this connection only reads ("" when it writes): what a refused
+    // write reports.
+    std::string refusal_;
 };
 
 } // namespace platform::lns::detail

@@ -68,6 +68,27 @@ void System::setManagementMode(std::int16_t mode) {
     });
 }
 
+void System::StartTransaction() {
+    session_->enter("System.StartTransaction", name_);
+    session_->db().beginWrite();
+}
+
+void System::CommitTransaction() {
+    session_->enter("System.CommitTransaction", name_);
+    auto& db = session_->db();
+    if (!db.inWrite())
+        detail::raise(kErrInvalidValue, "No transaction is open on the system \"" + name_ + "\"");
+    db.commitWrite();
+}
+
+void System::CancelTransaction() {
+    session_->enter("System.CancelTransaction", name_);
+    auto& db = session_->db();
+    if (!db.inWrite())
+        detail::raise(kErrInvalidValue, "No transaction is open on the system \"" + name_ + "\"");
+    db.cancelWrite();
+}
+
 bool System::PulsedSetting() const {
     session_->enter("System.PulsedSetting", name_);
     return session_->pulsedSystems.count(id_) > 0;

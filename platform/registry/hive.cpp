@@ -3,6 +3,7 @@
 #include "platform/registry/registry.h"
 #include "platform/runtime/platform_error.h"
 #include "platform/runtime/platform_root.h"
+#include "platform/runtime/sqlite_refusal.h"
 
 #include <memory>
 #include <sqlite3.h>
@@ -248,6 +249,9 @@ void Hive::fail(int rc, const std::string& what) const {
     if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB)
         throw runtime::PlatformError(kErrHiveCorrupt, kErrorSource,
                                      "The registry hive " + file_.string() + " is damaged: " + what);
+    if (const char* reason = db_ ? runtime::sqliteWriteRefusal(db_) : nullptr)
+        throw runtime::PlatformError(kErrHiveFailed, kErrorSource,
+                                     "The registry hive " + file_.string() + " cannot be written: " + reason);
     throw runtime::PlatformError(kErrHiveFailed, kErrorSource,
                                  "The registry hive " + file_.string() + " cannot be used: " + what);
 }
