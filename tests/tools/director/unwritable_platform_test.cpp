@@ -48,6 +48,14 @@ class UnwritablePlatform : public DirectorTest, public ::testing::WithParamInter
             GTEST_SKIP() << "running as root without setpriv";
         if (GetParam().condition == Condition::DiskFull && !fs::exists(kPrlimit))
             GTEST_SKIP() << "no prlimit";
+        // A checkout below a private home folder cannot be run by the
+        // unprivileged user the read-only cases stand for.
+        if (GetParam().condition != Condition::DiskFull && geteuid() == 0 &&
+            test_support::runProgram({kSetpriv, "--reuid=65534", "--regid=65534", "--clear-groups",
+                                      "/usr/bin/test", "-x",
+                                      test_support::builtProgram("tools/director/director").string()})
+                    .exitCode != 0)
+            GTEST_SKIP() << "the built programs cannot be run by an unprivileged user from here";
         ASSERT_EQ(director({"seed-demo"}).exitCode, 0);
         test_support::runProgram({plugin(), "/regplugin"});
         // The class is registered by a child of the plug-in program; wait
