@@ -28,12 +28,19 @@ const PointRow* SnapshotRows::variable(Store& db, const InterfaceOwner& owner, c
             row.size = q.integer(3);
             row.value = q.blob(4);
             row.deviceState = q.integer(5);
-            rows.variables.emplace(lowerCase(q.text(0)), std::move(row));
+            rows.variables.emplace(q.text(0), std::move(row));
         }
         rows.variablesRead = true;
     }
-    auto it = rows.variables.find(lowerCase(name));
-    return it == rows.variables.end() ? nullptr : &it->second;
+    // A handle carries the name as the database spells it; names match
+    // without case all the same.
+    if (auto it = rows.variables.find(name); it != rows.variables.end())
+        return &it->second;
+    const auto wanted = lowerCase(name);
+    for (const auto& [stored, row] : rows.variables)
+        if (lowerCase(stored) == wanted)
+            return &row;
+    return nullptr;
 }
 
 const PointRow* SnapshotRows::property(Store& db, const InterfaceOwner& owner, std::int64_t rowId) {

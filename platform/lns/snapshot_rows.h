@@ -31,7 +31,7 @@ class SnapshotRows {
     struct OwnerRows {
         bool variablesRead = false;
         bool propertiesRead = false;
-        std::unordered_map<std::string, PointRow> variables; // by name in lower case
+        std::unordered_map<std::string, PointRow> variables; // by name as stored
         std::unordered_map<std::int64_t, PointRow> properties;
     };
     OwnerRows& rowsOf(const InterfaceOwner& owner) { return owners_[{ownerKind(owner), owner.id}]; }
