@@ -203,6 +203,12 @@ void BM_IdleWindowWakeups(benchmark::State& state) {
         c.window->tmrOverview.setInterval(pollMs);
         c.window->tmrOverview.setEnabled(true);
     }
+    // The window's first paint and what showing it left behind, not timed.
+    {
+        QEventLoop settle;
+        QTimer::singleShot(300, &settle, &QEventLoop::quit);
+        settle.exec();
+    }
     double wakeups = 0, cpuMs = 0, seconds = 0;
     for (auto _ : state) {
         rusage before{}, after{};

@@ -453,23 +453,28 @@ void Store::rollback() {
     }
 }
 
-const std::vector<std::int64_t>& Store::positions(const char* sql, std::int64_t owner) {
+const std::vector<std::int64_t>* Store::positions(const char* sql, std::int64_t owner) {
     const auto generation = this->generation();
-    auto key = std::make_pair(std::string(sql), owner);
+    const auto key = std::make_pair(sql, owner);
     auto it = positions_.find(key);
-    if (it != positions_.end() && it->second.generation == generation)
-        return it->second.ids;
-    // Lists of a database that changed since are useless: keep the memo small.
-    if (it == positions_.end() && positions_.size() >= kMaxPositionLists)
-        positions_.clear();
+    if (it != positions_.end() && it->second.generation == generation) {
+        if (it->second.made)
+            return &it->second.ids;
+    } else {
+        // Lists of a database that changed since are useless: keep the memo small.
+        if (it == positions_.end() && positions_.size() >= kMaxPositionLists)
+            positions_.clear();
+        positions_[key] = {generation, false, {}};
+        return nullptr;
+    }
     std::vector<std::int64_t> ids;
     auto q = query(sql);
     q.bind(1, owner);
     while (q.step())
         ids.push_back(q.integer(0));
-    auto& list = positions_[std::move(key)];
-    list = {generation, std::move(ids)};
-    return list.ids;
+    it->second.ids = std::move(ids);
+    it->second.made = true;
+    return &it->second.ids;
 }
 
 std::int64_t Store::lastInsertId() const {

@@ -116,11 +116,13 @@ class Store {
     std::uint64_t generation();
 
     // The row ids of one list in position order (the devices of a
-    // subsystem, ...): made by running `sql`, which takes `owner` as its one
+    // subsystem, ...), made by running `sql`, which takes `owner` as its one
     // parameter and yields the ids in order, and kept while the database is
-    // unchanged (generation), so a look-up by position costs one step, not
-    // a walk over every row before it. Valid until the next call.
-    const std::vector<std::int64_t>& positions(const char* sql, std::int64_t owner);
+    // unchanged (generation), so a walk or a look-up by position costs one
+    // step, not a walk over every row before it. Null the first time the
+    // list is asked for after a change: one look-up alone is cheaper without
+    // making the list. Valid until the next call.
+    const std::vector<std::int64_t>* positions(const char* sql, std::int64_t owner);
 
     std::int64_t lastInsertId() const;
     int changes() const;
@@ -146,9 +148,10 @@ class Store {
     std::unordered_map<const char*, sqlite3_stmt*> byAddress_;
     struct PositionList {
         std::uint64_t generation = 0;
+        bool made = false;
         std::vector<std::int64_t> ids;
     };
-    std::map<std::pair<std::string, std::int64_t>, PositionList, std::less<>> positions_;
+    std::map<std::pair<const char*, std::int64_t>, PositionList> positions_;
     std::unique_ptr<SnapshotRows> snapshotRows_;
     int depth_ = 0;
     int readDepth_ = 0;

@@ -96,7 +96,13 @@ const char* positionsSql(AppDevices::Scope scope) {
 
 int AppDevices::Count() const {
     session_->enter("AppDevices.Count", "");
-    return static_cast<int>(session_->db().positions(positionsSql(scope_), ownerId_).size());
+    auto& db = session_->db();
+    if (const auto* ids = db.positions(positionsSql(scope_), ownerId_))
+        return static_cast<int>(ids->size());
+    auto q = db.query(scope_ == Scope::Subsystem ? "SELECT COUNT(*) FROM devices WHERE subsystem_id = ?"
+                                                 : "SELECT COUNT(*) FROM devices WHERE template_id = ?");
+    q.bind(1, ownerId_).step();
+    return static_cast<int>(q.integer(0));
 }
 
 std::shared_ptr<AppDevice> AppDevices::Item(const std::string& name) const {
@@ -113,14 +119,23 @@ std::shared_ptr<AppDevice> AppDevices::Item(const std::string& name) const {
 std::shared_ptr<AppDevice> AppDevices::Item(int position) const {
     session_->enterItem("AppDevices.Item", position);
     auto& db = session_->db();
-    const auto& ids = db.positions(positionsSql(scope_), ownerId_);
-    if (position < 1 || static_cast<std::size_t>(position) > ids.size())
+    if (position < 1)
         detail::raiseNotFound("AppDevices", "at position " + std::to_string(position));
-    const auto id = ids[static_cast<std::size_t>(position) - 1];
-    auto q = db.query("SELECT name FROM devices WHERE id = ?");
-    if (!q.bind(1, id).step())
+    if (const auto* ids = db.positions(positionsSql(scope_), ownerId_)) {
+        if (static_cast<std::size_t>(position) > ids->size())
+            detail::raiseNotFound("AppDevices", "at position " + std::to_string(position));
+        auto q = db.query("SELECT id, name FROM devices WHERE id = ?");
+        if (!q.bind(1, (*ids)[static_cast<std::size_t>(position) - 1]).step())
+            detail::raiseNotFound("AppDevices", "at position " + std::to_string(position));
+        return std::make_shared<AppDevice>(session_, q.integer(0), q.text(1));
+    }
+    auto q =
+        db.query(scope_ == Scope::Subsystem
+                     ? "SELECT id, name FROM devices WHERE subsystem_id = ? ORDER BY id LIMIT 1 OFFSET ?"
+                     : "SELECT id, name FROM devices WHERE template_id = ? ORDER BY id LIMIT 1 OFFSET ?");
+    if (!q.bind(1, ownerId_).bind(2, position - 1).step())
         detail::raiseNotFound("AppDevices", "at position " + std::to_string(position));
-    return std::make_shared<AppDevice>(session_, id, q.text(0));
+    return std::make_shared<AppDevice>(session_, q.integer(0), q.text(1));
 }
 
 namespace {
