@@ -67,17 +67,16 @@ TEST_F(RefreshSnapshot, WhatAnotherProgramWritesDuringTheYieldIsReadInIt) {
     OtherProgram other;
     setNv("nvoSpaceTemp", hundredths(2100));
     window.m_SyncCPsPending = true;
-    std::optional<std::string> readDuringTheYield;
+    std::optional<std::string> before, after;
     platform::ui::EventLoop::instance().post([&] {
+        before = nv("nvoSpaceTemp")->Value();
         other.nv("nvoSpaceTemp")->setRawValue(hundredths(2250));
-        readDuringTheYield = nv("nvoSpaceTemp")->Value();
+        after = nv("nvoSpaceTemp")->Value();
     });
-    refresh(0); // has read nvoSpaceTemp before it yields
-    ASSERT_TRUE(readDuringTheYield);
-    const auto now = nv("nvoSpaceTemp")->Value();
-    EXPECT_EQ(*readDuringTheYield, now) << "the yield held an old snapshot";
-    other.nv("nvoSpaceTemp")->setRawValue(hundredths(2100));
-    EXPECT_NE(nv("nvoSpaceTemp")->Value(), now);
+    refresh(0);
+    ASSERT_TRUE(before && after);
+    EXPECT_NE(*before, *after) << "the yield held the refresh's snapshot";
+    EXPECT_EQ(*after, nv("nvoSpaceTemp")->Value());
 }
 
 } // namespace
