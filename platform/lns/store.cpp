@@ -1,6 +1,7 @@
 #include "platform/lns/store.h"
 
 #include "platform/lns/lns_errors.h"
+#include "platform/lns/snapshot_rows.h"
 #include "platform/runtime/platform_error.h"
 #include "platform/runtime/sqlite_refusal.h"
 
@@ -18,6 +19,7 @@ namespace platform::lns::detail {
 namespace {
 
 constexpr std::size_t kMaxAddresses = 256;
+constexpr std::size_t kMaxPositionLists = 64;
 constexpr const char* kNetworkFormat = "wshp-lns-network-1";
 constexpr const char* kCatalogFormat = "wshp-lns-catalog-1";
 
@@ -467,6 +469,8 @@ void Store::endSnapshot() {
     if (!readOpen_)
         return;
     readOpen_ = false;
+    if (snapshotRows_)
+        snapshotRows_->clear();
     if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
 }
@@ -475,6 +479,14 @@ void Store::resumeSnapshot() {
     // Best effort: without a snapshot the reads still run, one by one.
     if (readDepth_ > 0 && sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK)
         readOpen_ = true;
+}
+
+SnapshotRows* Store::snapshotRows() {
+    if (!readOpen_ || depth_ > 0)
+        return nullptr;
+    if (!snapshotRows_)
+        snapshotRows_ = std::make_unique<SnapshotRows>();
+    return snapshotRows_.get();
 }
 
 std::uint64_t Store::generation() {
@@ -527,6 +539,30 @@ void Store::commitWrite() {
 void Store::cancelWrite() {
     if (depth_ > 0)
         rollback();
+}
+
+const std::vector<std::int64_t>* Store::positions(const char* sql, std::int64_t owner) {
+    const auto generation = this->generation();
+    const auto key = std::make_pair(sql, owner);
+    auto it = positions_.find(key);
+    if (it != positions_.end() && it->second.generation == generation) {
+        if (it->second.made)
+            return &it->second.ids;
+    } else {
+        // Lists of a database that changed since are useless: keep the memo small.
+        if (it == positions_.end() && positions_.size() >= kMaxPositionLists)
+            positions_.clear();
+        positions_[key] = {generation, false, {}};
+        return nullptr;
+    }
+    std::vector<std::int64_t> ids;
+    auto q = query(sql);
+    q.bind(1, owner);
+    while (q.step())
+        ids.push_back(q.integer(0));
+    it->second.ids = std::move(ids);
+    it->second.made = true;
+    return &it->second.ids;
 }
 
 std::int64_t Store::lastInsertId() const {

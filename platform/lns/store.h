@@ -14,12 +14,15 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
 
 namespace platform::lns::detail {
 
+class SnapshotRows;
 class Store;
 
 // A prepared statement in use; resets it when it goes.
@@ -116,10 +119,23 @@ class Store {
     void beginRead();
     void endRead();
 
+    // The point rows of the read snapshot held now (snapshot_rows.h); null
+    // while none is held (outside a read scope, inside a write).
+    SnapshotRows* snapshotRows();
+
     // Changes whenever the database may hold other data than before: a
     // commit of this connection or of another one. Stays the same inside a
     // read transaction.
     std::uint64_t generation();
+
+    // The row ids of one list in position order (the devices of a
+    // subsystem, ...), made by running `sql`, which takes `owner` as its one
+    // parameter and yields the ids in order, and kept while the database is
+    // unchanged (generation), so a walk or a look-up by position costs one
+    // step, not a walk over every row before it. Null the first time the
+    // list is asked for after a change: one look-up alone is cheaper without
+    // making the list. Valid until the next call.
+    const std::vector<std::int64_t>* positions(const char* sql, std::int64_t owner);
 
     std::int64_t lastInsertId() const;
     int changes() const;
@@ -144,6 +160,13 @@ class Store {
     // passed (nearly always a literal), so a look-up builds no string.
     std::map<std::string, sqlite3_stmt*, std::less<>> statements_;
     std::unordered_map<const char*, sqlite3_stmt*> byAddress_;
+    struct PositionList {
+        std::uint64_t generation = 0;
+        bool made = false;
+        std::vector<std::int64_t> ids;
+    };
+    std::map<std::pair<const char*, std::int64_t>, PositionList> positions_;
+    std::unique_ptr<SnapshotRows> snapshotRows_;
     int depth_ = 0;
     int readDepth_ = 0;
     bool readOpen_ = false;

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QEventLoop>
 #include <QFocusEvent>
 #include <QImage>
 #include <QKeyEvent>
@@ -20,6 +21,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTimer>
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -400,6 +402,55 @@ TEST_F(FrontEndTest, QtMessageBoxLetsTimersRunAndReturnsTheClickedButton) {
     MsgBoxResult answer = MsgBox("Switch to OnNet?", vbYesNo | vbQuestion, "Title");
     EXPECT_EQ(answer, MsgBoxResult::No);
     EXPECT_GE(ticks, 5);
+}
+
+// Runs Qt's own loop, as the program idles in it, until done() or a second.
+template <class Done> void runQtLoopUntil(Done done) {
+    QEventLoop loop;
+    QTimer check;
+    QObject::connect(&check, &QTimer::timeout, [&] {
+        if (done())
+            loop.quit();
+    });
+    check.start(5);
+    QTimer::singleShot(1000, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+TEST_F(FrontEndTest, AnIdleLoopSleepsUntilItsTimerIsDue) {
+    form.Load();
+    auto& tmr = form.get<Timer>("tmrPoll");
+    int ticks = 0;
+    tmr.events().Timer = [&](int) { ++ticks; };
+    tmr.setInterval(400);
+    tmr.setEnabled(true);
+    const auto before = frontEnd->pumpCount();
+    QEventLoop loop;
+    QTimer::singleShot(300, &loop, &QEventLoop::quit);
+    loop.exec();
+    EXPECT_EQ(ticks, 0);
+    EXPECT_LE(frontEnd->pumpCount() - before, 2u) << "our loop was dispatched with nothing due";
+    runQtLoopUntil([&] { return ticks > 0; });
+    EXPECT_EQ(ticks, 1);
+}
+
+TEST_F(FrontEndTest, APostOrATimerArmedFromQtsSideWakesOurSleepingLoop) {
+    form.Load();
+    bool posted = false;
+    int ticks = 0;
+    auto& tmr = form.get<Timer>("tmrPoll");
+    tmr.events().Timer = [&](int) { ++ticks; };
+    tmr.setEnabled(false);
+    // Nothing of ours is due: our loop sleeps until something wakes it.
+    QApplication::processEvents();
+    QTimer::singleShot(20, [&] {
+        eventLoop().post([&] { posted = true; });
+        tmr.setInterval(10);
+        tmr.setEnabled(true);
+    });
+    runQtLoopUntil([&] { return posted && ticks > 0; });
+    EXPECT_TRUE(posted);
+    EXPECT_GT(ticks, 0);
 }
 
 } // namespace
