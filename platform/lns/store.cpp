@@ -1,6 +1,7 @@
 #include "platform/lns/store.h"
 
 #include "platform/lns/lns_errors.h"
+#include "platform/runtime/no_follow.h"
 #include "platform/runtime/platform_error.h"
 
 #include <cerrno>
@@ -141,8 +142,12 @@ const char* formatOf(Store::Kind kind) {
 }
 
 sqlite3* openConnection(const std::filesystem::path& file, int flags) {
+    // A link at a database's name would have every change written into the
+    // file it names; SQLite refuses it too (NOFOLLOW), but says less.
+    if (runtime::isSymbolicLink(file))
+        failFile(file, "is a symbolic link, not a regular file, and is not opened");
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(file.c_str(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
+    int rc = sqlite3_open_v2(file.c_str(), &db, flags | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW, nullptr);
     if (rc != SQLITE_OK) {
         std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
         sqlite3_close(db);
@@ -282,7 +287,7 @@ Store::~Store() {
 
 std::shared_ptr<Store> Store::openExisting(const std::filesystem::path& file, Kind kind) {
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec))
+    if (!std::filesystem::is_symlink(file, ec) && !std::filesystem::is_regular_file(file, ec))
         failFile(file, "does not exist");
     sqlite3* db = openConnection(file, SQLITE_OPEN_READWRITE);
     std::shared_ptr<Store> store(new Store(db, file));
