@@ -150,6 +150,10 @@ struct World {
         if (celsius)
             switchUnit();
         demo->clearCalls();
+        // What the input logged goes with it: an input that leaves more
+        // allocated than it found makes the fuzzer look for leaks after it,
+        // which costs more than the input itself.
+        demo->window.lstLog().Clear();
     }
 
     void switchUnit() {
