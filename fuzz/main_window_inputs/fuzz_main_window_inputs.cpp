@@ -3,16 +3,14 @@
 // the object server received must lie in the range or list of the box that
 // sent it; nothing may throw but the platform errors the event loop logs.
 //
-// Input: steps of [box byte][flags byte][text up to a 0xFF byte].
-// flags: 1 leave to a button (else the focus goes to the next step's box),
-// 2 that button causes no validation, 4 switch the device's unit first,
-// 8 run a refresh of the tab shown while the box has the focus.
+// Input: steps of [box byte][flags byte][text up to a 0xFF byte] (see
+// input_targets.h). The window is loaded once; after each input only what
+// an input changes is put back (the points it wrote, the unit, the focus),
+// so every input starts from the seeded device.
 
-#include "main_window/control/combo_boxes.h"
-#include "main_window/control/cp_boxes.h"
+#include "device/point_access.h"
+#include "fuzz/main_window_inputs/input_targets.h"
 #include "main_window/control/limit_value.h"
-#include "main_window/control/other_inputs.h"
-#include "main_window/control/setpoint_boxes.h"
 #include "platform/runtime/conversions.h"
 #include "platform/runtime/platform_error.h"
 #include "tests/support/demo/demo_window.h"
@@ -22,6 +20,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <sqlite3.h>
 #include <string>
 #include <vector>
 
@@ -67,18 +66,8 @@ Allowed rangeOrNull(double minimum, double maximum) {
 
 struct World {
     World() {
-        for (const auto& row : main_window::cpRows()) {
-            targets.push_back({"txtCP", row.index});
+        for (const auto& row : main_window::cpRows())
             allowed[row.point] = inRange(row.kind, row.minimum, row.maximum);
-        }
-        for (const auto& box : main_window::comboBoxes())
-            targets.push_back({box.name, -1});
-        for (const auto& input : main_window::otherInputs())
-            for (int i = input.firstIndex; i <= input.lastIndex; ++i)
-                targets.push_back({input.name, i});
-        for (const auto& box : main_window::setpointBoxes())
-            for (int i = 0; i <= 2; ++i)
-                targets.push_back({box.name, i});
 
         allowed["nciBypassTime"] = [](const std::string& v, bool) {
             return leadingNumber(v) == 0 || within(leadingNumber(v), 30, 120);
@@ -123,13 +112,53 @@ struct World {
             static const std::set<std::string> states{"OC_OCCUPIED", "OC_UNOCCUPIED", "OC_STANDBY", "OC_NUL"};
             return states.count(v.substr(0, v.find(','))) > 0;
         };
-        for (const auto& [member, check] : allowed)
+        for (const auto& [member, check] : allowed) {
             byDeviceName[demo::findDemoPoint(member)->deviceName] = member;
+            seeded[member] = rawValue(member);
+        }
+    }
+
+    // The bytes the device holds for a model member's point.
+    platform::lns::codecs::Bytes rawValue(const std::string& member) const {
+        const auto* point = demo::findDemoPoint(member);
+        auto iface = demo->demo.device()->Interface();
+        if (point->kind == demo::DemoPoint::Kind::NetworkVariable)
+            return iface->NetworkVariables()->Item(point->deviceName)->rawValue();
+        return configProperty(*point)->rawValue();
+    }
+    std::shared_ptr<platform::lns::ConfigProperty> configProperty(const demo::DemoPoint& point) const {
+        auto iface = demo->demo.device()->Interface();
+        auto cps = point.ownerVariable.empty()
+                       ? iface->LonMarkObjects()->Item(point.objectIndex)->ConfigProperties()
+                       : iface->NetworkVariables()->Item(point.ownerVariable)->ConfigProperties();
+        return cps->Item(point.deviceName);
+    }
+
+    // Puts back what the input changed: the seeded bytes of each point it
+    // wrote, read into the model again, and the unit it may have switched.
+    void reset() {
+        for (const auto& member : writtenMembers) {
+            const auto* point = demo::findDemoPoint(member);
+            auto iface = demo->demo.device()->Interface();
+            if (point->kind == demo::DemoPoint::Kind::NetworkVariable)
+                iface->NetworkVariables()->Item(point->deviceName)->setRawValue(seeded[member]);
+            else
+                configProperty(*point)->setRawValue(seeded[member]);
+            device::detail::accessOf(member).read(demo->model());
+        }
+        writtenMembers.clear();
+        if (celsius)
+            switchUnit();
+        demo->clearCalls();
+        // What the input logged goes with it: an input that leaves more
+        // allocated than it found makes the fuzzer look for leaks after it,
+        // which costs more than the input itself.
+        demo->window.lstLog().Clear();
     }
 
     void switchUnit() {
         celsius = !celsius;
-        demo->useCelsius(celsius);
+        demo->useCelsius(celsius, false);
     }
 
     void checkPuts() {
@@ -143,6 +172,7 @@ struct World {
             const auto it = byDeviceName.find(name);
             if (it == byDeviceName.end())
                 fail("an input box wrote " + name);
+            writtenMembers.insert(it->second);
             auto [value, format] = demo->valueAndFormat(it->second);
             // "@" marks a difference shown as an absolute Fahrenheit reading.
             if (it->second == "nviSetptOffset" && (format == "SNVT_temp_p#US" || format == "SNVT_temp_p"))
@@ -154,8 +184,10 @@ struct World {
 
     test_support::StandaloneDemoWindow standalone;
     test_support::DemoWindow* demo = standalone.window.get();
-    std::vector<std::pair<std::string, int>> targets;
+    std::vector<fuzz_inputs::InputTarget> targets = fuzz_inputs::inputTargets();
     std::map<std::string, Allowed> allowed;
+    std::map<std::string, platform::lns::codecs::Bytes> seeded;
+    std::set<std::string> writtenMembers; // whose points this input wrote
     std::map<std::string, std::string> byDeviceName;
     bool celsius = false;
 };
@@ -176,6 +208,20 @@ void guarded(const std::function<void()>& step) {
 
 } // namespace
 
+// SQLite's page cache from one buffer instead of a malloc per page: under
+// the address sanitizer every such malloc is filled and quarantined, which
+// cost the target most of its time.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    constexpr int kPageSize = 4096;
+    constexpr int kPages = 4096;
+    int header = 0;
+    sqlite3_config(SQLITE_CONFIG_PCACHE_HDRSZ, &header);
+    const int slot = kPageSize + header;
+    static std::vector<unsigned char> pages(static_cast<std::size_t>(slot) * kPages);
+    sqlite3_config(SQLITE_CONFIG_PAGECACHE, pages.data(), slot, kPages);
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     auto& w = world();
     auto& window = w.demo->window;
@@ -187,17 +233,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::uint8_t flags = data[pos + 1];
         pos += 2;
         std::string text;
-        while (pos < size && data[pos] != 0xFF)
+        while (pos < size && data[pos] != fuzz_inputs::kEndOfText)
             text.push_back(static_cast<char>(data[pos++]));
         ++pos;
 
-        if (flags & 4)
+        if (flags & fuzz_inputs::kSwitchUnit)
             w.switchUnit();
         guarded([&] { w.demo->type(name, index, text); });
-        if (flags & 8)
+        if (flags & fuzz_inputs::kRefresh)
             guarded([&] { window.RefreshMainForm(window.tabData.Tab()); });
-        if (flags & 1) {
-            sink.setCausesValidation((flags & 2) == 0);
+        if (flags & fuzz_inputs::kLeave) {
+            sink.setCausesValidation((flags & fuzz_inputs::kNoValidation) == 0);
             guarded([&] { window.moveFocus(&sink); });
             sink.setCausesValidation(true);
         }
@@ -205,6 +251,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     guarded([&] { window.moveFocus(&sink); });
     w.checkPuts();
+    w.reset();
     w.standalone.boxes->clear();
     return 0;
 }

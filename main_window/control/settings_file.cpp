@@ -2,14 +2,16 @@
 
 #include "platform/runtime/conversions.h"
 #include "platform/runtime/error_scope.h"
+#include "platform/runtime/file_replace.h"
 #include "platform/runtime/runtime_errors.h"
 #include "platform/ui/controls.h"
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
-#include <iterator>
-#include <system_error>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace main_window {
 
@@ -18,6 +20,8 @@ using platform::runtime::PlatformError;
 using Report = std::function<void(const PlatformError&)>;
 
 constexpr const char* kLineEnd = "\r\n";
+// What a read of a field the file lacks raises.
+constexpr std::int32_t kErrInputPastEnd = 62;
 
 bool containsNoCase(std::string_view text, std::string_view key) {
     auto it = std::search(text.begin(), text.end(), key.begin(), key.end(), [](char a, char b) {
@@ -36,12 +40,14 @@ template <class F> void reported(const Report& report, F&& statement) {
 }
 } // namespace
 
-SettingsLines readSettingsFields(std::string_view text) {
+SettingsLines readSettingsFields(std::string_view text, std::size_t* fieldsFound) {
     SettingsLines fields;
     std::size_t pos = 0;
+    std::size_t found = 0;
     for (auto& field : fields) {
         if (pos >= text.size())
             break;
+        ++found;
         const std::size_t end = text.find_first_of(",\r\n", pos);
         if (end == std::string_view::npos) {
             field.assign(text.substr(pos));
@@ -54,6 +60,8 @@ SettingsLines readSettingsFields(std::string_view text) {
         if (text[end] == '\r' && pos < text.size() && text[pos] == '\n')
             ++pos;
     }
+    if (fieldsFound)
+        *fieldsFound = found;
     return fields;
 }
 
@@ -91,33 +99,54 @@ std::int32_t applyIntervalLine(platform::ui::Timer& timer, const std::string& li
 }
 
 SettingsLines readSettingsFile(const std::filesystem::path& file, const Report& report) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        std::error_code ec;
-        report(platform::runtime::standardError(std::filesystem::exists(file, ec)
-                                                    ? platform::runtime::kErrPermissionDenied
-                                                    : platform::runtime::kErrFileNotFound));
+    // Without blocking, so that a pipe or a device at the name is refused
+    // instead of waited on for good; only a regular file is read.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        report(platform::runtime::standardError(errno == ENOENT ? platform::runtime::kErrFileNotFound
+                                                                : platform::runtime::kErrPermissionDenied));
+        return {};
+    }
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        report(PlatformError(platform::runtime::kErrBadFileName, platform::runtime::kRuntimeSource,
+                             "\"" + file.string() + "\" is not a regular file and is not read"));
         return {};
     }
     // Four short fields are all the window reads; a huge file is not loaded whole.
     constexpr std::size_t kMaxRead = 64 * 1024;
     std::string text(kMaxRead, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<std::size_t>(in.gcount()));
-    return readSettingsFields(text);
+    std::size_t filled = 0;
+    while (filled < text.size()) {
+        const ssize_t got = ::read(fd, text.data() + filled, text.size() - filled);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        filled += static_cast<std::size_t>(got);
+    }
+    ::close(fd);
+    text.resize(filled);
+    std::size_t found = 0;
+    SettingsLines lines = readSettingsFields(text, &found);
+    // Each field the file lacks is one failed read of the load.
+    for (std::size_t i = found; i < lines.size(); ++i)
+        report(platform::runtime::standardError(kErrInputPastEnd));
+    return lines;
 }
 
 void writeDefaultSettingsFile(const std::filesystem::path& file, const Report& report) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    if (out)
-        out << defaultSettingsText();
-    if (!out) {
-        report(platform::runtime::standardError(platform::runtime::kErrPathFileAccess));
-        return;
+    try {
+        platform::runtime::replaceFileAtomically(file, defaultSettingsText());
+    } catch (const PlatformError& e) {
+        // A link (the defaults are never written into the file it names), a
+        // pipe or a folder at the name is left alone and named in the log;
+        // any other failure keeps the standard text.
+        struct stat status {};
+        const bool notAFile = ::lstat(file.c_str(), &status) == 0 && !S_ISREG(status.st_mode);
+        report(notAFile ? e : platform::runtime::standardError(platform::runtime::kErrPathFileAccess));
     }
-    out.close();
-    if (!out)
-        report(platform::runtime::standardError(platform::runtime::kErrPathFileAccess));
 }
 
 } // namespace main_window

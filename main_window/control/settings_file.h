@@ -36,7 +36,8 @@ inline constexpr std::int32_t kMinActiveDelay = 1000;
 
 // The first four fields of the text: a field ends at a comma or at a line
 // end (CR LF, LF or CR); fields the text lacks stay empty. Any bytes.
-SettingsLines readSettingsFields(std::string_view text);
+// `fieldsFound`, when given, takes how many of the four the text holds.
+SettingsLines readSettingsFields(std::string_view text, std::size_t* fieldsFound = nullptr);
 
 // The defaults, each line ended with CR LF.
 std::string defaultSettingsText();
@@ -62,13 +63,17 @@ std::int32_t applyIntervalLine(platform::ui::Timer& timer, const std::string& li
                                std::size_t skip, std::int32_t minimum,
                                const std::function<void(const platform::runtime::PlatformError&)>& report);
 
-// Reads the file (missing: all fields empty; an error: reported, fields so
-// far kept).
+// Reads the file when it is a regular file (or a link to one). Missing,
+// unreadable or anything else (a pipe, a folder): reported, all fields
+// empty. Each of the four fields the file lacks is reported as a read past
+// its end (error 62), once each.
 SettingsLines readSettingsFile(const std::filesystem::path& file,
                                const std::function<void(const platform::runtime::PlatformError&)>& report);
 
-// Creates the file anew with the defaults; an error is reported (a
-// read-only folder) and the caller goes on with the defaults.
+// Creates the file anew with the defaults, replacing it whole. An error is
+// reported (a read-only folder) and the caller goes on with the defaults; a
+// link or anything else but a regular file at the name is reported naming
+// it and is left as it is.
 void writeDefaultSettingsFile(const std::filesystem::path& file,
                               const std::function<void(const platform::runtime::PlatformError&)>& report);
 

@@ -4,14 +4,16 @@
 #include "platform/catalog/catalog_status.h"
 #include "platform/catalog/handles.h"
 #include "platform/catalog/resource_text.h"
+#include "platform/runtime/file_replace.h"
+#include "platform/runtime/log_sink.h"
 #include "platform/runtime/native_path.h"
+#include "platform/runtime/platform_error.h"
 
 #include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <sstream>
 #include <system_error>
-#include <unistd.h>
 
 namespace platform::catalog {
 namespace {
@@ -68,8 +70,9 @@ void readCatalog(CatalogData& data) {
     }
 }
 
-// Through a temporary file and a rename, so a failed write leaves the old
-// catalog whole.
+// Replaced whole, so a failed write leaves the old catalog whole; never
+// through a link at the catalog's name or a temporary one. A refusal is
+// logged with the file it names: the status alone cannot say which.
 bool writeCatalog(const CatalogData& data) {
     std::ostringstream out;
     for (const auto& folder : data.folders)
@@ -77,19 +80,10 @@ bool writeCatalog(const CatalogData& data) {
     for (const auto& file : data.index)
         out << kFileWord << '\t' << file.path << '\t' << file.scope << '\t' << file.programId << '\t'
             << file.version << '\n';
-    fs::path temp = data.file;
-    temp += ".tmp" + std::to_string(::getpid());
-    {
-        std::ofstream file(temp, std::ios::binary | std::ios::trunc);
-        file << out.str();
-        file.flush();
-        if (!file)
-            return false;
-    }
-    std::error_code ec;
-    fs::rename(temp, data.file, ec);
-    if (ec) {
-        fs::remove(temp, ec);
+    try {
+        runtime::replaceFileAtomically(data.file, out.str());
+    } catch (const runtime::PlatformError& e) {
+        runtime::writeLog(e.description);
         return false;
     }
     return true;

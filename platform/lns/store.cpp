@@ -2,6 +2,7 @@
 
 #include "platform/lns/lns_errors.h"
 #include "platform/lns/snapshot_rows.h"
+#include "platform/runtime/no_follow.h"
 #include "platform/runtime/platform_error.h"
 #include "platform/runtime/sqlite_refusal.h"
 
@@ -165,9 +166,13 @@ std::string uriPath(const std::filesystem::path& file) {
 // SQLITE_OPEN_URI in `flags` opens the file as immutable: no lock, no
 // journal and no shared-memory file, nothing written or created.
 sqlite3* openConnection(const std::filesystem::path& file, int flags) {
+    // A link at a database's name would have every change written into the
+    // file it names; SQLite refuses it too (NOFOLLOW), but says less.
+    if (runtime::isSymbolicLink(file))
+        failFile(file, "is a symbolic link, not a regular file, and is not opened");
     sqlite3* db = nullptr;
     const std::string name = (flags & SQLITE_OPEN_URI) ? uriPath(file) + "?immutable=1" : file.string();
-    int rc = sqlite3_open_v2(name.c_str(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
+    int rc = sqlite3_open_v2(name.c_str(), &db, flags | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW, nullptr);
     if (rc != SQLITE_OK) {
         std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
         sqlite3_close(db);
@@ -348,7 +353,7 @@ Store::~Store() {
 
 std::shared_ptr<Store> Store::openExisting(const std::filesystem::path& file, Kind kind) {
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec))
+    if (!std::filesystem::is_symlink(file, ec) && !std::filesystem::is_regular_file(file, ec))
         failFile(file, "does not exist");
     // Reading needs no write, but reading a WAL database makes its
     // shared-memory file. Where that cannot be written (a read-only file or

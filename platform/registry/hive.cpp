@@ -1,6 +1,7 @@
 #include "platform/registry/hive.h"
 
 #include "platform/registry/registry.h"
+#include "platform/runtime/no_follow.h"
 #include "platform/runtime/platform_error.h"
 #include "platform/runtime/platform_root.h"
 #include "platform/runtime/sqlite_refusal.h"
@@ -162,12 +163,19 @@ void Hive::open() {
         throw runtime::PlatformError(kErrHiveFailed, kErrorSource,
                                      "The registry hive " + file_.string() +
                                          " cannot be created: " + ec.message());
+    // A link would have the hive written into (or created as) the file it
+    // names; SQLite refuses one too (NOFOLLOW), but says less.
+    if (runtime::isSymbolicLink(file_))
+        throw runtime::PlatformError(kErrHiveFailed, kErrorSource,
+                                     "The registry hive " + file_.string() +
+                                         " is a symbolic link, not a regular file, and is not opened");
     if (std::filesystem::exists(file_, ec) && !std::filesystem::is_regular_file(file_, ec))
         throw runtime::PlatformError(kErrHiveFailed, kErrorSource,
                                      "The registry hive " + file_.string() + " is not a file");
     // A file we may not write is opened for reading by SQLite itself; a
     // missing one is created.
-    const int rc = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int rc = sqlite3_open_v2(
+        file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
     if (rc != SQLITE_OK)
         fail(rc, db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
     sqlite3_extended_result_codes(db_, 1);

@@ -1,5 +1,6 @@
 #include "platform/runtime/file_replace.h"
 
+#include "platform/runtime/no_follow.h"
 #include "platform/runtime/platform_error.h"
 #include "platform/runtime/runtime_errors.h"
 
@@ -89,6 +90,7 @@ bool nameUnnamedFile(TemporaryFile& file, const std::filesystem::path& target) {
 } // namespace
 
 void replaceFileAtomically(const std::filesystem::path& target, std::string_view content) {
+    refuseSymbolicLink(target);
     struct stat existing {};
     if (::lstat(target.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode))
         fail(target, "it exists and is not a regular file");

@@ -13,7 +13,8 @@ namespace platform::runtime {
 // the file system has no such files, a temporary file created exclusively,
 // never through a link), which then takes the target's name by a rename.
 // A target that exists and is not a regular file (a folder, a device, a
-// link) is refused. Raises PlatformError 75 (path/file access) naming the
+// link, dangling or not) is refused, so nothing is written where a link
+// points. Raises PlatformError 75 (path/file access) naming the
 // target and the system's reason.
 void replaceFileAtomically(const std::filesystem::path& target, std::string_view content);
 

@@ -14,7 +14,9 @@ std::filesystem::path logFile();
 // Appends "YYYY-MM-DD HH:MM:SS <line>" (UTC) to the log file, control
 // characters of the line made blanks so one entry stays one line. A log file
 // that cannot be written, or a platform folder that does not exist yet,
-// never fails the caller.
+// never fails the caller. The file is never written through a symbolic link
+// or into anything but a regular file; such a refusal is said once on
+// stderr, naming the file.
 void appendToLogFile(const std::string& line);
 
 } // namespace platform::runtime

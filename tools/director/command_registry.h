@@ -20,7 +20,14 @@ struct CommandInfo {
     std::string usage;   // the arguments, "DEVICE-PATH POINT TEXT"
     std::string summary; // one line
     CommandFn run = nullptr;
+
+    // A command whose usage names switches ("--mode N") reads them itself,
+    // wherever they stand; it is given the "--" that ends them.
+    bool ownSwitches() const { return usage.find("--") != std::string::npos; }
 };
+
+// Ends the switches: the words after it are values, whatever they look like.
+inline constexpr const char* kEndOfSwitches = "--";
 
 // Registers on construction; keep instances at namespace scope.
 class DirectorCommand {

@@ -50,8 +50,11 @@ struct ConfigureArgs {
 ConfigureArgs parse(const Args& args) {
     ConfigureArgs parsed;
     std::vector<std::string> words;
+    bool switchesDone = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--tab" || args[i] == "--screenshot") {
+        if (!switchesDone && args[i] == kEndOfSwitches) {
+            switchesDone = true;
+        } else if (!switchesDone && (args[i] == "--tab" || args[i] == "--screenshot")) {
             if (i + 1 >= args.size())
                 throw UsageError(args[i] + " needs a value.");
             const std::string& value = args[++i];

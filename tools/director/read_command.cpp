@@ -61,8 +61,11 @@ std::int16_t modeOf(const std::string& text) {
 int read(Context& context, const Args& args) {
     std::string path;
     std::int16_t mode = kAllPoints;
+    bool switchesDone = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--mode") {
+        if (!switchesDone && args[i] == kEndOfSwitches) {
+            switchesDone = true;
+        } else if (!switchesDone && args[i] == "--mode") {
             if (i + 1 >= args.size())
                 throw UsageError("--mode needs a read mode.");
             mode = modeOf(args[++i]);

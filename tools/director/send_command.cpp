@@ -53,10 +53,13 @@ int send(Context& context, const Args& args) {
     bool batch = false;
     std::deque<std::string> answers;
     std::vector<std::string> words;
+    bool switchesDone = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--batch") {
+        if (!switchesDone && args[i] == kEndOfSwitches) {
+            switchesDone = true;
+        } else if (!switchesDone && args[i] == "--batch") {
             batch = true;
-        } else if (args[i] == "--answer") {
+        } else if (!switchesDone && args[i] == "--answer") {
             if (i + 1 >= args.size())
                 throw UsageError("--answer needs a button name.");
             answers.push_back(args[++i]);

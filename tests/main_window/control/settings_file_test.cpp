@@ -6,8 +6,10 @@
 #include "tests/support/shell/main_window_fixture.h"
 
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <sys/stat.h>
 
 namespace {
 
@@ -52,6 +54,12 @@ class SettingsLoadTest : public MainWindowTest {
         std::stringstream s;
         s << in.rdbuf();
         return s.str();
+    }
+    std::vector<std::string> log(main_window::FMain& w) {
+        std::vector<std::string> lines;
+        for (int i = 0; i < w.lstLog().ListCount(); ++i)
+            lines.push_back(w.lstLog().List(i));
+        return lines;
     }
     static std::vector<bool> tabs(main_window::FMain& w) {
         std::vector<bool> v;
@@ -155,6 +163,90 @@ TEST_F(SettingsLoadTest, AFolderThatCannotBeWrittenIsLoggedAndTheDefaultsStillAp
     ASSERT_EQ(w.lstLog().ListCount(), 2);
     EXPECT_EQ(w.lstLog().List(0), "FrmMain.load-File not found 0");
     EXPECT_EQ(w.lstLog().List(1), "FrmMain.load-Path/File access error 0");
+}
+
+TEST_F(SettingsLoadTest, EachFieldAShortFileLacksIsLoggedOnceAndItsDesignValueKept) {
+    const std::string past = "FrmMain.load-Input past end of file 0";
+    struct Case {
+        const char* name;
+        std::string text;
+        std::vector<std::string> log;
+        std::int32_t poll, delay;
+    } cases[] = {
+        {"four lines", main_window::defaultSettingsText(), {}, 2000, 4000},
+        {"three lines",
+         "FactoryTester = False\nLogWindow = False\nPollInterval = 3000\n",
+         {past},
+         3000,
+         2000},
+        {"two lines", "FactoryTester = False\r\nLogWindow = False\r\n", {past, past}, 4000, 2000},
+        {"one line without its end", "FactoryTester = False", {past, past, past}, 4000, 2000},
+        {"an empty third line counts", "FactoryTester = False\n\n\n", {past}, 4000, 2000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        shell::dropMainWindow();
+        auto& w = load(c.text);
+        EXPECT_EQ(log(w), c.log);
+        EXPECT_EQ(w.m_PollInterval, c.poll);
+        EXPECT_EQ(w.m_ActiveDelay, c.delay);
+        EXPECT_EQ(fileText(), c.text);
+    }
+}
+
+// A link at the settings file's name is read through, but the defaults are
+// never written through it: the file it names (or, for a dangling one, the
+// file it would create) stays as it was. A pipe is not waited on.
+TEST_F(SettingsLoadTest, ALinkOrPipeAtTheNameIsNeitherWrittenThroughNorWaitedOn) {
+    namespace fs = std::filesystem;
+    const std::string refused =
+        "FrmMain.load-Cannot write \"" + settingsFile().string() +
+        "\": it is a symbolic link, not a regular file: nothing is written through it 0";
+    const fs::path named = folder_.path() / "elsewhere.txt";
+    struct Case {
+        const char* name;
+        std::function<void()> plant;
+        std::vector<std::string> log;
+    } cases[] = {
+        {"link to a short file",
+         [&] {
+             std::ofstream(named, std::ios::binary) << "ab\r\n";
+             fs::create_symlink(named, settingsFile());
+         },
+         {"FrmMain.load-Input past end of file 0", "FrmMain.load-Input past end of file 0",
+          "FrmMain.load-Input past end of file 0", refused}},
+        {"dangling link",
+         [&] { fs::create_symlink(named, settingsFile()); },
+         {"FrmMain.load-File not found 0", refused}},
+        {"pipe",
+         [&] { ASSERT_EQ(::mkfifo(settingsFile().c_str(), 0600), 0); },
+         {"FrmMain.load-\"" + settingsFile().string() + "\" is not a regular file and is not read 0",
+          "FrmMain.load-Cannot write \"" + settingsFile().string() +
+              "\": it exists and is not a regular file 0"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        shell::dropMainWindow();
+        fs::remove(settingsFile());
+        fs::remove(named);
+        c.plant();
+        const bool hadNamed = fs::exists(named);
+
+        auto& w = dynamic_cast<main_window::FMain&>(shell::fMain());
+
+        EXPECT_EQ(log(w), c.log);
+        EXPECT_EQ(w.m_PollInterval, 2000);
+        EXPECT_EQ(w.m_ActiveDelay, 4000);
+        EXPECT_EQ(tabs(w), kFiveTabs);
+        EXPECT_FALSE(fs::is_regular_file(fs::symlink_status(settingsFile())));
+        EXPECT_EQ(fs::exists(named), hadNamed);
+        if (hadNamed) {
+            std::ifstream in(named, std::ios::binary);
+            std::stringstream text;
+            text << in.rdbuf();
+            EXPECT_EQ(text.str(), "ab\r\n");
+        }
+    }
 }
 
 } // namespace

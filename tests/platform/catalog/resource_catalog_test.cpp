@@ -7,10 +7,13 @@
 #include "platform/runtime/native_path.h"
 #include "platform/runtime/platform_error.h"
 #include "platform/runtime/platform_root.h"
+#include "tests/support/log_capture.h"
 #include "tests/support/temp_root.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sstream>
+#include <unistd.h>
 
 namespace {
 
@@ -335,6 +338,53 @@ TEST(ResourceTextTest, RoundTripsAndRefusesWhatIsNotOurs) {
     };
     for (const char* t : bad)
         EXPECT_FALSE(parseResourceText(t)) << t;
+}
+
+// A link planted at the catalog's name, or at the temporary name a writer of
+// old used beside it, is never written through: the file it names keeps its
+// bytes, and a refusal says which file it was.
+TEST_F(CatalogTest, ACatalogChangeNeverWritesThroughALink) {
+    const fs::path types = platform::runtime::toNativePath(root);
+    const fs::path catalogFile = types / kCatalogFileName;
+    const fs::path named = tempRoot.path() / "linked.txt";
+    struct Case {
+        const char* name;
+        fs::path planted;
+        std::int32_t status;
+        std::vector<std::string> log;
+    } cases[] = {
+        {"the old temporary name",
+         types / (std::string(kCatalogFileName) + ".tmp" + std::to_string(::getpid())),
+         kStatusSuccess,
+         {}},
+        {"the catalog itself",
+         catalogFile,
+         kStatusIoError,
+         {"Cannot write \"" + catalogFile.string() +
+          "\": it is a symbolic link, not a regular file: nothing is written through it"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(catalogFile);
+        std::ofstream(named, std::ios::binary) << "not the catalog\n";
+        fs::create_symlink(named, c.planted);
+        test_support::LogCapture log;
+
+        ResourceCatalog catalog;
+        auto handle = open(catalog, kOpenForUpdate);
+        std::int32_t status = -1;
+        catalog.AddDirectory(handle, folder, status);
+        EXPECT_EQ(status, c.status);
+        catalog.Close(handle, status);
+
+        std::ifstream in(named, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        EXPECT_EQ(text.str(), "not the catalog\n");
+        EXPECT_TRUE(fs::is_symlink(c.planted));
+        EXPECT_EQ(log.lines, c.log);
+        fs::remove(c.planted);
+    }
 }
 
 } // namespace

@@ -39,4 +39,30 @@ TEST(LogFile, LinesWithoutASinkGoToTheLogFileOneLineEach) {
     EXPECT_EQ(seen, "to the sink");
 }
 
+// A link at the log's name (to a file, or dangling) is never written
+// through; the refusal is said once on stderr, naming the log file.
+TEST(LogFile, ALinkAtTheLogsNameIsNeverWrittenThrough) {
+    test_support::TempRoot elsewhere;
+    test_support::TempRoot root; // the platform folder: made last, so $LNS_ROOT names it
+    const auto named = elsewhere.path() / "named.txt";
+    std::ofstream(named) << "kept\n";
+    const auto dangling = elsewhere.path() / "never-created.txt";
+    auto previous = platform::runtime::setLogSink({});
+    std::string said;
+    for (const auto& target : {named, dangling}) {
+        std::filesystem::remove(root.path() / "wshp-plugin.log");
+        std::filesystem::create_symlink(target, root.path() / "wshp-plugin.log");
+        ::testing::internal::CaptureStderr();
+        platform::runtime::appendToLogFile("one");
+        platform::runtime::appendToLogFile("two");
+        said += ::testing::internal::GetCapturedStderr();
+    }
+    platform::runtime::setLogSink(std::move(previous));
+
+    EXPECT_EQ(fileText(named), "kept\n");
+    EXPECT_FALSE(std::filesystem::exists(dangling));
+    EXPECT_EQ(said, "Log lines are not kept: Cannot write \"" + (root.path() / "wshp-plugin.log").string() +
+                        "\": it is a symbolic link, not a regular file: nothing is written through it\n");
+}
+
 } // namespace

@@ -117,20 +117,33 @@ class DemoWindow {
 
     // The device presents temperatures in Celsius (or Fahrenheit again): the
     // space temperature and the points the display keeps in step with it,
-    // then the whole device read anew.
-    void useCelsius(bool si = true) {
+    // then the whole device read anew, or (readAll false) only the points
+    // switched, which is all a switch changes: what a fuzz target that
+    // switches often can afford.
+    void useCelsius(bool si = true, bool readAll = true) {
         auto& m = model();
-        m.nvoSpaceTemp()->setSI(si);
-        m.nciSetpoints()->setSI(si);
+        const auto nv = [&](auto point) {
+            point->setSI(si);
+            if (!readAll)
+                point->ReadNV();
+        };
+        const auto cp = [&](auto point) {
+            point->setSI(si);
+            if (!readAll)
+                point->ReadCP();
+        };
+        nv(m.nvoSpaceTemp());
+        cp(m.nciSetpoints());
         for (auto p : {m.nciOccDiff(), m.nciUnoccDiff(), m.nciLowTmpProtDif(), m.nciStg2SptDiff()})
-            p->setSI(si);
+            cp(p);
         for (auto p : {m.nciLowTempProtGL(), m.nciLowTempProt(), m.nciLowEwtSptGly(), m.nciLowEwtSptWtr(),
                        m.nciHydroClgOnSpt(), m.nciHydroHtgOnSpt()})
-            p->setSI(si);
+            cp(p);
         for (auto p : {m.nviSetPoint(), m.nviSpaceTemp()})
-            p->setSI(si);
-        m.nviSetptOffset()->setSI(si);
-        m.ReadDevice(99);
+            nv(p);
+        nv(m.nviSetptOffset());
+        if (readAll)
+            m.ReadDevice(99);
         clearCalls();
     }
 

@@ -93,4 +93,39 @@ TEST_F(DirectorConventions, ObjectNotFoundNamesTheObject) {
         << result.err;
 }
 
+// Once a command's values begin, every word is a value, however it looks:
+// "-h" is written, not taken as a call for help. "--" ends the switches
+// before that, for the director and for a command's own switches.
+TEST_F(DirectorConventions, AfterTheValuesBeginEveryWordIsAValue) {
+    ASSERT_EQ(director({"seed-demo"}).exitCode, 0);
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        std::string out; // its start
+        std::string err; // its start
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {{"set", kDemoDevice, "WSHP/SCPTlocation", "-h"}, 0, "WSHP/SCPTlocation\t", ""},
+             {{"show", kDemoDevice, "WSHP/SCPTlocation"}, 0, "WSHP/SCPTlocation\t", ""},
+             {{"set", kDemoDevice, "WSHP/SCPTlocation", "--help"}, 0, "WSHP/SCPTlocation\t", ""},
+             {{"set", kDemoDevice, "--help", "x"}, 1, "", "director: "},
+             {{"--", "set", "--help"}, 2, "", "director: set takes a device path, a point and a value text."},
+             {{"set", "--", "--help"}, 2, "", "director: set takes a device path, a point and a value text."},
+             {{"read", "--", kDemoDevice, "--mode", "0"}, 2, "", "director: read takes one device path"},
+             {{"read", kDemoDevice, "--mode", "0"}, 0, "", ""},
+         }) {
+        std::string line;
+        for (const auto& word : c.args)
+            line += " " + word;
+        SCOPED_TRACE(line);
+        auto result = director(c.args);
+        EXPECT_EQ(result.exitCode, c.status) << result.out << result.err;
+        EXPECT_EQ(result.out.rfind(c.out, 0), 0u) << result.out;
+        EXPECT_EQ(result.err.rfind(c.err, 0), 0u) << result.err;
+        EXPECT_EQ(result.out.find("usage: director"), std::string::npos) << result.out;
+    }
+    auto shown = director({"show", kDemoDevice, "WSHP/SCPTlocation"});
+    EXPECT_NE(shown.out.find("\t--help\n"), std::string::npos) << shown.out;
+}
+
 } // namespace

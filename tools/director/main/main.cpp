@@ -42,19 +42,27 @@ int usageError(const std::string& message) {
 
 int main(int argc, char** argv) {
     std::vector<std::string> words;
-    bool optionsDone = false;
+    // The director's own switches stand before the command's values: once
+    // those begin (a word after the command that is no switch), every word
+    // is a value, so `set DEVICE POINT -h` writes "-h". "--" ends them too.
+    bool switches = true;
     bool help = false;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
-        if (!optionsDone && arg == "--") {
-            optionsDone = true;
-        } else if (!optionsDone && arg == "--root") {
+        if (switches && arg == director::kEndOfSwitches) {
+            switches = false;
+            const auto* command = words.empty() ? nullptr : director::findCommand(words.front());
+            if (command && command->ownSwitches())
+                words.push_back(arg);
+        } else if (switches && arg == "--root") {
             if (i + 1 >= argc)
                 return usageError("--root needs a folder.");
             setenv("LNS_ROOT", argv[++i], 1);
-        } else if (!optionsDone && (arg == "--help" || arg == "-h")) {
+        } else if (switches && (arg == "--help" || arg == "-h")) {
             help = true;
         } else {
+            if (!words.empty() && !arg.starts_with('-'))
+                switches = false;
             words.push_back(arg);
         }
     }
