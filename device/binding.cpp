@@ -112,6 +112,7 @@ constexpr auto kBindOrder = std::to_array<BindRow>({
 
 std::vector<std::string_view> bindingOrder() {
     std::vector<std::string_view> members;
+    members.reserve(std::size(kBindOrder));
     for (const auto& row : kBindOrder)
         members.push_back(row.member);
     return members;

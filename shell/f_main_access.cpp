@@ -27,7 +27,7 @@ void retire(std::unique_ptr<MainWindowPort> window) {
     auto* form = dynamic_cast<platform::ui::Form*>(window.get());
     if (form == nullptr)
         throw std::logic_error("a main window must be a form");
-    window.release();
+    static_cast<void>(window.release()); // the form below owns it now
     platform::ui::screen().keepUnloaded(std::unique_ptr<platform::ui::Form>(form));
 }
 } // namespace

@@ -94,7 +94,7 @@ std::string trimBlanks(const std::string& s) {
 }
 } // namespace
 
-std::string SplitAt(std::string text, std::string separator, std::string& rest) {
+std::string SplitAt(std::string text, const std::string& separator, std::string& rest) {
     // An empty separator is found at the first position of a non-empty text.
     std::size_t p = text.empty() ? std::string::npos : text.find(separator);
     if (p == std::string::npos) {

@@ -9,7 +9,7 @@ namespace shell {
 // The text before the first separator; the rest (after exactly one character
 // at the separator, blanks trimmed) goes to rest. Not found: the whole text,
 // and an empty rest. text and rest may be the same variable.
-std::string SplitAt(std::string text, std::string separator, std::string& rest);
+std::string SplitAt(std::string text, const std::string& separator, std::string& rest);
 
 // "&H1F", "0x1f" and "1F" read alike. Error 5 for a character that is no
 // hexadecimal digit, error 6 beyond 7FFFFFFF.

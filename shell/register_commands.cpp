@@ -284,7 +284,7 @@ std::shared_ptr<ComponentApp> CreateComponentApp(ComponentApps& apps, int comman
 std::string FindName(const std::string& baseName, DeviceTemplates& templates) {
     AddLogEntry(kLogFindNameStart);
     for (int n = 0; n < kMaxNames; ++n) {
-        const std::string name = n == 0 ? baseName : numbered(baseName, n);
+        std::string name = n == 0 ? baseName : numbered(baseName, n);
         try {
             if (!templates.Item(name))
                 return name;

@@ -199,7 +199,7 @@ std::string ReadXifProgramId(const std::string& path) {
     if (line.empty())
         platform::runtime::raiseStandard(platform::runtime::kErrInvalidCall);
     auto field = [&line](int i) {
-        const std::size_t column = static_cast<std::size_t>(3 * i);
+        const std::size_t column = 3 * static_cast<std::size_t>(i);
         return column < line.size() ? line.substr(column, 2) : std::string();
     };
     std::string programId;

@@ -73,7 +73,7 @@ std::string AppDevice::LogText() const {
         auto q = db.query("SELECT name, parent_id FROM subsystems WHERE id = ?");
         if (!q.bind(1, subsystem).step())
             break;
-        path = q.text(0) + "/" + path;
+        path.insert(0, q.text(0) + "/");
         subsystem = q.integer(1);
     }
     return path;

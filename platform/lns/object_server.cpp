@@ -143,7 +143,7 @@ std::shared_ptr<lns::NetworkInterface> LcaObjectServer::NetworkInterface() const
     return std::make_shared<lns::NetworkInterface>(session_, state_->networkInterface);
 }
 
-void LcaObjectServer::setNetworkInterface(std::shared_ptr<lns::NetworkInterface> networkInterface) {
+void LcaObjectServer::setNetworkInterface(const std::shared_ptr<lns::NetworkInterface>& networkInterface) {
     session_->enter("LcaObjectServer.NetworkInterface=", "");
     state_->networkInterface = networkInterface ? networkInterface->Name() : std::string();
 }

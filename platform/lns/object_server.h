@@ -50,7 +50,7 @@ class LcaObjectServer : public LnsObject {
     std::shared_ptr<lns::NetworkInterfaces> NetworkInterfaces();
     // The interface in use; nullptr for none.
     std::shared_ptr<lns::NetworkInterface> NetworkInterface() const;
-    void setNetworkInterface(std::shared_ptr<lns::NetworkInterface> networkInterface);
+    void setNetworkInterface(const std::shared_ptr<lns::NetworkInterface>& networkInterface);
     // The object server's own (level 1) component applications.
     std::shared_ptr<lns::ComponentApps> ComponentApps();
 

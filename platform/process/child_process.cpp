@@ -43,6 +43,7 @@ ChildProcess ChildProcess::start(const std::filesystem::path& program,
     owned.push_back(program.string());
     owned.insert(owned.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
+    argv.reserve(owned.size() + 1);
     for (auto& arg : owned)
         argv.push_back(arg.data());
     argv.push_back(nullptr);

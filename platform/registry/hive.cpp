@@ -350,7 +350,7 @@ std::string Hive::keyPath(KeyId key) {
         st.bind(1, at);
         if (!st.step())
             break;
-        path = path.empty() ? st.text(1) : st.text(1) + "\\" + path;
+        path = path.empty() ? st.text(1) : st.text(1).append("\\").append(path);
         at = st.integer(0);
     }
     return path;

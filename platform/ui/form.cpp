@@ -477,7 +477,8 @@ void Form::SendKeys(const std::string& keys) {
             else if (name == "BS" || name == "BACKSPACE" || name == "BKSP")
                 code = ascii = 8;
             else if (name.size() == 1)
-                code = std::toupper(static_cast<unsigned char>(name[0])), ascii = name[0];
+                code = std::toupper(static_cast<unsigned char>(name[0])),
+                ascii = static_cast<unsigned char>(name[0]);
             else
                 raiseUi(runtime::kErrInvalidCall);
         } else {

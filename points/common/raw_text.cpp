@@ -56,7 +56,7 @@ std::string tracedRawText(const std::vector<std::uint8_t>& bytes, const std::str
         vOut += std::to_string(bytes[i]);
         if (i + 1 < bytes.size())
             vOut.push_back(kTab);
-        platform::runtime::writeLog(logPrefix + "vOut>" + vOut + kLineEnd);
+        platform::runtime::writeLog(std::string(logPrefix).append("vOut>").append(vOut).append(kLineEnd));
     }
     return vOut;
 }
