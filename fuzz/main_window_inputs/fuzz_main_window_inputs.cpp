@@ -22,12 +22,19 @@
 #include <set>
 #include <sqlite3.h>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
 
 using main_window::effectiveLimits;
 using platform::runtime::leadingNumber;
+
+// A refresh reads the whole device, far more than a step costs otherwise;
+// one per input can still fall after any step.
+constexpr int kMaxRefreshes = 1;
+
+constexpr const char* kMemoryFolder = "/dev/shm";
 
 // The device keeps temperatures in tenths or hundredths of a degree Celsius.
 constexpr double kTolerance = 0.1;
@@ -212,6 +219,11 @@ void guarded(const std::function<void()>& step) {
 // the address sanitizer every such malloc is filled and quarantined, which
 // cost the target most of its time.
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    // The demo network's databases in memory-backed storage when there is
+    // some: every step writes and reads them, and on a disk each commit and
+    // lock goes through the file system.
+    if (::access(kMemoryFolder, W_OK | X_OK) == 0)
+        ::setenv("TMPDIR", kMemoryFolder, 1);
     constexpr int kPageSize = 4096;
     constexpr int kPages = 4096;
     int header = 0;
@@ -227,6 +239,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto& window = w.demo->window;
     auto& sink = window.control("cmdClearLog");
     std::size_t pos = 0;
+    int refreshes = 0;
     while (pos + 2 <= size) {
         const std::string& name = w.targets[data[pos] % w.targets.size()].first;
         const int index = w.targets[data[pos] % w.targets.size()].second;
@@ -240,7 +253,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (flags & fuzz_inputs::kSwitchUnit)
             w.switchUnit();
         guarded([&] { w.demo->type(name, index, text); });
-        if (flags & fuzz_inputs::kRefresh)
+        if ((flags & fuzz_inputs::kRefresh) && refreshes++ < kMaxRefreshes)
             guarded([&] { window.RefreshMainForm(window.tabData.Tab()); });
         if (flags & fuzz_inputs::kLeave) {
             sink.setCausesValidation((flags & fuzz_inputs::kNoValidation) == 0);

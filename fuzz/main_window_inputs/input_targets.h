@@ -36,7 +36,8 @@ inline std::vector<InputTarget> inputTargets() {
 inline constexpr unsigned char kEndOfText = 0xFF;
 // flags: leave to a button (else the focus goes to the next step's box),
 // that button causes no validation, switch the device's unit first, run a
-// refresh of the tab shown while the box has the focus.
+// refresh of the tab shown while the box has the focus (the first step of an
+// input that asks for one only: a refresh reads the whole device).
 inline constexpr unsigned char kLeave = 1;
 inline constexpr unsigned char kNoValidation = 2;
 inline constexpr unsigned char kSwitchUnit = 4;

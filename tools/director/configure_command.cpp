@@ -90,24 +90,36 @@ int writeScreenshots(Context& context, main_window::FMain& window, const std::fi
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     int failures = 0;
-    const auto write = [&](bool written, const std::filesystem::path& file) {
-        if (written) {
-            context.out() << "wrote " << file.string() << '\n';
-        } else {
+    // One image that cannot be written (a link at its name) does not keep
+    // the others from being written.
+    const auto write = [&](const auto& render, const std::filesystem::path& file) {
+        try {
+            if (render()) {
+                context.out() << "wrote " << file.string() << '\n';
+                return;
+            }
             context.err() << "director: cannot write " << file.string() << '\n';
-            ++failures;
+        } catch (const platform::runtime::PlatformError& e) {
+            context.err() << "director: " << e.description << " (error " << e.number << ", " << e.source
+                          << ")\n";
         }
+        ++failures;
     };
     const int shown = window.tabData.Tab();
     for (int tab = 0; tab < window.tabData.Tabs(); ++tab) {
         if (!window.tabData.TabVisible(tab))
             continue;
         const auto file = dir / ("tab-" + std::to_string(tab) + ".png");
-        write(platform::ui::qt::renderTabToPng(*frontEnd, window, window.tabData, tab, file.string()), file);
+        write(
+            [&] {
+                return platform::ui::qt::renderTabToPng(*frontEnd, window, window.tabData, tab,
+                                                        file.string());
+            },
+            file);
     }
     window.tabData.setTab(shown);
     const auto file = dir / "window.png";
-    write(platform::ui::qt::renderFormToPng(*frontEnd, window, file.string()), file);
+    write([&] { return platform::ui::qt::renderFormToPng(*frontEnd, window, file.string()); }, file);
     return failures == 0 ? 0 : 1;
 }
 #endif

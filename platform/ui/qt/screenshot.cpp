@@ -1,10 +1,14 @@
 #include "platform/ui/qt/screenshot.h"
 
+#include "platform/runtime/file_replace.h"
 #include "platform/ui/qt/qt_front_end.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QPixmap>
 #include <QWidget>
+#include <string_view>
 
 namespace platform::ui::qt {
 
@@ -14,7 +18,18 @@ bool save(QWidget* w, const std::string& path) {
         return false;
     QCoreApplication::processEvents();
     QPixmap image = w->grab();
-    return !image.isNull() && image.save(QString::fromStdString(path), "PNG");
+    if (image.isNull())
+        return false;
+    // Qt's own save opens the name as it finds it, following a link planted
+    // there; the image is encoded here and written by the runtime, which
+    // refuses a link.
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
+        return false;
+    platform::runtime::replaceFileAtomically(
+        path, std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
+    return true;
 }
 } // namespace
 

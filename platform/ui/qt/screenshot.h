@@ -10,7 +10,9 @@ namespace platform::ui::qt {
 
 class QtFrontEnd;
 
-// The whole window. False when the file cannot be written.
+// The whole window. False when nothing could be rendered; a file that cannot
+// be written (a symbolic link at its name, a read-only folder) raises
+// PlatformError 75 naming it, and nothing is written through a link.
 bool renderFormToPng(QtFrontEnd& frontEnd, Form& form, const std::string& path);
 
 // The tab container with the given tab shown. Showing another tab goes

@@ -1,7 +1,7 @@
 // A symbolic link planted where one of the programs' files belongs (the
 // registry hive, the list of networks, a network database, the resource
-// catalog, the log, an .XFB) is refused with a message naming it, and the
-// file it names stays exactly as it was: nothing is written through it, and
+// catalog, the log, an .XFB, a screenshot) is refused with a message naming
+// it, and the file it names stays exactly as it was: nothing is written through it, and
 // a dangling link never makes the program create the file it names.
 
 #include "tests/tools/director/director_fixture.h"
@@ -96,7 +96,8 @@ TEST_F(PlantedLinks, NoProgramWritesThroughALinkWhereItsFileBelongs) {
              EXPECT_EQ(director({"seed-demo"}).exitCode, 0);
              return linkAway(root_.path() / "wshp-plugin.log");
          },
-         {directorProgram, "--root", root, "send", "--batch", "--answer", "No", "WSHP Demo", "50", "7", kDemoDevice},
+         {directorProgram, "--root", root, "send", "--batch", "--answer", "No", "WSHP Demo", "50", "7",
+          kDemoDevice},
          "wshp-plugin.log",
          "\": it is a symbolic link"},
         {"resource catalog, registering commands",
@@ -104,10 +105,21 @@ TEST_F(PlantedLinks, NoProgramWritesThroughALinkWhereItsFileBelongs) {
              EXPECT_EQ(director({"seed-demo"}).exitCode, 0);
              return linkAway(lonWorks() / "types" / "resource_catalog.txt");
          },
-         {directorProgram, "--root", root, "send", "--batch", "--answer", "No", "WSHP Demo", "50", "7", kDemoDevice},
+         {directorProgram, "--root", root, "send", "--batch", "--answer", "No", "WSHP Demo", "50", "7",
+          kDemoDevice},
          "LonWorks/types/resource_catalog.txt",
          "\": it is a symbolic link",
          true},
+        {"tab image, configuring with --screenshot",
+         [&] {
+             EXPECT_EQ(director({"seed-demo"}).exitCode, 0);
+             fs::create_directories(root_.path() / "shots");
+             return linkAway(root_.path() / "shots" / "tab-0.png");
+         },
+         {directorProgram, "--root", root, "configure", "WSHP Demo", kDemoDevice, "--screenshot",
+          root + "/shots"},
+         "shots/tab-0.png",
+         "\": it is a symbolic link"},
         {"XFB written by the converter",
          [&] { return linkAway(root_.path() / "out.xfb"); },
          {test_support::builtProgram("tools/xif32bin/xif32bin").string(), xif, root + "/out.xfb"},
@@ -148,6 +160,9 @@ TEST_F(PlantedLinks, ADanglingLinkIsNeverFollowedToCreateTheFileItNames) {
         {"registry hive", {"plugins"}, "registry.sqlite"},
         {"list of networks", {"networks"}, "LonWorks/db/networks.sqlite"},
         {"log file", {"send", "--batch", "WSHP Demo", "50", "7", kDemoDevice}, "wshp-plugin.log"},
+        {"window image",
+         {"configure", "WSHP Demo", kDemoDevice, "--screenshot", (root_.path() / "shots").string()},
+         "shots/window.png"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -159,6 +174,7 @@ TEST_F(PlantedLinks, ADanglingLinkIsNeverFollowedToCreateTheFileItNames) {
         const fs::path planted = root_.path() / c.planted;
         const fs::path named = outside_.path() / ("created-" + planted.filename().string());
         fs::remove(planted);
+        fs::create_directories(planted.parent_path());
         fs::create_symlink(named, planted);
 
         const auto result = director(c.args);
