@@ -8,6 +8,7 @@
 #include "main_window/display/master_slave_row.h"
 #include "main_window/display/refresh_rule.h"
 #include "main_window/display/tab_blocks.h"
+#include "main_window/form/device_setup_controls.h"
 #include "platform/lns/app_device.h"
 #include "platform/runtime/checked_ref.h"
 
@@ -50,35 +51,12 @@ constexpr int kCommunicationIndex = 3;
 
 // txtCP(1..27) in index order.
 constexpr NumberRow kCpRows[] = {
-    {valueOf<&VANTORXWSHP::nciLowPresAlmDly>, Format::OneDecimal},
-    {valueOf<&VANTORXWSHP::nciMinCompOnTmr>, Format::Whole},
-    {valueOf<&VANTORXWSHP::nciMinCompOffTmr>, Format::Whole},
-    {valueOf<&VANTORXWSHP::nciIntStgOnTmr>, Format::Whole},
-    {valueOf<&VANTORXWSHP::nciIntStgOffTmr>, Format::Whole},
-    {valueOf<&VANTORXWSHP::nciBrownoutRef>, Format::Whole},
-    {valueOf<&VANTORXWSHP::nciOccDiff>, Format::RoundedOneDecimal},
-    {valueOf<&VANTORXWSHP::nciUnoccDiff>, Format::RoundedOneDecimal},
-    {valueOf<&VANTORXWSHP::nciLowTempProtGL>, Format::RoundedOneDecimal},
-    {valueOf<&VANTORXWSHP::nciLowTempProt>, Format::RoundedOneDecimal},
-    {valueOf<&VANTORXWSHP::nciLowTmpProtDif>, Format::RoundedOneDecimal},
-    {valueOf<&VANTORXWSHP::nciLowEwtSptGly>, Format::RoundedOneDecimal},
-    {valueOf<&VANTORXWSHP::nciLowEwtSptWtr>, Format::RoundedOneDecimal},
-    {valueOf<&VANTORXWSHP::nciLowLwtDiff>, Format::RoundedOneDecimal},
-    {valueOf<&VANTORXWSHP::nciSptAdjMax>, Format::OneDecimal},
-    {valueOf<&VANTORXWSHP::nciSptAdjMin>, Format::OneDecimal},
-    {valueOf<&VANTORXWSHP::nciStg2SptDiff>, Format::OneDecimal},
-    {valueOf<&VANTORXWSHP::nciStg3SptDiff>, Format::OneDecimal},
-    {valueOf<&VANTORXWSHP::nciStg4SptDiff>, Format::OneDecimal},
-    {valueOf<&VANTORXWSHP::nciHydronicDiff>, Format::OneDecimal},
-    {valueOf<&VANTORXWSHP::nciHydroClgOnSpt>, Format::RoundedOneDecimal},
-    {valueOf<&VANTORXWSHP::nciHydroHtgOnSpt>, Format::RoundedOneDecimal},
-    {valueOf<&VANTORXWSHP::nviFanHours>, Format::Whole},
-    {valueOf<&VANTORXWSHP::nviComp1Hours>, Format::Whole},
-    {valueOf<&VANTORXWSHP::nviComp1Starts>, Format::Whole},
-    {valueOf<&VANTORXWSHP::nviComp2Hours>, Format::Whole},
-    {valueOf<&VANTORXWSHP::nviComp2Starts>, Format::Whole},
+#define CP_BOX(index, panel, caption, member, note, shown, ...)                                              \
+    {valueOf<&VANTORXWSHP::member>, Format::shown},
+#include "main_window/form/cp_boxes.def"
+#undef CP_BOX
 };
-static_assert(std::size(kCpRows) == 27);
+static_assert(std::size(kCpRows) == form::device_setup::kCpBoxes);
 
 // Writes the box unless the user is in it. A Tag that cannot be read counts
 // as not busy, so the box is written.
