@@ -1,6 +1,7 @@
 #include "main_window/control/f_main.h"
 
 #include "main_window/control/input_boxes.h"
+#include "main_window/form/device_setup_controls.h"
 #include "main_window/form/main_form.h"
 #include "platform/automation/class_factory.h"
 #include "platform/lns/lns.h"
@@ -49,10 +50,9 @@ FMain::FMain()
       cmdAbout(get<platform::ui::CommandButton>("cmdAbout")),
       cmdExit(get<platform::ui::CommandButton>("cmdExit")),
       cmdOneOrTwo(get<platform::ui::CommandButton>("cmdOneOrTwo")),
-      cmdRefresh(get<platform::ui::CommandButton>("cmdRefresh")),
-      cmdReset(get<platform::ui::CommandButton>("cmdReset")),
-      cmdSyncFromDevice(get<platform::ui::CommandButton>("cmdSyncFromDevice")),
-      cmdWink(get<platform::ui::CommandButton>("cmdWink")), lstLog_(get<platform::ui::ListBox>("lstLog")),
+      cmdRefresh(get<platform::ui::CommandButton>("cmdRefresh")), cmdReset(ctl(form::device_setup::cmdReset)),
+      cmdSyncFromDevice(ctl(form::device_setup::cmdSyncFromDevice)),
+      cmdWink(ctl(form::device_setup::cmdWink)), lstLog_(get<platform::ui::ListBox>("lstLog")),
       tmrShort_(get<platform::ui::Timer>("tmrShort")) {
     using namespace platform::ui;
     setCaption(kDesignCaption);

@@ -12,6 +12,7 @@
 #include "platform/lns/app_device.h"
 #include "platform/runtime/checked_ref.h"
 
+#include <span>
 #include <string>
 
 namespace main_window {
@@ -35,35 +36,37 @@ template <auto Point> double valueOf(const VANTORXWSHP& m) {
     return checked((m.*Point)()).Value();
 }
 
+namespace box = form::device_setup;
+using setup_texts::Format;
+
+// A box that shows one number of the model in its format.
 struct NumberRow {
+    platform::ui::ControlRef<TextBox> box;
     double (*value)(const VANTORXWSHP&);
-    setup_texts::Format format;
+    Format format;
 };
 
-using setup_texts::Format;
 constexpr NumberRow kCommunicationRows[] = {
-    {valueOf<&VANTORXWSHP::nciSndHrtBt>, Format::OneDecimal},
-    {valueOf<&VANTORXWSHP::nciRcvHrtBt>, Format::OneDecimal},
-    {valueOf<&VANTORXWSHP::nciMinOutTm>, Format::RoundedOneDecimal},
+    {box::txtnciSndHrtBt, valueOf<&VANTORXWSHP::nciSndHrtBt>, Format::OneDecimal},
+    {box::txtnciRcvHrtBt, valueOf<&VANTORXWSHP::nciRcvHrtBt>, Format::OneDecimal},
+    {box::txtnciMinOutTm, valueOf<&VANTORXWSHP::nciMinOutTm>, Format::RoundedOneDecimal},
 };
-constexpr const char* kCommunicationBoxes[] = {"txtnciSndHrtBt", "txtnciRcvHrtBt", "txtnciMinOutTm"};
-constexpr int kCommunicationIndex = 3;
 
 // txtCP(1..27) in index order.
 constexpr NumberRow kCpRows[] = {
 #define CP_BOX(index, panel, caption, member, note, shown, ...)                                              \
-    {valueOf<&VANTORXWSHP::member>, Format::shown},
+    {box::txtCP[index], valueOf<&VANTORXWSHP::member>, Format::shown},
 #include "main_window/form/cp_boxes.def"
 #undef CP_BOX
 };
-static_assert(std::size(kCpRows) == form::device_setup::kCpBoxes);
+static_assert(std::size(kCpRows) == box::kCpBoxes);
 
 // Writes the box unless the user is in it. A Tag that cannot be read counts
 // as not busy, so the box is written.
 template <class Text>
-void writeUnlessBusy(FMain& w, RefreshRule& rule, const char* name, int index, Text&& text) {
-    if (rule.test([&] { return w.ctl<TextBox>(name, index).Tag() != display::kBusy; }))
-        rule.step([&] { w.ctl<TextBox>(name, index).setText(text()); });
+void writeUnlessBusy(FMain& w, RefreshRule& rule, platform::ui::ControlRef<TextBox> box, Text&& text) {
+    if (rule.test([&] { return w.ctl(box).Tag() != display::kBusy; }))
+        rule.step([&] { w.ctl(box).setText(text()); });
 }
 
 } // namespace
@@ -73,30 +76,27 @@ void refreshDeviceSetupTab(FMain& w, RefreshRule& rule) {
     auto model = [&]() -> const VANTORXWSHP& { return *w.m_DeviceModel(); };
 
     rule.step([&] {
-        w.ctl<TextBox>("txtUnitAppVer", 3)
+        w.ctl(box::txtUnitAppVer)
             .setText(versionOf<&VANTORXWSHP::nciUnitAppMajVer, &VANTORXWSHP::nciUnitAppMinVer>(model()));
     });
     rule.step([&] {
-        w.ctl<TextBox>("txtLonAppVer", 3)
+        w.ctl(box::txtLonAppVer)
             .setText(versionOf<&VANTORXWSHP::nciDevMajVer, &VANTORXWSHP::nciDevMinVer>(model()));
     });
-    writeUnlessBusy(w, rule, "txtnciLocation", -1, [&] { return checked(model().nciLocation()).Value(); });
-    rule.step([&] { w.ctl<TextBox>("txtNeuronID").setText(checked(w.m_AppDevice).NeuronId()); });
+    writeUnlessBusy(w, rule, box::txtnciLocation, [&] { return checked(model().nciLocation()).Value(); });
+    rule.step([&] { w.ctl(box::txtNeuronID).setText(checked(w.m_AppDevice).NeuronId()); });
     if (const auto state = rule.select([&] { return checked(w.m_AppDevice).State(); }))
-        rule.step([&] { w.ctl<TextBox>("txtDeviceStatus").setText(setup_texts::deviceStateText(*state)); });
+        rule.step([&] { w.ctl(box::txtDeviceStatus).setText(setup_texts::deviceStateText(*state)); });
 
     rule.label(kSettingsLabel);
-    rule.step([&] { w.ctl<TextBox>("txtHVAC_Type").setText(checked(model().nciHVACType()).Value()); });
-    for (std::size_t i = 0; i < std::size(kCommunicationRows); ++i) {
-        const NumberRow& row = kCommunicationRows[i];
-        writeUnlessBusy(w, rule, kCommunicationBoxes[i], kCommunicationIndex,
-                        [&] { return setup_texts::formatValue(row.value(model()), row.format); });
-    }
-    for (int index = 1; index <= static_cast<int>(std::size(kCpRows)); ++index) {
-        const NumberRow& row = kCpRows[index - 1];
-        writeUnlessBusy(w, rule, "txtCP", index,
-                        [&] { return setup_texts::formatValue(row.value(model()), row.format); });
-    }
+    rule.step([&] { w.ctl(box::txtHVAC_Type).setText(checked(model().nciHVACType()).Value()); });
+    auto writeNumbers = [&](std::span<const NumberRow> rows) {
+        for (const NumberRow& row : rows)
+            writeUnlessBusy(w, rule, row.box,
+                            [&] { return setup_texts::formatValue(row.value(model()), row.format); });
+    };
+    writeNumbers(kCommunicationRows);
+    writeNumbers(kCpRows);
     showMasterSlave(w, rule);
 }
 

@@ -53,20 +53,21 @@ struct IdRow {
 };
 
 constexpr IdRow kManagementRows[] = {
-    {"Unit Controller Software Version", {"txtUnitAppVer", 3}, "nciUnitAppMajVer.nciUnitAppMinVer", false},
-    {"Commication Module Software Version", {"txtLonAppVer", 3}, "nciDevMajVer.nciDevMinVer", false},
-    {"Location", {"txtnciLocation"}, "nciLocation", true},
-    {"Neuron ID", {"txtNeuronID"}, nullptr, false},
-    {"Device Status", {"txtDeviceStatus"}, nullptr, false},
-    {"LonMark Profile", {"txtHVAC_Type"}, "nciHVACType", false},
+    {"Unit Controller Software Version", device_setup::txtUnitAppVer, "nciUnitAppMajVer.nciUnitAppMinVer",
+     false},
+    {"Commication Module Software Version", device_setup::txtLonAppVer, "nciDevMajVer.nciDevMinVer", false},
+    {"Location", device_setup::txtnciLocation, "nciLocation", true},
+    {"Neuron ID", device_setup::txtNeuronID, nullptr, false},
+    {"Device Status", device_setup::txtDeviceStatus, nullptr, false},
+    {"LonMark Profile", device_setup::txtHVAC_Type, "nciHVACType", false},
     // Filled by the Configure command, empty until then.
-    {"Device Template", {"txtDeviceTemplate"}, nullptr, false, ""},
-    {"Program ID", {"txtSPID"}, nullptr, false, ""},
+    {"Device Template", device_setup::txtDeviceTemplate, nullptr, false, ""},
+    {"Program ID", device_setup::txtSPID, nullptr, false, ""},
 };
 constexpr IdRow kCommunicationRows[] = {
-    {"Send Heartbeat", {"txtnciSndHrtBt", 3}, "nciSndHrtBt", true},
-    {"Receive Heartbeat", {"txtnciRcvHrtBt", 3}, "nciRcvHrtBt", true},
-    {"Minimum Send Time", {"txtnciMinOutTm", 3}, "nciMinOutTm", true},
+    {"Send Heartbeat", device_setup::txtnciSndHrtBt, "nciSndHrtBt", true},
+    {"Receive Heartbeat", device_setup::txtnciRcvHrtBt, "nciRcvHrtBt", true},
+    {"Minimum Send Time", device_setup::txtnciMinOutTm, "nciMinOutTm", true},
 };
 
 // The device buttons under the identity rows (their handlers are the
@@ -78,9 +79,9 @@ struct ButtonRow {
     const char* text;
 };
 constexpr ButtonRow kButtons[] = {
-    {"cmdSyncFromDevice", kIdCaptionLeft, 2520, "Synchronize CP values"},
-    {"cmdReset", kIdBoxLeft, 1200, "&Reset"},
-    {"cmdWink", kIdBoxLeft + 1320, 1200, "&Wink"},
+    {device_setup::cmdSyncFromDevice.name, kIdCaptionLeft, 2520, "Synchronize CP values"},
+    {device_setup::cmdReset.name, kIdBoxLeft, 1200, "&Reset"},
+    {device_setup::cmdWink.name, kIdBoxLeft + 1320, 1200, "&Wink"},
 };
 
 // txtCP(1..27): the panel, the caption beside each box and the box's
@@ -188,7 +189,7 @@ Rows deviceSetupRows() {
     rows.push_back(caption({"lblSetup", captions++}, kMasterSlave, kIdCaptionLeft, rowTop(0) + kCaptionDrop,
                            kIdCaptionWidth, "Master/Slave Configuration"));
     rows.push_back({.kind = ControlKind::ComboBox,
-                    .name = "cboMaster_Slave",
+                    .name = device_setup::cboMaster_Slave.name,
                     .container = kMasterSlave.name,
                     .containerIndex = kMasterSlave.index,
                     .left = kIdBoxLeft,
@@ -213,8 +214,8 @@ Rows deviceSetupRows() {
                         .width = kFrameWidth,
                         .height = kFrameHeight,
                         .text = frameCaptions[f]});
-        rows.push_back(displayBox({"txtMasterSlave", f}, {"fraMasterSlave", f}, 240, 420, kFrameWidth - 480,
-                                  "---", nullptr));
+        rows.push_back(displayBox(device_setup::txtMasterSlave[f], {"fraMasterSlave", f}, 240, 420,
+                                  kFrameWidth - 480, "---", nullptr));
     }
 
     // Misc Timers: txtCP(1..5).
