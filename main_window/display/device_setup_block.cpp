@@ -47,9 +47,10 @@ struct NumberRow {
 };
 
 constexpr NumberRow kCommunicationRows[] = {
-    {box::txtnciSndHrtBt, valueOf<&VANTORXWSHP::nciSndHrtBt>, Format::OneDecimal},
-    {box::txtnciRcvHrtBt, valueOf<&VANTORXWSHP::nciRcvHrtBt>, Format::OneDecimal},
-    {box::txtnciMinOutTm, valueOf<&VANTORXWSHP::nciMinOutTm>, Format::RoundedOneDecimal},
+    {box::txtnciSndHrtBt[form::kDeviceSetupElement], valueOf<&VANTORXWSHP::nciSndHrtBt>, Format::OneDecimal},
+    {box::txtnciRcvHrtBt[form::kDeviceSetupElement], valueOf<&VANTORXWSHP::nciRcvHrtBt>, Format::OneDecimal},
+    {box::txtnciMinOutTm[form::kDeviceSetupElement], valueOf<&VANTORXWSHP::nciMinOutTm>,
+     Format::RoundedOneDecimal},
 };
 
 // txtCP(1..27) in index order.

@@ -65,9 +65,9 @@ constexpr IdRow kManagementRows[] = {
     {"Program ID", device_setup::txtSPID, nullptr, false, ""},
 };
 constexpr IdRow kCommunicationRows[] = {
-    {"Send Heartbeat", device_setup::txtnciSndHrtBt, "nciSndHrtBt", true},
-    {"Receive Heartbeat", device_setup::txtnciRcvHrtBt, "nciRcvHrtBt", true},
-    {"Minimum Send Time", device_setup::txtnciMinOutTm, "nciMinOutTm", true},
+    {"Send Heartbeat", device_setup::txtnciSndHrtBt[kDeviceSetupElement], "nciSndHrtBt", true},
+    {"Receive Heartbeat", device_setup::txtnciRcvHrtBt[kDeviceSetupElement], "nciRcvHrtBt", true},
+    {"Minimum Send Time", device_setup::txtnciMinOutTm[kDeviceSetupElement], "nciMinOutTm", true},
 };
 
 // The device buttons under the identity rows (their handlers are the

@@ -6,12 +6,20 @@
 
 #include "platform/ui/form.h"
 
+#include <type_traits>
+
 namespace platform::ui {
 
 // One control, or one element of a control array.
 template <class T> struct ControlRef {
     const char* name;
     int index = -1;
+
+    explicit constexpr ControlRef(const char* n, int i = -1) : name(n), index(i) {}
+    // A handle of a particular kind serves where any control of a wider kind will do.
+    template <class U>
+    requires std::is_base_of_v<T, U>
+    constexpr ControlRef(ControlRef<U> other) : name(other.name), index(other.index) {}
 
     // Error 438 (no such control) or 340 (no such element) when the form
     // lacks it.
@@ -23,7 +31,7 @@ template <class T> struct ControlRef {
 template <class T> struct ControlArrayRef {
     const char* name;
 
-    constexpr ControlRef<T> operator[](int index) const { return {name, index}; }
+    constexpr ControlRef<T> operator[](int index) const { return ControlRef<T>(name, index); }
 };
 
 } // namespace platform::ui
