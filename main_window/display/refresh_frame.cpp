@@ -93,16 +93,13 @@ bool fillTabs(FMain& window, RefreshRule& rule) {
         void (*fill)(FMain&, RefreshRule&);
     };
     static constexpr Block kBlocks[] = {
-        {50, kTabStatus, refreshStatusTab},
-        {86, kTabGeneral, refreshGeneralTab},
-        {2000, kTabDeviceSetup, refreshDeviceSetupTab},
-        {2006, kTabInputOutput, refreshInputOutputTab},
-        {3000, kTabJumpers, refreshJumpersTab},
-        {4000, kTabDebug, nullptr},
+#define WSHP_TAB(name, caption, label) {label, kTab##name, refresh##name##Tab},
+#include "main_window/form/tabs.def"
+#undef WSHP_TAB
     };
     for (const Block& block : kBlocks) {
         rule.label(block.label);
-        if (onTab(window, rule, block.tab) && block.fill) {
+        if (onTab(window, rule, block.tab)) {
             block.fill(window, rule);
             if (rule.released())
                 return false;

@@ -82,7 +82,10 @@ constexpr ControlSpec kFrame[] = {
 };
 
 constexpr const char* kTabCaptions[kTabCount] = {
-    "Status", "General", "Device Setup", "Input/Output", "Configuration Jumpers", "Debug"};
+#define WSHP_TAB(name, caption, ...) caption,
+#include "main_window/form/tabs.def"
+#undef WSHP_TAB
+};
 
 // The lamp faces: off, traffic, no traffic.
 constexpr platform::ui::Color kLampFaces[] = {platform::ui::rgb(0, 0, 0), platform::ui::rgb(0, 255, 0),
