@@ -5,6 +5,8 @@
 #include "platform/runtime/native_path.h"
 #include "platform/runtime/platform_error.h"
 
+#include <fstream>
+#include <iterator>
 #include <system_error>
 
 namespace demo {
@@ -46,6 +48,16 @@ void installDemoResources(const fs::path& lonWorksFolder) {
     std::error_code ec;
     fs::create_directories(folder, ec);
     const fs::path file = folder / kDemoResourceFile;
+    // A file that holds the text already is left alone, so that a platform
+    // folder that may not be written still seeds (and checks) as far as it
+    // can.
+    if (fs::is_regular_file(fs::symlink_status(file, ec))) {
+        std::ifstream in(file, std::ios::binary);
+        const std::string held((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (in.good() || in.eof())
+            if (held == demoResourceText())
+                return;
+    }
     writeDemoFile(file, demoResourceText());
 }
 

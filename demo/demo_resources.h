@@ -16,8 +16,8 @@ inline constexpr const char* kDemoResourceFile = "KorrinVTU_WSHP.FPT";
 // The resource file's text.
 const std::string& demoResourceText();
 
-// Writes the resource file (again) below the LonWorks folder. Throws
-// PlatformError when it cannot be written.
+// Writes the resource file below the LonWorks folder unless it holds the
+// text already. Throws PlatformError when it cannot be written.
 void installDemoResources(const std::filesystem::path& lonWorksFolder);
 
 // Writes one of the demo's files complete or not at all, never through a

@@ -108,7 +108,89 @@ void fillDevice(const std::shared_ptr<AppDevice>& device) {
     }
 }
 
+template <class Collection>
+auto findItem(const Collection& collection, const std::string& name) -> decltype(collection.Item(name)) {
+    try {
+        return collection.Item(name);
+    } catch (const PlatformError& e) {
+        if (e.number != kErrItemNotFound)
+            throw;
+        return nullptr;
+    }
+}
+
+// Puts the demo XIF file into the LonWorks folder's import\ and converts it;
+// the path of the XIF file.
+fs::path convertDemoXif(const fs::path& lonWorks, const SeedOptions& options) {
+    fs::path xif = belowLonWorks(lonWorks, kImportFolder) / kDemoXifFileName;
+    copyDemoXif(xif);
+    fs::path xfb = xif;
+    xfb.replace_extension(".XFB");
+    fs::path converter = options.converter.empty() ? findConverter(lonWorks) : options.converter;
+    if (converter.empty())
+        fail("The XIF converter xif32bin was not found.");
+    runConverter(converter, xif, xfb);
+    installConverter(converter, lonWorks);
+    return xif;
+}
+
+// Adds to the demo network's system what it lacks, as one change: OnNet,
+// the template imported from the XIF file, the subsystem and the device with
+// its values. What an interrupted seeding of old left (the system, perhaps
+// the template or the subsystem) is used as it is.
+void buildDemoNetwork(Network& network, const fs::path& xif) {
+    network.Open();
+    auto system = network.Systems()->Item(1);
+    system->Open();
+    system->StartTransaction();
+    try {
+        system->setManagementMode(kManagementOnNet);
+        auto templates = system->TemplateLibrary()->DeviceTemplates();
+        auto deviceTemplate = findItem(*templates, kDemoTemplateName);
+        if (!deviceTemplate)
+            deviceTemplate = templates->Add(kDemoTemplateName, 1);
+        deviceTemplate->Import(xif.string());
+
+        std::map<std::string, std::string> formatNames;
+        for (const auto& point : demoPoints())
+            formatNames[point.deviceName] = point.formatName;
+        auto subsystems = system->Subsystems();
+        auto subsystem = findItem(*subsystems, kDemoSubsystemName);
+        if (!subsystem)
+            subsystem = subsystems->Add(kDemoSubsystemName);
+        auto device = subsystem->AppDevices()->Add(kDemoDeviceName, deviceTemplate, formatNames);
+        device->setNeuronId(kDemoNeuronId);
+        device->setCommissioned(true);
+        device->setState(kStateOnline);
+        fillDevice(device);
+        system->CommitTransaction();
+    } catch (...) {
+        system->CancelTransaction();
+        system->Close();
+        network.Close();
+        throw;
+    }
+    system->Close();
+    network.Close();
+}
+
 } // namespace
+
+bool lacksTheDemoDevice(Network& network) {
+    // Only what an interrupted seeding leaves: no subsystem, or the demo's
+    // one subsystem and nothing in it. A network the user changed is left
+    // as it is.
+    network.Open();
+    auto subsystems = network.Systems()->Item(1)->Subsystems();
+    const int count = subsystems->Count();
+    if (count == 0)
+        return true;
+    if (count > 1)
+        return false;
+    auto only = subsystems->Item(1);
+    return only->Name() == kDemoSubsystemName && only->AppDevices()->Count() == 0 &&
+           only->Subsystems()->Count() == 0;
+}
 
 const std::string& demoXifText() {
     static const std::string text(reinterpret_cast<const char*>(detail::kDemoXifBytes), detail::kDemoXifSize);
@@ -136,43 +218,22 @@ fs::path findConverter(const fs::path& lonWorksFolder) {
 
 SeedResult seedDemoNetwork(LcaObjectServer& server, const SeedOptions& options) {
     installDemoResources(server.lonWorksFolder());
-    if (server.hasNetwork(kDemoNetworkName))
-        return SeedResult::AlreadyThere;
+    if (server.hasNetwork(kDemoNetworkName)) {
+        auto network = server.Networks()->Item(kDemoNetworkName);
+        if (!lacksTheDemoDevice(*network))
+            return SeedResult::AlreadyThere;
+        buildDemoNetwork(*network, convertDemoXif(server.lonWorksFolder(), options));
+        return SeedResult::Completed;
+    }
 
     // The template comes from the XIF file through the converter, before
     // anything is written to a network database.
-    fs::path lonWorks = server.lonWorksFolder();
-    fs::path xif = belowLonWorks(lonWorks, kImportFolder) / kDemoXifFileName;
-    copyDemoXif(xif);
-    fs::path xfb = xif;
-    xfb.replace_extension(".XFB");
-    fs::path converter = options.converter.empty() ? findConverter(lonWorks) : options.converter;
-    if (converter.empty())
-        fail("The XIF converter xif32bin was not found.");
-    runConverter(converter, xif, xfb);
-    installConverter(converter, lonWorks);
-
-    auto network = server.createNetwork(kDemoNetworkName, kDemoSystemName);
-    network->Open();
-    auto system = network->Systems()->Item(1);
-    system->Open();
-    system->setManagementMode(kManagementOnNet);
-
-    auto deviceTemplate = system->TemplateLibrary()->DeviceTemplates()->Add(kDemoTemplateName, 1);
-    deviceTemplate->Import(xif.string());
-
-    std::map<std::string, std::string> formatNames;
-    for (const auto& point : demoPoints())
-        formatNames[point.deviceName] = point.formatName;
-    auto subsystem = system->Subsystems()->Add(kDemoSubsystemName);
-    auto device = subsystem->AppDevices()->Add(kDemoDeviceName, deviceTemplate, formatNames);
-    device->setNeuronId(kDemoNeuronId);
-    device->setCommissioned(true);
-    device->setState(kStateOnline);
-    fillDevice(device);
-
-    system->Close();
-    network->Close();
+    const fs::path xif = convertDemoXif(server.lonWorksFolder(), options);
+    auto network = server.createNetwork(kDemoNetworkName, kDemoSystemName, {},
+                                        [&](Network& building) { buildDemoNetwork(building, xif); });
+    // A database an interrupted creation of old left is listed as it was.
+    if (lacksTheDemoDevice(*network))
+        buildDemoNetwork(*network, xif);
     return SeedResult::Created;
 }
 

@@ -4,7 +4,10 @@
 // The device is made the way a director makes one: the demo XIF file goes
 // into the LonWorks folder's import\, the converter xif32bin turns it into an
 // .XFB, a device template is imported from it and the device is added from
-// that template. Seeding never touches a network that exists already.
+// that template. The network is built complete before it is listed, so an
+// interrupted seeding leaves none; a demo network that an interrupted
+// seeding of old left without its device is completed. Any other network
+// that exists already is left as it is.
 
 #include "platform/lns/object_server.h"
 
@@ -33,10 +36,14 @@ struct SeedOptions {
     std::filesystem::path converter;
 };
 
-enum class SeedResult { Created, AlreadyThere };
+enum class SeedResult { Created, Completed, AlreadyThere };
 
 // Seeds into the server's LonWorks folder. Throws PlatformError.
 SeedResult seedDemoNetwork(platform::lns::LcaObjectServer& server, const SeedOptions& options = {});
+
+// True for a demo network as an interrupted seeding left it: its system
+// without a subsystem, or with only an empty demo subsystem.
+bool lacksTheDemoDevice(platform::lns::Network& network);
 
 // The demo XIF file's text, as shipped in demo/.
 const std::string& demoXifText();

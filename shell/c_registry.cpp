@@ -324,4 +324,13 @@ std::string LonWorksPathSetting() {
     return registry.MachineSetting(kLonWorksKey, kLonWorksPathValue);
 }
 
+std::string LonWorksPathSettingOrRaise() {
+    // Opening the key reaches the hive: one that cannot be used raises here,
+    // where the registry class would swallow it.
+    HKEY key = 0;
+    if (RegOpenKey(HKEY_LOCAL_MACHINE, kLonWorksKey, &key) == ERROR_SUCCESS)
+        RegCloseKey(key);
+    return LonWorksPathSetting();
+}
+
 } // namespace shell

@@ -116,5 +116,8 @@ class CRegistry {
 // The LonWorks folder the registry names ("LonWorks Path" under
 // HKEY_LOCAL_MACHINE\SOFTWARE\LonWorks), empty when it names none.
 std::string LonWorksPathSetting();
+// The same, but a registry that cannot be read raises its error (the hive's
+// file and SQLite's reason) instead of reading as "names none".
+std::string LonWorksPathSettingOrRaise();
 
 } // namespace shell

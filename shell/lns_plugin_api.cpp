@@ -1,6 +1,5 @@
 #include "shell/lns_plugin_api.h"
 
-#include "platform/automation/class_factory.h"
 #include "platform/runtime/conversions.h"
 #include "platform/runtime/runtime_errors.h"
 #include "platform/ui/event_loop.h"
@@ -24,9 +23,6 @@
 namespace shell {
 
 namespace {
-constexpr const char* kClsid = "{6B1E3F2A-8C4D-4E7B-9A15-3D2F0C7E5B91}";
-constexpr const char* kClassDescription = "VANTORX_WSHP_TQ5M LNSPlugInAPI";
-
 constexpr const char* kStatusRegistering = "Registering plug-in . . .";
 constexpr const char* kStatusUnregistering = "Unregistering plug-in . . .";
 constexpr const char* kStatusInitializing = "Initializing plug-in . . .";
@@ -242,11 +238,6 @@ void LNSPlugInAPI::setDevelopmentProgramId(std::string value) {
 }
 std::string LNSPlugInAPI::DevelopmentProgramId() const {
     return g_DevelopmentProgramId;
-}
-
-void RegisterAutomationClasses() {
-    platform::automation::registerClass(
-        {kProgId, kClsid, kClassDescription, [] { return std::make_unique<LNSPlugInAPI>(); }});
 }
 
 } // namespace shell

@@ -70,7 +70,8 @@ class LNSPlugInAPI : public platform::automation::AutomationObject {
     std::string m_NetworkInterfaceName;
 };
 
-// Registers LNSPlugInAPI with the class factory under its ProgID.
+// Registers every public class (shell/public_classes.def) with the class
+// factory: LNSPlugInAPI, the device model and the point classes.
 void RegisterAutomationClasses();
 
 } // namespace shell

@@ -40,20 +40,31 @@ ErrorChoice askUser(const std::string& description) {
     }
 }
 
-// Runs one step; an error asks Abort, Retry or Ignore. False on Abort.
+CatalogCheckEnd lastCheckEnd = CatalogCheckEnd::CatalogAnswered;
+
+// Runs one step; an error asks Abort, Retry or Ignore.
+template <class F> StepOutcome stepOutcome(F&& statement) {
+    return platform::runtime::runWithAbortRetryIgnore(std::forward<F>(statement),
+                                                      [](const auto& e) { return askUser(e.description); });
+}
+
+// The same; false on Abort.
 template <class F> bool step(F&& statement) {
-    return platform::runtime::runWithAbortRetryIgnore(std::forward<F>(statement), [](const auto& e) {
-               return askUser(e.description);
-           }) != StepOutcome::Aborted;
+    return stepOutcome(std::forward<F>(statement)) != StepOutcome::Aborted;
 }
 
 // The LonWorks folder; an empty one is offered for Retry. Nothing on Abort,
-// and on Ignore too: without a folder there is no catalog to go on with.
+// and on Ignore too: without a folder there is no catalog to go on with. A
+// registry that cannot be read shows its reason in the box.
 std::optional<std::string> lonWorksFolder() {
     for (;;) {
         std::string folder;
-        if (!step([&] { folder = LonWorksPathSetting(); }))
+        const auto outcome = stepOutcome([&] { folder = LonWorksPathSettingOrRaise(); });
+        if (outcome != StepOutcome::Done) {
+            lastCheckEnd = outcome == StepOutcome::Aborted ? CatalogCheckEnd::RegistryUnreadAborted
+                                                           : CatalogCheckEnd::RegistryUnreadIgnored;
             return std::nullopt;
+        }
         if (!folder.empty())
             return folder;
         if (askUser("") != ErrorChoice::Retry)
@@ -119,6 +130,7 @@ bool closeCatalog(catalog::ResourceCatalog& resourceCatalog, std::int32_t handle
 } // namespace
 
 bool AddResourcesToCatalog() {
+    lastCheckEnd = CatalogCheckEnd::CatalogAnswered;
     std::unique_ptr<catalog::ResourceCatalog> resourceCatalog;
     std::int32_t handle = 0;
     auto fail = [&] {
@@ -169,6 +181,7 @@ bool AddResourcesToCatalog() {
 }
 
 bool CheckResourceCatalog() {
+    lastCheckEnd = CatalogCheckEnd::CatalogAnswered;
     if (g_CatalogChecked)
         return true;
     std::unique_ptr<catalog::ResourceCatalog> resourceCatalog;
@@ -196,6 +209,10 @@ bool CheckResourceCatalog() {
         return fail();
     g_CatalogChecked = true;
     return true;
+}
+
+CatalogCheckEnd LastCatalogCheckEnd() {
+    return lastCheckEnd;
 }
 
 } // namespace shell

@@ -12,4 +12,11 @@ bool AddResourcesToCatalog();
 // (g_CatalogChecked) for the rest of the process.
 bool CheckResourceCatalog();
 
+// How the last CheckResourceCatalog ended: the catalog answered (found the
+// resource set or not, or refused), or the registry could not be read and
+// the box that said why was answered with Abort or Ignore. Only an answer
+// of the catalog says anything about the resource files.
+enum class CatalogCheckEnd { CatalogAnswered, RegistryUnreadAborted, RegistryUnreadIgnored };
+CatalogCheckEnd LastCatalogCheckEnd();
+
 } // namespace shell

@@ -1,9 +1,13 @@
 // The device model's reads of the demo device: ReadDevice(99), all 77 points,
 // and one read per main-window tab, as time per read and object-server calls
 // per read. BM_ObjectServerShare replays the exact object-server calls of a
-// ReadDevice(99) without the model and the point classes, so the difference
-// between the two is the plug-in's own share of a read.
+// ReadDevice(99) without the model and the point classes, on one snapshot as
+// the read makes them, so the difference between the two is the plug-in's own
+// share of a read. The BM_ReadFloor figures are what the database alone
+// needs for the same values (bench/device/read_floor.h).
 
+#include "bench/device/read_floor.h"
+#include "demo/seed_demo.h"
 #include "device/point_table.h"
 #include "device/vantorx_wshp.h"
 #include "platform/lns/lns.h"
@@ -102,6 +106,8 @@ void BM_ObjectServerShare(benchmark::State& state) {
             ++skipped[op];
     }
     for (auto _ : state) {
+        // As ReadDevice makes them: every call on one snapshot.
+        platform::lns::ReadScope reads(device);
         for (const auto& call : replay)
             call();
     }
@@ -113,6 +119,28 @@ void BM_ObjectServerShare(benchmark::State& state) {
     state.SetLabel(label);
 }
 BENCHMARK(BM_ObjectServerShare)->Unit(benchmark::kMicrosecond);
+
+// The database's floor for the values of a full read: every point's format
+// name and bytes with two prepared statements in one read transaction ...
+void BM_ReadFloorTwoStatements(benchmark::State& state) {
+    bench_support::ReadFloor floor(world().demo.root(), demo::kDemoNetworkName, demo::kDemoDeviceName);
+    std::size_t points = 0;
+    for (auto _ : state)
+        points = floor.readAllAtOnce();
+    state.counters["points"] = static_cast<double>(points);
+}
+BENCHMARK(BM_ReadFloorTwoStatements)->Unit(benchmark::kMicrosecond);
+
+// ... and one look-up a point, in one read transaction: the floor of any
+// reader that asks point by point.
+void BM_ReadFloorPerPoint(benchmark::State& state) {
+    bench_support::ReadFloor floor(world().demo.root(), demo::kDemoNetworkName, demo::kDemoDeviceName);
+    std::size_t points = 0;
+    for (auto _ : state)
+        points = floor.readPointByPoint();
+    state.counters["points"] = static_cast<double>(points);
+}
+BENCHMARK(BM_ReadFloorPerPoint)->Unit(benchmark::kMicrosecond);
 
 // The same full read with 10,000 more devices in the demo device's network:
 // a read must not cost more as the network grows.

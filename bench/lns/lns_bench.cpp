@@ -1,14 +1,21 @@
 // Object server costs the plug-in feels: a full read of the device's 77
-// points, opening a network up to the first value, and finding one device
-// by name among 10,000.
+// points, opening a network up to the first value, finding one device by
+// name or by position among 10,000, and listing them all.
 
 #include "demo/demo_points.h"
 #include "platform/lns/lns.h"
 #include "tests/support/temp_root.h"
+#include "tools/director/command_registry.h"
+#include "tools/director/context.h"
 
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <memory>
+#include <spawn.h>
+#include <sstream>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <variant>
 #include <vector>
 
@@ -161,24 +168,44 @@ void BM_BindAndReadAll77PointsRaw(benchmark::State& state) {
 BENCHMARK(BM_BindAndReadAll77PointsRaw)->Unit(benchmark::kMicrosecond);
 
 // A new object server: open it, the network and its first system, resolve
-// the device and read one value.
-void BM_OpenToFirstRead(benchmark::State& state) {
+// the device and read one value, once per process as a program meets it:
+// each iteration starts bench/lns/open_to_first_read.cpp, which times itself.
+// (Many opens in one process measure the allocator handing back each closed
+// connection's page cache instead.)
+void BM_OpenToFirstReadFreshProcess(benchmark::State& state) {
     world();
     for (auto _ : state) {
-        auto server = LcaObjectServer::create();
-        server->Open();
-        auto network = server->Networks()->Item(kNetwork);
-        network->Open();
-        auto system = network->Systems()->Item(1);
-        system->Open();
-        auto device = system->Subsystems()->Item("Subsystem 1")->AppDevices()->Item("WSHP-1");
-        benchmark::DoNotOptimize(device->Interface()->NetworkVariables()->Item("nvoSpaceTemp")->Value());
-        system->Close();
-        network->Close();
-        server->Close();
+        int pipeEnds[2];
+        if (::pipe(pipeEnds) != 0) {
+            state.SkipWithError("no pipe");
+            break;
+        }
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+        char program[] = WSHP_OPEN_CHILD;
+        char network[] = "Bench Net";
+        char* argv[] = {program, network, nullptr};
+        pid_t child = 0;
+        const bool started = posix_spawn(&child, program, &actions, nullptr, argv, environ) == 0;
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(pipeEnds[1]);
+        double seconds = 0;
+        const bool read = started && ::read(pipeEnds[0], &seconds, sizeof seconds) == sizeof seconds;
+        ::close(pipeEnds[0]);
+        int status = 0;
+        if (started)
+            ::waitpid(child, &status, 0);
+        if (!read) {
+            state.SkipWithError("the child gave no time");
+            break;
+        }
+        state.SetIterationTime(seconds);
     }
+    state.SetLabel("one open per fresh process");
 }
-BENCHMARK(BM_OpenToFirstRead)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OpenToFirstReadFreshProcess)->UseManualTime()->Iterations(20)->Unit(benchmark::kMicrosecond);
 
 // AppDevices.Item by name among 10,000 devices of one subsystem.
 void BM_ItemLookupAmong10000Devices(benchmark::State& state) {
@@ -193,14 +220,39 @@ void BM_ItemLookupAmong10000Devices(benchmark::State& state) {
 }
 BENCHMARK(BM_ItemLookupAmong10000Devices)->Unit(benchmark::kMicrosecond);
 
-// AppDevices.Item by position, near the end of the 10,000.
-void BM_ItemByPositionAmong10000Devices(benchmark::State& state) {
-    auto devices = world().devices(*world().server, kBigNetwork, "All");
+// A scattered position among the 10,000 (1 to 10,000, never twice in a row).
+int scatteredPosition(int i) {
+    return 1 + (i * 7919) % kBigDeviceCount;
+}
+
+// AppDevices.Item by position on a collection just taken from its subsystem,
+// at scattered positions, on an unchanged database.
+void BM_ItemByPositionFreshCollection(benchmark::State& state) {
+    auto subsystem =
+        world().server->Networks()->Item(kBigNetwork)->Systems()->Item(1)->Subsystems()->Item("All");
+    int i = 0;
     for (auto _ : state)
-        benchmark::DoNotOptimize(devices->Item(kBigDeviceCount - 1));
+        benchmark::DoNotOptimize(subsystem->AppDevices()->Item(scatteredPosition(i++)));
     world().server->faults().clear();
 }
-BENCHMARK(BM_ItemByPositionAmong10000Devices)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ItemByPositionFreshCollection)->Unit(benchmark::kMicrosecond);
+
+// The same, each look-up the first after a write to the network database
+// (the write itself not timed).
+void BM_ItemByPositionFirstAfterAWrite(benchmark::State& state) {
+    auto subsystem =
+        world().server->Networks()->Item(kBigNetwork)->Systems()->Item(1)->Subsystems()->Item("All");
+    auto written = subsystem->AppDevices()->Item("Device 1");
+    int i = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        written->setState(i % 2 ? kStateOnline : kStateOffline);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(subsystem->AppDevices()->Item(scatteredPosition(i++)));
+    }
+    world().server->faults().clear();
+}
+BENCHMARK(BM_ItemByPositionFirstAfterAWrite)->Unit(benchmark::kMicrosecond);
 
 // What `director networks` does per device: every device of a subsystem by
 // position with its name, state, commission status and program ID. The
@@ -225,5 +277,23 @@ BENCHMARK(BM_ListDevicesByPosition)
     ->Range(1250, kBigDeviceCount)
     ->Complexity(benchmark::oN)
     ->Unit(benchmark::kMillisecond);
+
+// `director networks` itself over both networks of the world (the 10,000
+// devices and the 77-point one), output discarded.
+void BM_DirectorNetworks(benchmark::State& state) {
+    world();
+    const auto* command = director::findCommand("networks");
+    for (auto _ : state) {
+        std::ostringstream out, err;
+        director::Context context(out, err);
+        if (command->run(context, {}) != 0) {
+            state.SkipWithError(err.str().c_str());
+            break;
+        }
+        benchmark::DoNotOptimize(out.str().size());
+    }
+    state.counters["devices"] = kBigDeviceCount + 1;
+}
+BENCHMARK(BM_DirectorNetworks)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -22,6 +22,9 @@
 #include "shell/module_state.h"
 #include "shell/resource_catalog_check.h"
 
+#include <exception>
+#include <functional>
+
 namespace main_window {
 
 namespace {
@@ -56,6 +59,8 @@ constexpr const char* kTypesFolder = "\\Types";
 constexpr const char* kErrorClosingCatalog = "Error closing the catalog";
 constexpr std::int16_t kScopes[] = {6, 5, 4, 3};
 constexpr std::int32_t kOpenProfileFile = 4;
+// A catalog call's status before the call has reported one.
+constexpr std::int32_t kStatusNotRun = -1;
 
 constexpr const char* kOnNetProgress = "Setting LonMaker to 'OnNet' ...";
 constexpr const char* kTestingProgress = "Testing the device...";
@@ -109,13 +114,17 @@ class CheckSteps {
     CheckSteps(std::string procedure, bool unloadFirst)
         : ask_(askAbortRetryIgnore(std::move(procedure), unloadFirst)) {}
 
-    // False when the user chose Abort.
-    template <class F> bool run(F&& statement) {
+    // How the statement ended: done, failed and ignored, or aborted.
+    template <class F> StepOutcome attempt(F&& statement) {
         const StepOutcome outcome =
             platform::runtime::runWithAbortRetryIgnore(std::forward<F>(statement), ask_);
         ignored_ = ignored_ || outcome == StepOutcome::Ignored;
         aborted_ = outcome == StepOutcome::Aborted;
-        return !aborted_;
+        return outcome;
+    }
+    // False when the user chose Abort.
+    template <class F> bool run(F&& statement) {
+        return attempt(std::forward<F>(statement)) != StepOutcome::Aborted;
     }
     // A condition: an ignored failure counts as met, as the statement under
     // the test then runs. Empty when the user chose Abort.
@@ -146,7 +155,13 @@ void FMain::ProcessDeviceCommand(std::shared_ptr<platform::lns::AppDevice>& TheD
     scope.step(kLabelRoad, [&] { m_DeviceModel()->setDevice(TheDevice); });
 
     if (scope.test(kLabelRoad, [] { return !shell::CheckResourceCatalog(); })) {
-        if (!askYesNo(kNoResourcesQuestion))
+        // Only a catalog that answered says the files are missing; a registry
+        // that could not be read has said why in its box, and the answer there
+        // stands.
+        const auto end = shell::LastCatalogCheckEnd();
+        if (end == shell::CatalogCheckEnd::RegistryUnreadAborted)
+            return;
+        if (end == shell::CatalogCheckEnd::CatalogAnswered && !askYesNo(kNoResourcesQuestion))
             return;
     } else if (!shell::g_RemoteClient) {
         if (scope.test(kLabelRoad, [&] { return !DrfLookUp(); }) && !askYesNo(kNoModesQuestion))
@@ -188,6 +203,7 @@ void FMain::ProcessLonMarkObjectCommand(std::shared_ptr<platform::lns::LonMarkOb
 }
 
 bool FMain::DrfLookUp() {
+    using platform::catalog::kStatusSuccess;
     CheckSteps steps("DrfLookUp", false);
     platform::catalog::ResourceCatalog catalog;
     platform::catalog::FunctionalProfileReader reader;
@@ -195,20 +211,53 @@ bool FMain::DrfLookUp() {
     std::int32_t catalogHandle = 0;
     bool catalogOpen = false;
 
+    // Once asked to close, the catalog counts as closed: a failed close is
+    // the user's to retry, never repeated on the way out.
     const auto closeCatalog = [&] {
         if (!catalogOpen)
-            return;
-        std::int32_t status = 0;
-        catalog.Close(catalogHandle, status);
+            return true;
         catalogOpen = false;
-        if (status != platform::catalog::kStatusSuccess)
+        std::int32_t status = 0;
+        if (!steps.run([&] { catalog.Close(catalogHandle, status); }))
+            return false;
+        if (status != kStatusSuccess)
             platform::ui::MsgBox(kErrorClosingCatalog, vbCritical);
+        return true;
     };
     const auto failureExit = [&] {
         closeCatalog();
         unloadProgress();
         return false;
     };
+    // A file left behind by an abort is closed without asking: the look-up
+    // is ending anyway.
+    const auto dropFile = [&](std::int32_t fileHandle) {
+        try {
+            std::int32_t ignored = 0;
+            resourceFile.Close(fileHandle, ignored);
+        } catch (...) {
+        }
+    };
+    // Whatever way the look-up ends, also by an error nobody asked about,
+    // the catalog is closed and the progress window does not stay behind.
+    struct OnUnwind {
+        const std::function<void()> cleanUp;
+        const int exceptionsBefore = std::uncaught_exceptions();
+        ~OnUnwind() {
+            if (std::uncaught_exceptions() > exceptionsBefore)
+                cleanUp();
+        }
+    } onUnwind{[&] {
+        try {
+            if (catalogOpen) {
+                catalogOpen = false;
+                std::int32_t ignored = 0;
+                catalog.Close(catalogHandle, ignored);
+            }
+            unloadProgress();
+        } catch (...) {
+        }
+    }};
 
     std::string programId;
     std::shared_ptr<platform::lns::LonMarkObjects> objects;
@@ -220,13 +269,13 @@ bool FMain::DrfLookUp() {
             [&] { lonWorksPath = shell::CRegistry().MachineSetting(kLonWorksKey, kLonWorksPathValue); }))
         return failureExit();
 
-    std::int32_t status = -1;
+    std::int32_t status = kStatusNotRun;
     if (!steps.run([&] {
             catalog.Open(lonWorksPath + kTypesFolder, platform::catalog::kOpenForLookup, catalogHandle,
                          status);
         }))
         return failureExit();
-    catalogOpen = status == platform::catalog::kStatusSuccess;
+    catalogOpen = status == kStatusSuccess;
     if (!catalogOpen)
         return failureExit();
 
@@ -243,40 +292,62 @@ bool FMain::DrfLookUp() {
         for (const std::int16_t scope : kScopes) {
             if (found)
                 break;
+            // Each call starts from a failed status, so an ignored error
+            // counts as the call's failure and never as a stale success.
             std::string fileName;
             std::int32_t version = 0, fileScope = 0;
-            catalog.Find(catalogHandle, programId, scope, platform::catalog::kFindProfileFile, 0, fileName,
-                         version, fileScope, status);
-            if (status != platform::catalog::kStatusSuccess)
+            status = kStatusNotRun;
+            if (!steps.run([&] {
+                    catalog.Find(catalogHandle, programId, scope, platform::catalog::kFindProfileFile, 0,
+                                 fileName, version, fileScope, status);
+                }))
+                return failureExit();
+            if (status != kStatusSuccess)
                 continue;
+
             std::int32_t fileHandle = 0;
-            resourceFile.Open(fileName, kOpenProfileFile, version, 0, fileHandle, status);
-            if (status != platform::catalog::kStatusSuccess) {
+            status = kStatusNotRun;
+            const StepOutcome opened = steps.attempt(
+                [&] { resourceFile.Open(fileName, kOpenProfileFile, version, 0, fileHandle, status); });
+            if (opened == StepOutcome::Aborted)
+                return failureExit();
+            if (opened == StepOutcome::Ignored)
+                continue; // nothing was opened
+            if (status != kStatusSuccess) {
                 // The file stays unread: Abort ends the look-up, Retry and
                 // Ignore go on with the next scope.
-                std::int32_t closeStatus = 0;
-                resourceFile.Close(fileHandle, closeStatus);
+                dropFile(fileHandle);
                 if (askAbortRetryIgnore("DrfLookUp", false)(PlatformError{status, "", ""}) ==
                     ErrorChoice::Abort)
                     return failureExit();
                 continue;
             }
+
             platform::catalog::FunctionalProfile profile;
-            reader.ReadProfile(fileHandle, profileKey, profile, status);
-            if (status == platform::catalog::kStatusSuccess) {
+            status = kStatusNotRun;
+            if (!steps.run([&] { reader.ReadProfile(fileHandle, profileKey, profile, status); })) {
+                dropFile(fileHandle);
+                return failureExit();
+            }
+            if (status == kStatusSuccess) {
                 found = true;
                 const bool go = steps.run([&] { checked(object).setMode(scope); }) && steps.run([&] {
                     progress("Set " + checked(object).Name() + " mode = " + std::to_string(scope));
                 });
                 if (!go) {
-                    resourceFile.Close(fileHandle, status);
+                    dropFile(fileHandle);
                     return failureExit();
                 }
             }
-            resourceFile.Close(fileHandle, status);
+            std::int32_t closeStatus = 0;
+            if (!steps.run([&] { resourceFile.Close(fileHandle, closeStatus); }))
+                return failureExit();
         }
     }
-    closeCatalog();
+    if (!closeCatalog()) {
+        unloadProgress();
+        return false;
+    }
     return true;
 }
 

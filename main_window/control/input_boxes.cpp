@@ -33,11 +33,27 @@ platform::ui::ControlEvents* eventsOf(FMain& window, const std::string& name) {
     return nullptr;
 }
 
+// What a box holds: a number (the user may type a decimal comma) or text.
+enum class Holds { Number, Text };
+
+// The user's decimal comma becomes the point the checks read, in the box
+// itself, so the check shows and writes what it read.
+void acceptDecimalComma(platform::ui::Control& box) {
+    if (auto* text = dynamic_cast<platform::ui::TextBox*>(&box)) {
+        std::string withPoint = withDecimalPoint(text->Text());
+        if (withPoint != text->Text())
+            text->setText(std::move(withPoint));
+    }
+}
+
 // Busy while the user is in the box (the refresh leaves such a box alone),
 // and the box's check on Validate, which never cancels the focus move.
 // Boxes that also check on LostFocus clear Busy only after that check, and
 // also when it fails, so a failed write never leaves a box deaf to refreshes.
-void hang(FMain& window, const std::string& name, Check check, bool checkOnLostFocus) {
+// A box the user did not type or pick in since it got the focus writes
+// nothing: what it shows may be older than what another writer on the
+// network has set since the last refresh.
+void hang(FMain& window, const std::string& name, Check check, bool checkOnLostFocus, Holds holds) {
     auto* events = eventsOf(window, name);
     if (!events)
         return;
@@ -45,38 +61,43 @@ void hang(FMain& window, const std::string& name, Check check, bool checkOnLostF
     auto validated = std::make_shared<bool>(false);
     events->GotFocus = [w, name, validated](int index) {
         *validated = false;
-        w->ctl<platform::ui::Control>(name, index).setTag(std::string(kBusyTag));
+        w->control(name, index).setTag(std::string(kBusyTag));
     };
     events->LostFocus = [w, name, check, checkOnLostFocus, validated](int index) {
         struct ClearTag {
             platform::ui::Control& box;
             ~ClearTag() { box.setTag(""); }
-        } clear{w->ctl<platform::ui::Control>(name, index)};
-        if (checkOnLostFocus)
+        } clear{w->control(name, index)};
+        if (checkOnLostFocus && clear.box.userEdited())
             check(*w, index, *validated);
     };
-    events->Validate = [w, check, validated](int index, bool&) {
+    events->Validate = [w, name, check, validated, holds](int index, bool&) {
+        auto& box = w->control(name, index);
+        if (!box.userEdited())
+            return;
         *validated = true;
+        if (holds == Holds::Number)
+            acceptDecimalComma(box);
         check(*w, index, false);
     };
 }
-
 } // namespace
 
 void connectInputBoxes(FMain& window) {
     hang(
-        window, "txtCP", [](FMain& w, int index, bool) { validateCpBox(w, index); }, false);
+        window, "txtCP", [](FMain& w, int index, bool) { validateCpBox(w, index); }, false, Holds::Number);
     for (const auto& box : comboBoxes())
         hang(
             window, box.name, [&box](FMain& w, int, bool repeat) { validateComboBox(w, box, !repeat); },
-            box.validatesOnLostFocus);
+            box.validatesOnLostFocus, Holds::Text);
     for (const auto& input : otherInputs())
         hang(
-            window, input.name, [&input](FMain& w, int index, bool) { input.validate(w, index); }, false);
+            window, input.name, [&input](FMain& w, int index, bool) { input.validate(w, index); }, false,
+            input.number ? Holds::Number : Holds::Text);
     for (const auto& box : setpointBoxes())
         hang(
             window, box.name, [&box](FMain& w, int index, bool) { validateSetpointBox(w, box, index); },
-            false);
+            false, Holds::Number);
 }
 
 } // namespace main_window

@@ -1,6 +1,7 @@
 #pragma once
 // Texts the input boxes share: the design placeholder, the display's text
-// for an unset value, and the two number formats the boxes show.
+// for an unset value, the decimal separators the user may type, and the two
+// number formats the boxes show.
 
 #include "platform/runtime/conversions.h"
 
@@ -18,6 +19,18 @@ inline constexpr std::string_view kBusyTag = "Busy";
 
 inline bool isPlaceholder(std::string_view text) {
     return text == kPlaceholder;
+}
+
+// The user may type a decimal comma ("72,5" is 72.5), as many keyboards
+// offer one; the checks read numbers with a point only. A text that already
+// holds a point keeps its commas, so nothing the user wrote with a point
+// changes meaning.
+inline std::string withDecimalPoint(std::string text) {
+    if (text.find('.') != std::string::npos)
+        return text;
+    if (const auto comma = text.find(','); comma != std::string::npos)
+        text[comma] = '.';
+    return text;
 }
 
 inline std::string oneDecimalText(double value) {

@@ -98,16 +98,16 @@ void setpointOffset(FMain& window, int index) {
 }
 
 const std::array<OtherInput, 8> kInputs{{
-    {"txtnciByPassTime", 0, 2, &bypassTime},
-    {"txtnciLocation", -1, -1, &location},
-    {"txtnciMinOutTm", 3, 3, [](FMain& w, int i) { timing<&V::nciMinOutTm>(w, "txtnciMinOutTm", i); }},
-    {"txtnciRcvHrtBt", 3, 3, [](FMain& w, int i) { timing<&V::nciRcvHrtBt>(w, "txtnciRcvHrtBt", i); }},
-    {"txtnciSndHrtBt", 3, 3, [](FMain& w, int i) { timing<&V::nciSndHrtBt>(w, "txtnciSndHrtBt", i); }},
-    {"txtnviSetpoint", 0, 2,
+    {"txtnciByPassTime", 0, 2, true, &bypassTime},
+    {"txtnciLocation", -1, -1, false, &location},
+    {"txtnciMinOutTm", 3, 3, true, [](FMain& w, int i) { timing<&V::nciMinOutTm>(w, "txtnciMinOutTm", i); }},
+    {"txtnciRcvHrtBt", 3, 3, true, [](FMain& w, int i) { timing<&V::nciRcvHrtBt>(w, "txtnciRcvHrtBt", i); }},
+    {"txtnciSndHrtBt", 3, 3, true, [](FMain& w, int i) { timing<&V::nciSndHrtBt>(w, "txtnciSndHrtBt", i); }},
+    {"txtnviSetpoint", 0, 2, true,
      [](FMain& w, int i) { temperature<&V::nviSetPoint>(w, "txtnviSetpoint", i, 95, 50); }},
-    {"txtnviSpaceTemp", 0, 2,
+    {"txtnviSpaceTemp", 0, 2, true,
      [](FMain& w, int i) { temperature<&V::nviSpaceTemp>(w, "txtnviSpaceTemp", i, 122, 14); }},
-    {"txtnviSetptOffset", 0, 2, &setpointOffset},
+    {"txtnviSetptOffset", 0, 2, true, &setpointOffset},
 }};
 
 } // namespace

@@ -16,6 +16,7 @@ struct OtherInput {
     // General tab; 3: the Device Setup tab); -1 to -1 for a single box.
     int firstIndex;
     int lastIndex;
+    bool number; // a number (else free text)
     void (*validate)(FMain& window, int index);
 };
 

@@ -71,7 +71,7 @@ void FMain::tmrOverviewTick() {
     else
         m_DeviceModel()->ReadDevice(99);
     ctl<platform::ui::PictureBox>(kLamps, kLampTraffic).setVisible(false);
-    ctl<platform::ui::PictureBox>(kLamps, kLampNoTraffic).setVisible(false);
+    ctl<platform::ui::PictureBox>(kLamps, kLampNoTraffic).setVisible(!m_CommOk); // stale values stay marked
 }
 
 } // namespace main_window

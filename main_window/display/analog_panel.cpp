@@ -5,6 +5,7 @@
 #include "main_window/display/code_texts.h"
 #include "main_window/display/display_writes.h"
 #include "main_window/display/refresh_rule.h"
+#include "main_window/display/switch_boxes.h"
 #include "platform/runtime/checked_ref.h"
 #include "platform/runtime/conversions.h"
 
@@ -101,10 +102,7 @@ void showAnalogPanel(FMain& w, RefreshRule& rule) {
     setpointShift(w, rule);
     if (const auto code = rule.select([&] { return checked(w.m_DeviceModel()->nvoHeatCoolAuto()).Value(); }))
         write(w, rule, 6, [&] { return std::string(display::heatCoolAutoText(*code)); });
-    write(w, rule, 7, [&] {
-        const auto& fan = checked(w.m_DeviceModel()->nvoFanOnAuto());
-        return std::string(display::twoPositionText(display::kFanOnAutoTexts, fan.State(), fan.Value()));
-    });
+    display::showTwoPosition(w, rule, kBox, 7, display::kFanOnAutoTexts, &VANTORXWSHP::nvoFanOnAuto);
     write(w, rule, 8, [&] {
         return platform::runtime::formatNumber(checked(w.m_DeviceModel()->nvoBrownout()).Value(), "#0");
     });

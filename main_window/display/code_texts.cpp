@@ -135,14 +135,39 @@ std::string_view heatCoolAutoText(std::uint8_t code) {
     return lookup(kHeatCoolAuto, code, kErrorUpper);
 }
 
-std::string_view twoPositionText(const TwoPositionTexts& texts, std::int16_t state, double value) {
-    if (state == 0 && value == 0)
+bool twoPositionHolds(TwoPositionTest test, std::int16_t state, double value) {
+    switch (test) {
+    case TwoPositionTest::Off:
+        return state == 0 && value == 0;
+    case TwoPositionTest::On:
+        return state == 1 && value == 100.0;
+    case TwoPositionTest::Null:
+        break;
+    }
+    return state == kNullState;
+}
+
+std::string_view twoPositionTestText(const TwoPositionTexts& texts, TwoPositionTest test) {
+    switch (test) {
+    case TwoPositionTest::Off:
         return texts.off;
-    if (state == 1 && value == 100.0)
+    case TwoPositionTest::On:
         return texts.on;
-    if (state == kNullState)
-        return kNull;
+    case TwoPositionTest::Null:
+        break;
+    }
+    return kNull;
+}
+
+std::string_view twoPositionOtherText() {
     return kErrorUpper;
+}
+
+std::string_view twoPositionText(const TwoPositionTexts& texts, std::int16_t state, double value) {
+    for (const TwoPositionTest test : kTwoPositionTests)
+        if (twoPositionHolds(test, state, value))
+            return twoPositionTestText(texts, test);
+    return twoPositionOtherText();
 }
 
 std::string_view pumpRequestText(std::int16_t state) {

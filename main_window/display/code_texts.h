@@ -35,6 +35,17 @@ inline constexpr TwoPositionTexts kHumidistatTexts{"False", "True"};
 inline constexpr TwoPositionTexts kFanOnAutoTexts{"On", "Auto"};
 std::string_view twoPositionText(const TwoPositionTexts& texts, std::int16_t state, double value);
 
+// The same rule as its tests, in the order they are made: the first that
+// holds gives its text, none holding gives twoPositionOtherText(). The
+// refresh makes them one by one, so that a test it cannot make still leads
+// to that test's text.
+enum class TwoPositionTest { Off, On, Null };
+inline constexpr TwoPositionTest kTwoPositionTests[] = {TwoPositionTest::Off, TwoPositionTest::On,
+                                                        TwoPositionTest::Null};
+bool twoPositionHolds(TwoPositionTest test, std::int16_t state, double value);
+std::string_view twoPositionTestText(const TwoPositionTexts& texts, TwoPositionTest test);
+std::string_view twoPositionOtherText();
+
 // nvoPumpRequest from its state alone. The invalid state reads -1 from a
 // formatted value and 255 from a raw one: both are "NULL", on every tab.
 std::string_view pumpRequestText(std::int16_t state);

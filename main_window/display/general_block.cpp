@@ -11,6 +11,7 @@
 #include "main_window/display/refresh_rule.h"
 #include "main_window/display/setpoint_graph_drawing.h"
 #include "main_window/display/setpoint_source.h"
+#include "main_window/display/switch_boxes.h"
 #include "main_window/display/tab_blocks.h"
 #include "platform/runtime/checked_ref.h"
 #include "platform/runtime/conversions.h"
@@ -70,6 +71,22 @@ void showSuction2(FMain& window, RefreshRule& rule) {
     rule.step([&] { window.ctl<platform::ui::Control>(kSuction2Box).setVisible(shown); });
 }
 
+// Proof of flow: one decision writes the flow text always and the command
+// box unless it is being edited.
+void showProofOfFlow(FMain& window, RefreshRule& rule) {
+    const auto flow = display::readFlow(window, rule);
+    if (!flow)
+        return;
+    display::writeText(window, rule, "txtnviComprEnable", kGeneralIndex,
+                       [&] { return std::string(display::flowText(flow->state, flow->value)); });
+    const auto command = display::proofOfFlowCommandText(flow->state, flow->value);
+    if (!command)
+        return;
+    if (rule.test(
+            [&] { return window.ctl<platform::ui::Control>("cbonviComprEnable").Tag() != display::kBusy; }))
+        display::writeText(window, rule, "cbonviComprEnable", -1, [&] { return std::string(*command); });
+}
+
 using display::Occupancy;
 
 const Step kSteps[] = {
@@ -88,12 +105,10 @@ const Step kSteps[] = {
              return text(display::heatCoolAutoText(point(m.nvoHeatCoolAuto()).Value()));
          }},
     {.label = 88,
-     .box = "txtnvoFanOnAuto",
-     .index = kGeneralIndex,
-     .text =
-         [](const VANTORXWSHP& m) {
-             const auto& fan = point(m.nvoFanOnAuto());
-             return text(display::twoPositionText(display::kFanOnAutoTexts, fan.State(), fan.Value()));
+     .own =
+         [](FMain& w, RefreshRule& rule) {
+             display::showTwoPosition(w, rule, "txtnvoFanOnAuto", kGeneralIndex, display::kFanOnAutoTexts,
+                                      &VANTORXWSHP::nvoFanOnAuto);
          }},
     {.label = 89,
      .box = "cbonviFanOnAuto",
@@ -154,12 +169,10 @@ const Step kSteps[] = {
      .leftAloneWhileBusy = true,
      .text = temperature<&VANTORXWSHP::nviSpaceTemp>},
     {.label = 95,
-     .box = "txtnvoHumidistat_gen",
-     .text =
-         [](const VANTORXWSHP& m) {
-             const auto& humidistat = point(m.nvoHumidistat());
-             return text(
-                 display::twoPositionText(display::kHumidistatTexts, humidistat.State(), humidistat.Value()));
+     .own =
+         [](FMain& w, RefreshRule& rule) {
+             display::showTwoPosition(w, rule, "txtnvoHumidistat_gen", -1, display::kHumidistatTexts,
+                                      &VANTORXWSHP::nvoHumidistat);
          }},
     {.label = 96,
      .box = "cbonviHumidistat",
@@ -237,23 +250,7 @@ const Step kSteps[] = {
          [](const VANTORXWSHP& m) {
              return text(display::pumpRequestText(point(m.nvoPumpRequest()).State()));
          }},
-    // Proof of flow: the flow text always, the command box unless edited.
-    {.label = 97,
-     .box = "txtnviComprEnable",
-     .index = kGeneralIndex,
-     .text =
-         [](const VANTORXWSHP& m) {
-             const auto& enable = point(m.nviComprEnable());
-             return text(display::flowText(enable.State(), enable.Value()));
-         }},
-    {.label = 97,
-     .box = "cbonviComprEnable",
-     .leftAloneWhileBusy = true,
-     .text =
-         [](const VANTORXWSHP& m) {
-             const auto& enable = point(m.nviComprEnable());
-             return text(display::proofOfFlowCommandText(enable.State(), enable.Value()));
-         }},
+    {.label = 97, .own = showProofOfFlow},
     {.label = 97,
      .box = "cbonviAuxHeatEnable",
      .leftAloneWhileBusy = true,

@@ -79,6 +79,12 @@ void enforceMaster(FMain& window, RefreshRule& rule) {
     }
 }
 
+// The device answered the read unless it read nothing (the device is not
+// commissioned, or the read could not start) or not one of its points.
+bool deviceAnswered(const device::VANTORXWSHP& model) {
+    return model.LastReadCount() > 0 && model.LastReadFailures() < model.LastReadCount();
+}
+
 bool onTab(FMain& window, RefreshRule& rule, int tab) {
     return rule.test([&] { return window.tabData.Tab() == tab; });
 }
@@ -132,15 +138,18 @@ void FMain::RefreshMainForm(std::int16_t Range) {
     rule.step([&] { m_DeviceModel()->ReadDevice(Range); });
 
     rule.label(22);
+    m_CommOk = deviceAnswered(*m_DeviceModel());
+    // While the device does not answer, the red lamp stays lit after the
+    // read: what the window shows is then what it last read.
     showLamp(*this, rule, kGreenLamp, false);
-    showLamp(*this, rule, kRedLamp, false);
-    // The device answered unless not one point of the read could be read.
-    const auto model = m_DeviceModel();
-    m_CommOk = !(model->LastReadCount() > 0 && model->LastReadFailures() == model->LastReadCount());
+    showLamp(*this, rule, kRedLamp, !m_CommOk);
 
     rule.label(30);
     logDeviceState(*this, rule);
     enforceMaster(*this, rule);
+    // A device state that could not be read lights it as well.
+    if (!m_CommOk)
+        showLamp(*this, rule, kRedLamp, true);
 
     syncUnits(*this, rule);
     decodeOptions(*this, rule);

@@ -34,6 +34,7 @@ void RefreshRule::report(const platform::runtime::PlatformError& e, int label) {
 void RefreshRule::holdDevice() {
     model_ = window_.m_DeviceModel();
     device_ = window_.m_AppDevice;
+    reads_.emplace(device_.get());
 }
 
 bool RefreshRule::released() const {
@@ -41,8 +42,12 @@ bool RefreshRule::released() const {
 }
 
 bool RefreshRule::yieldToEvents() {
+    reads_.reset();
     platform::ui::EventLoop::instance().DoEvents();
-    return !released();
+    if (released())
+        return false;
+    reads_.emplace(device_.get());
+    return true;
 }
 
 } // namespace main_window

@@ -15,7 +15,13 @@
 // The rule also holds the device model and the device the refresh started
 // with, so neither is released under it; a refresh that yields asks
 // yieldToEvents() and stops when the plug-in ended or the device was rebound
-// while the events ran.
+// while the events ran. While it holds the device, the refresh reads the
+// network database on one snapshot (platform/lns/read_scope.h): a write of
+// the refresh ends it and starts a new one, so the write lands and is read
+// back; a yield lets it go, so what the events write, or other programs,
+// is read after the yield and no snapshot is held while a handler waits.
+
+#include "platform/lns/read_scope.h"
 
 #include "platform/runtime/error_scope.h"
 
@@ -69,6 +75,7 @@ class RefreshRule {
     platform::runtime::ErrorScope scope_;
     std::shared_ptr<device::VANTORXWSHP> model_;
     std::shared_ptr<platform::lns::AppDevice> device_;
+    std::optional<platform::lns::ReadScope> reads_;
 };
 
 } // namespace main_window

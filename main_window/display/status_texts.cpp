@@ -7,6 +7,7 @@
 #include "main_window/display/display_writes.h"
 #include "main_window/display/refresh_rule.h"
 #include "main_window/display/status_sections.h"
+#include "main_window/display/switch_boxes.h"
 #include "platform/runtime/checked_ref.h"
 #include "platform/runtime/conversions.h"
 
@@ -147,16 +148,12 @@ void showOccupancyFlowAndHumidity(FMain& window, RefreshRule& rule) {
     display::show(window, rule, "lblPumpRequest", i, pumpOutput);
 
     rule.label(65);
-    writeText(window, rule, "txtnviComprEnable", i, [&] {
-        const auto flow = model()->nviComprEnable();
-        return std::string(display::flowText(flow->State(), flow->Value()));
-    });
+    if (const auto flow = display::readFlow(window, rule))
+        writeText(window, rule, "txtnviComprEnable", i,
+                  [&] { return std::string(display::flowText(flow->state, flow->value)); });
     rule.label(66);
-    writeText(window, rule, "txtnvoHumidistat_stat", i, [&] {
-        const auto humidistat = model()->nvoHumidistat();
-        return std::string(
-            display::twoPositionText(display::kHumidistatTexts, humidistat->State(), humidistat->Value()));
-    });
+    display::showTwoPosition(window, rule, "txtnvoHumidistat_stat", i, display::kHumidistatTexts,
+                             &device::VANTORXWSHP::nvoHumidistat);
 }
 
 } // namespace
@@ -176,10 +173,8 @@ void showStatusTemperatures(FMain& window, RefreshRule& rule) {
     writeText(window, rule, "txtnvoHeatCoolAuto", i, [&] {
         return std::string(display::heatCoolAutoText(checked(model()->nvoHeatCoolAuto()).Value()));
     });
-    writeText(window, rule, "txtnvoFanOnAuto", i, [&] {
-        const auto fan = model()->nvoFanOnAuto();
-        return std::string(display::twoPositionText(display::kFanOnAutoTexts, fan->State(), fan->Value()));
-    });
+    display::showTwoPosition(window, rule, "txtnvoFanOnAuto", i, display::kFanOnAutoTexts,
+                             &device::VANTORXWSHP::nvoFanOnAuto);
     writeText(window, rule, "txtLWT", i,
               [&] { return FormatTemperature(checked(model()->nvoLWT()).Value()); });
     writeText(window, rule, "txtEWT", i,

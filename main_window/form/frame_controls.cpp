@@ -11,11 +11,11 @@ using platform::ui::ControlSpec;
 
 // The bottom row of the window, below tabData, with the traffic lamps at its
 // right end.
-constexpr float kRowTop = 10560;
+constexpr float kRowTop = 10620;
 constexpr float kButtonWidth = 1215;
 constexpr float kButtonHeight = 375;
 constexpr float kLampLeft = 14865;
-constexpr float kLampTop = 10680;
+constexpr float kLampTop = 10740;
 constexpr float kLampSize = 240;
 
 // The three traffic lamps lie on one another; only the black one shows at
@@ -40,8 +40,9 @@ constexpr ControlSpec kFrame[] = {
      .left = 60,
      .top = 60,
      .width = 15360,
-     // Tall enough for the General tab's setpoint graph (bottom at 10395).
-     .height = 10440,
+     // Tall enough for the Status tab's views (bottom at 10485) and the
+     // General tab's setpoint graph (bottom at 10395).
+     .height = 10500,
      .tabs = kTabCount},
     {.kind = ControlKind::CommandButton,
      .name = "cmdOneOrTwo",

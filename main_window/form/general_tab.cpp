@@ -221,6 +221,7 @@ constexpr ControlSpec kEnergySavingsPanel =
 
 constexpr ControlSpec kUnitStatusPanel = panel(kUnitStatus, kRightX, kPanelTop, kRightWidth, 2);
 constexpr ControlSpec kAlarmsPanel = panel(kAlarms, kRightX, below(kUnitStatusPanel), kRightWidth, 2);
+constexpr float kClearFaultsWidth = 1095;
 constexpr ControlSpec kOtherTemperaturesPanel =
     panel(kOtherTemperatures, kRightX, below(kAlarmsPanel), kRightWidth, 5);
 
@@ -472,9 +473,20 @@ constexpr ControlSpec kGeneralTab[] = {
     rowLabel(kUnitStatus, 326, 1, "VTU Unit Status"),
     displayRow(kUnitStatus, "txtnvoUnitStatus", kGeneralIndex, 1, "nvoUnitStatus"),
 
-    // Alarms
+    // Alarms: the same clear button as in each Status picture, in the title
+    // line (element 3; the pictures hold 0 and 1)
     kAlarmsPanel,
-    title(kAlarms, kRightWidth, "Alarms"),
+    title(kAlarms, kRightWidth - kClearFaultsWidth, "Alarms"),
+    {.kind = ControlKind::CommandButton,
+     .name = "cmdClearFaults",
+     .index = 3,
+     .container = kAlarms.panel,
+     .containerIndex = kAlarms.panelIndex,
+     .left = kRightWidth - kLabelLeft - kClearFaultsWidth,
+     .top = 30,
+     .width = kClearFaultsWidth,
+     .height = 345,
+     .text = "&Clear"},
     rowLabel(kAlarms, 327, 0, "Current"),
     displayRow(kAlarms, "txtCurrentAlarm", kGeneralIndex, 0, "nvoCurrentAlarm"),
     rowLabel(kAlarms, 328, 1, "Previous"),

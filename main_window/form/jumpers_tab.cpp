@@ -23,19 +23,19 @@ constexpr Name kSoftware{"Picture5", 1};
 constexpr float kPanelTop = 645;
 constexpr float kPanelWidth = 6270;
 constexpr float kPanelHeight = 6960;
-// The boxes are 120 twips wider than the design's 750 (and what stands to
-// their right moves along), so "Shorted" fits in a bold font wider than the
-// design's.
-constexpr float kBoxWidth = 870;
-constexpr float kNameWidth = 315;
+constexpr float kBoxWidth = 750;
+// A jumper's name fills the room left of its box.
+constexpr float kNameWidth = 330;
 constexpr float kRowStep = 345;
-constexpr float kExplanationLeft = 1455;
-constexpr float kGroupLeft = 1575;
-constexpr float kGroupLineX = 1500;
-// Wide enough for "Not Used" and "Master (Future)" in the bold label font of
-// any platform (the design's 840 and 1425 cut them off elsewhere).
+constexpr float kExplanationLeft = 1335;
+constexpr float kGroupLeft = 1455;
+constexpr float kGroupLineX = 1380;
+// Wide enough for "Not Used" and "Master (Future)" in the bold label font
+// (the design's 840 cuts "Not Used" short by a pixel).
 constexpr float kSoftwareLabelWidth = 2400;
 
+// Every text of the tab is Arial.
+constexpr const char* kFace = "Arial";
 constexpr double kBoxFont = 8.25;
 constexpr double kExplanationFont = 9.75;
 constexpr double kTitleFont = 11.25;
@@ -108,13 +108,15 @@ float softwareTop(int row) {
 }
 
 platform::ui::ControlSpec jumperName(int index, Name p, float left, float top, const char* text) {
-    auto row = caption({"lblJumper", index}, p, left, top + kCaptionDrop, kNameWidth + 60, text);
+    auto row = caption({"lblJumper", index}, p, left, top + kCaptionDrop, kNameWidth, text);
+    row.fontName = kFace;
     row.fontSize = kBoxFont;
     return row;
 }
 platform::ui::ControlSpec jumperBox(Name box, Name p, float left, float top, const char* designText,
                                     const char* toolTip) {
     auto row = displayBox(box, p, left, top, kBoxWidth, designText, toolTip);
+    row.fontName = kFace;
     row.fontSize = kBoxFont;
     row.bold = true;
     return row;
@@ -122,13 +124,20 @@ platform::ui::ControlSpec jumperBox(Name box, Name p, float left, float top, con
 platform::ui::ControlSpec explanation(Name label, Name p, float left, float top, float width,
                                       const char* text) {
     auto row = caption(label, p, left, top, width, text);
+    row.fontName = kFace;
     row.fontSize = kExplanationFont;
     row.bold = true;
+    return row;
+}
+platform::ui::ControlSpec panelTitle(Name title, Name p, const char* text) {
+    auto row = titleBar(title, p, kPanelWidth, text, kTitleFont);
+    row.fontName = kFace;
     return row;
 }
 platform::ui::ControlSpec heading(int index, float top, const char* text) {
     auto row = caption({"lblnvs", index}, kHardware, 120, top, kPanelWidth - 240, text);
     row.height = 300;
+    row.fontName = kFace;
     row.fontSize = kHeadingFont;
     row.bold = true;
     return row;
@@ -136,7 +145,7 @@ platform::ui::ControlSpec heading(int index, float top, const char* text) {
 
 void addHardwarePanel(Rows& rows) {
     rows.push_back(panel(kHardware, kTab, 390, kPanelTop, kPanelWidth, kPanelHeight));
-    rows.push_back(titleBar({"lblSubtitle", 16}, kHardware, kPanelWidth, "Hardware Jumpers", kTitleFont));
+    rows.push_back(panelTitle({"lblSubtitle", 16}, kHardware, "Hardware Jumpers"));
     rows.push_back(heading(28, 480, "Baseboard"));
     rows.push_back(heading(27, 3675, "Expansion Board"));
     for (int r = 0; r < static_cast<int>(kHardwareRows.size()); ++r) {
@@ -171,7 +180,7 @@ void addHardwarePanel(Rows& rows) {
 
 void addSoftwarePanel(Rows& rows) {
     rows.push_back(panel(kSoftware, kTab, 7245, kPanelTop, kPanelWidth, kPanelHeight));
-    rows.push_back(titleBar({"lblSubtitle", 17}, kSoftware, kPanelWidth, "Software Jumpers", kTitleFont));
+    rows.push_back(panelTitle({"lblSubtitle", 17}, kSoftware, "Software Jumpers"));
     for (int r = 0; r < static_cast<int>(kSoftwareRows.size()); ++r) {
         const SoftwareRow& row = kSoftwareRows[r];
         const float top = softwareTop(r);

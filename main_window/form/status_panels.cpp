@@ -1,7 +1,9 @@
 // The status panels of each Status view: one row per box, written once and
 // built for both views (index 0 on the single view, 1 on the dual view).
 // Captions that never change are drawn on the view; captions the refresh
-// enables, disables or rewrites are labels.
+// enables, disables or rewrites are labels. The boxes the user edits (the
+// setpoints, the bypass time and the remote sensor's inputs) are white and
+// share their arrays' handlers with the General tab's copies.
 
 #include "main_window/form/status_views.h"
 #include "platform/ui/control_rows.h"
@@ -48,10 +50,11 @@ struct Field {
     const char* tip;
 };
 
-// Rows of the right column: caption at 11250, box at 13300.
+// Rows of the right column: caption at 11250, box at 13000, wide enough for
+// the longest unit state, "Prepare To Dehumidify".
 constexpr float kCaptionX = 11250;
-constexpr float kBoxX = 13300;
-constexpr float kBoxW = 1550;
+constexpr float kBoxX = 13000;
+constexpr float kBoxW = 1850;
 
 constexpr Field kFields[] = {
     // Mode.
@@ -59,7 +62,7 @@ constexpr Field kFields[] = {
      "nviApplicMode"},
     {"txtnvoUnitStatus", "Unit Mode", nullptr, kCaptionX, 720, kBoxX, kBoxW, Box::Display,
      "nvoUnitStatus.mode"},
-    {"txtnvoKRNHPUnitStat", "Unit State", nullptr, kCaptionX, 1040, kBoxX - 300, kBoxW + 300, Box::Display,
+    {"txtnvoKRNHPUnitStat", "Unit State", nullptr, kCaptionX, 1040, kBoxX, kBoxW, Box::Display,
      "nvoKrnHPUnitStat"},
     // Temperature control: the six occupancy setpoints and the effective one.
     {"txtOccClgSpt", "Occ", nullptr, kCaptionX, 1980, 12350, 1150, Box::Editable,
@@ -76,7 +79,7 @@ constexpr Field kFields[] = {
     // Occupancy.
     {"txtnviOccSch", "Schedule", nullptr, kCaptionX, 3690, kBoxX, kBoxW, Box::Display, "nviOccSchedule"},
     {"txtOccManCmd", "Manual Command", nullptr, kCaptionX, 4010, kBoxX, kBoxW, Box::Display, "nviOccManCmd"},
-    {"txtnciByPassTime", "Bypass Time (min)", nullptr, kCaptionX, 4330, kBoxX, kBoxW, Box::Display,
+    {"txtnciByPassTime", "Bypass Time (min)", nullptr, kCaptionX, 4330, kBoxX, kBoxW, Box::Editable,
      "nciBypassTime"},
     {"txtnviOccSensor", "Occupancy Sensor", nullptr, kCaptionX, 4650, kBoxX, kBoxW, Box::Display,
      "nviOccSensor"},
@@ -98,9 +101,9 @@ constexpr Field kFields[] = {
     {"txtLonAppVer", "Comm Module Version", nullptr, kCaptionX, 8870, kBoxX, kBoxW, Box::Display,
      "nciDevMajVer.nciDevMinVer"},
     // Remote sensor.
-    {"txtnviSpaceTemp", "Space Temp", nullptr, 250, 8180, 2300, 1150, Box::Display, "nviSpaceTemp"},
-    {"txtnviSetpoint", "Setpoint", "lblnviSetpoint", 250, 8480, 2300, 1150, Box::Display, "nviSetPoint"},
-    {"txtnviSetptOffset", "Setpoint Offset", "lblnviSetptOffset", 250, 8780, 2300, 1150, Box::Display,
+    {"txtnviSpaceTemp", "Space Temp", nullptr, 250, 8180, 2300, 1150, Box::Editable, "nviSpaceTemp"},
+    {"txtnviSetpoint", "Setpoint", "lblnviSetpoint", 250, 8480, 2300, 1150, Box::Editable, "nviSetpoint"},
+    {"txtnviSetptOffset", "Setpoint Offset", "lblnviSetptOffset", 250, 8780, 2300, 1150, Box::Editable,
      "nviSetptOffset"},
     // Local sensor.
     {"txtnvoLocalSpaceTemp", "Space Temp", nullptr, 3820, 8180, 6100, 1250, Box::Display, "nvoLocalSpaceTmp"},
@@ -132,7 +135,7 @@ ControlSpec boxRow(const StatusView& view, const Field& f, int index) {
                        .height = kRowHeight,
                        .text = "---",
                        .toolTip = f.tip,
-                       .foreColor = editable ? platform::ui::kWindowText : platform::ui::kButtonText,
+                       .foreColor = platform::ui::kButtonText,
                        .backColor = editable ? platform::ui::kWhite : platform::ui::kButtonFace,
                        .alignment = platform::ui::Alignment::Center,
                        .locked = !editable};

@@ -10,9 +10,8 @@ namespace platform::catalog {
 
 void FunctionalProfileReader::ReadProfile(std::int32_t fileHandle, std::int16_t profileKey,
                                           FunctionalProfile& profile, std::int32_t& status) {
-    if (detail::scriptedStatus("FunctionalProfileReader.ReadProfile",
-                               catalogFaults().listening() ? std::to_string(profileKey) : std::string(),
-                               status))
+    detail::CatalogCall call("FunctionalProfileReader.ReadProfile", profileKey, status, fileHandle);
+    if (call.scripted())
         return;
     status = kStatusNotFound;
     const bool open = detail::withFile(fileHandle, [&](const ResourceText& text) {

@@ -142,7 +142,8 @@ ResourceCatalog::~ResourceCatalog() {
 void ResourceCatalog::Open(const std::string& catalogRoot, std::int16_t mode, std::int32_t& catalogHandle,
                            std::int32_t& status) {
     catalogHandle = 0;
-    if (detail::scriptedStatus("ResourceCatalog.Open", catalogRoot, status))
+    detail::CatalogCall call("ResourceCatalog.Open", catalogRoot, status, mode);
+    if (call.scripted())
         return;
     if (mode != kOpenForUpdate && mode != kOpenForLookup) {
         status = kStatusBadArgument;
@@ -171,9 +172,10 @@ void ResourceCatalog::Open(const std::string& catalogRoot, std::int16_t mode, st
 }
 
 void ResourceCatalog::Find(std::int32_t catalogHandle, const std::string& programId, std::int16_t scope,
-                           std::int32_t kind, std::int32_t, std::string& fileName, std::int32_t& firstValue,
-                           std::int32_t& secondValue, std::int32_t& status) {
-    if (detail::scriptedStatus("ResourceCatalog.Find", programId, status))
+                           std::int32_t kind, std::int32_t reserved, std::string& fileName,
+                           std::int32_t& firstValue, std::int32_t& secondValue, std::int32_t& status) {
+    detail::CatalogCall call("ResourceCatalog.Find", programId, status, catalogHandle, scope, kind, reserved);
+    if (call.scripted())
         return;
     if (kind != kFindResourceSet && kind != kFindProfileFile) {
         status = kStatusBadArgument;
@@ -198,6 +200,7 @@ void ResourceCatalog::Find(std::int32_t catalogHandle, const std::string& progra
             firstValue = file.version;
             secondValue = file.scope;
             status = kStatusSuccess;
+            call.found(fileName, firstValue, secondValue);
             return;
         }
     });
@@ -207,7 +210,8 @@ void ResourceCatalog::Find(std::int32_t catalogHandle, const std::string& progra
 
 void ResourceCatalog::AddDirectory(std::int32_t catalogHandle, const std::string& folder,
                                    std::int32_t& status) {
-    if (detail::scriptedStatus("ResourceCatalog.AddDirectory", folder, status))
+    detail::CatalogCall call("ResourceCatalog.AddDirectory", folder, status, catalogHandle);
+    if (call.scripted())
         return;
     const std::string wanted = stripTrailingSeparators(folder);
     status = kStatusBadHandle;
@@ -238,7 +242,8 @@ void ResourceCatalog::AddDirectory(std::int32_t catalogHandle, const std::string
 }
 
 void ResourceCatalog::Refresh(std::int32_t catalogHandle, std::int32_t& status) {
-    if (detail::scriptedStatus("ResourceCatalog.Refresh", "", status))
+    detail::CatalogCall call("ResourceCatalog.Refresh", "", status, catalogHandle);
+    if (call.scripted())
         return;
     status = kStatusBadHandle;
     detail::withCatalog(catalogHandle, [&](CatalogData& data) {
@@ -261,7 +266,8 @@ void ResourceCatalog::Refresh(std::int32_t catalogHandle, std::int32_t& status) 
 }
 
 void ResourceCatalog::Close(std::int32_t catalogHandle, std::int32_t& status) {
-    if (detail::scriptedStatus("ResourceCatalog.Close", "", status))
+    detail::CatalogCall call("ResourceCatalog.Close", "", status, catalogHandle);
+    if (call.scripted())
         return;
     status = detail::closeCatalog(catalogHandle) ? kStatusSuccess : kStatusBadHandle;
     opened_.erase(std::remove(opened_.begin(), opened_.end(), catalogHandle), opened_.end());

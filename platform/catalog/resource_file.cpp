@@ -17,10 +17,11 @@ ResourceFile::~ResourceFile() {
         detail::closeFile(handle);
 }
 
-void ResourceFile::Open(const std::string& fileName, std::int32_t, std::int32_t, std::int32_t,
-                        std::int32_t& fileHandle, std::int32_t& status) {
+void ResourceFile::Open(const std::string& fileName, std::int32_t accessKind, std::int32_t version,
+                        std::int32_t reserved, std::int32_t& fileHandle, std::int32_t& status) {
     fileHandle = 0;
-    if (detail::scriptedStatus("ResourceFile.Open", fileName, status))
+    detail::CatalogCall call("ResourceFile.Open", fileName, status, accessKind, version, reserved);
+    if (call.scripted())
         return;
     std::ifstream in(runtime::toNativePath(fileName), std::ios::binary);
     if (fileName.empty() || !in) {
@@ -40,7 +41,8 @@ void ResourceFile::Open(const std::string& fileName, std::int32_t, std::int32_t,
 }
 
 void ResourceFile::Close(std::int32_t fileHandle, std::int32_t& status) {
-    if (detail::scriptedStatus("ResourceFile.Close", "", status))
+    detail::CatalogCall call("ResourceFile.Close", "", status, fileHandle);
+    if (call.scripted())
         return;
     status = detail::closeFile(fileHandle) ? kStatusSuccess : kStatusBadHandle;
     opened_.erase(std::remove(opened_.begin(), opened_.end(), fileHandle), opened_.end());

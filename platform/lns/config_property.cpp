@@ -2,6 +2,7 @@
 
 #include "platform/lns/point_formats.h"
 #include "platform/lns/point_values.h"
+#include "platform/lns/snapshot_rows.h"
 
 namespace platform::lns {
 
@@ -23,6 +24,13 @@ detail::PointRow readRow(detail::Store& db, std::int64_t rowId, const std::strin
     row.value = q.blob(4);
     row.deviceState = q.integer(5);
     return row;
+}
+
+// Inside a read scope, the snapshot's row of the property; null outside one
+// (or for a property that is gone: then readRow raises).
+const detail::PointRow* snapshotRow(detail::Store& db, const InterfaceOwner& owner, std::int64_t rowId) {
+    auto* rows = db.snapshotRows();
+    return rows ? rows->property(db, owner, rowId) : nullptr;
 }
 
 void requireDevice(const InterfaceOwner& owner, const std::string& name) {
@@ -56,7 +64,10 @@ std::string ConfigProperty::Value() const {
     if (auto text = session_->enter("ConfigProperty.Value", typeName_))
         return *text;
     requireDevice(owner_, typeName_);
-    return detail::formatValue(readRow(session_->db(), rowId_, typeName_), typeName_);
+    auto& db = session_->db();
+    if (const auto* row = snapshotRow(db, owner_, rowId_))
+        return detail::formatValue(*row, typeName_);
+    return detail::formatValue(readRow(db, rowId_, typeName_), typeName_);
 }
 
 void ConfigProperty::setValue(const ValueArg& value) {
@@ -73,9 +84,12 @@ std::string ConfigProperty::FormatName() const {
     if (auto text = session_->enter("ConfigProperty.FormatName", typeName_))
         return *text;
     requireDevice(owner_, typeName_);
+    auto& db = session_->db();
+    if (const auto* row = snapshotRow(db, owner_, rowId_))
+        return row->formatName;
     // The point classes ask for the name several times a read: the name
     // alone, not the whole row.
-    auto q = session_->db().query("SELECT format_name FROM cps WHERE id = ?");
+    auto q = db.query("SELECT format_name FROM cps WHERE id = ?");
     if (!q.bind(1, rowId_).step())
         detail::raise(kErrItemNotFound, "The configuration property \"" + typeName_ + "\" no longer exists");
     return q.text(0);

@@ -3,6 +3,7 @@
 #include "platform/lns/config_property.h"
 #include "platform/lns/point_formats.h"
 #include "platform/lns/point_values.h"
+#include "platform/lns/snapshot_rows.h"
 
 namespace platform::lns {
 
@@ -33,6 +34,13 @@ detail::PointRow readRow(detail::Store& db, const InterfaceOwner& owner, const s
     row.value = q.blob(3);
     row.deviceState = q.integer(4);
     return row;
+}
+
+// Inside a read scope, the snapshot's row of the point; null outside one (or
+// for a point that is gone: then readRow raises).
+const detail::PointRow* snapshotRow(detail::Store& db, const InterfaceOwner& owner, const std::string& name) {
+    auto* rows = db.snapshotRows();
+    return rows ? rows->variable(db, owner, name) : nullptr;
 }
 
 // Stores bytes of the point's size through sql, whose parameters are the
@@ -105,7 +113,10 @@ std::string NetworkVariable::Value() const {
     if (auto text = session_->enter("NetworkVariable.Value", name_))
         return *text;
     requireDevice(owner_, name_);
-    return detail::formatValue(readRow(session_->db(), owner_, name_), name_);
+    auto& db = session_->db();
+    if (const auto* row = snapshotRow(db, owner_, name_))
+        return detail::formatValue(*row, name_);
+    return detail::formatValue(readRow(db, owner_, name_), name_);
 }
 
 void NetworkVariable::setValue(const ValueArg& value) {
@@ -126,9 +137,12 @@ std::string NetworkVariable::FormatName() const {
     if (auto text = session_->enter("NetworkVariable.FormatName", name_))
         return *text;
     requireDevice(owner_, name_);
+    auto& db = session_->db();
+    if (const auto* row = snapshotRow(db, owner_, name_))
+        return row->formatName;
     // The point classes ask for the name several times a read: the name
     // alone, not the whole row.
-    return column(session_->db(), owner_, name_,
+    return column(db, owner_, name_,
                   "SELECT format_name FROM nvs WHERE owner_kind = ? AND owner_id = ? AND name = ?")
         .text(0);
 }

@@ -173,9 +173,10 @@ void LcaObjectServer::fireMonitorUpdateEvent(std::int32_t tag, const std::string
         state_->sink(LnsEvent{LnsEvent::Kind::MonitorUpdate, tag, value, objectName});
 }
 
-std::shared_ptr<lns::Network> LcaObjectServer::createNetwork(const std::string& name,
-                                                             const std::string& systemName,
-                                                             const std::filesystem::path& dbFile) {
+std::shared_ptr<lns::Network>
+LcaObjectServer::createNetwork(const std::string& name, const std::string& systemName,
+                               const std::filesystem::path& dbFile,
+                               const std::function<void(lns::Network&)>& build) {
     if (name.empty())
         detail::raise(kErrInvalidValue, "A network needs a name");
     auto& catalog = state_->catalogStore();
@@ -200,13 +201,29 @@ std::shared_ptr<lns::Network> LcaObjectServer::createNetwork(const std::string& 
         }
     }
     const std::string xifFolder = runtime::toWindowsPath(state_->lonWorksFolder() / kImportFolder);
-    detail::Store::createNew(file, detail::Store::Kind::Network, [&](detail::Store& store) {
-        store.query("INSERT INTO meta(key, value) VALUES('network_name', ?)").bind(1, name).run();
-        store.query("INSERT INTO systems(name, management_mode, xif_folder) VALUES(?, 1, ?)")
-            .bind(1, systemName.empty() ? std::string(kDefaultSystemName) : systemName)
-            .bind(2, xifFolder)
-            .run();
-    });
+    detail::Store::createNew(
+        file, detail::Store::Kind::Network,
+        [&](detail::Store& store) {
+            store.query("INSERT INTO meta(key, value) VALUES('network_name', ?)").bind(1, name).run();
+            store.query("INSERT INTO systems(name, management_mode, xif_folder) VALUES(?, 1, ?)")
+                .bind(1, systemName.empty() ? std::string(kDefaultSystemName) : systemName)
+                .bind(2, xifFolder)
+                .run();
+        },
+        [&](const std::filesystem::path& temporary) {
+            if (!build)
+                return;
+            // A network of its own on the unnamed file; nobody else can see it.
+            auto network = std::make_shared<lns::Network>(session_, name, temporary);
+            network->Open();
+            try {
+                build(*network);
+            } catch (...) {
+                network->Close();
+                throw;
+            }
+            network->Close();
+        });
     try {
         catalog.write([&] {
             catalog.query("INSERT INTO networks(name, file) VALUES(?, ?)")

@@ -66,10 +66,14 @@ class LcaObjectServer : public LnsObject {
     // A new, empty network database with one system named systemName
     // (OffNet, XIF folder the LonWorks folder's import\). dbFile empty: a file
     // under db/ named after the network. Raises kErrInvalidValue when the name
-    // is taken or the file exists already.
+    // is taken or the file exists already. `build`, when given, fills the
+    // network before the database takes its name and the network is listed,
+    // so a creation that fails or is interrupted leaves no half network; it
+    // gets the network open and closes what it opens.
     std::shared_ptr<lns::Network> createNetwork(const std::string& name,
                                                 const std::string& systemName = "System 1",
-                                                const std::filesystem::path& dbFile = {});
+                                                const std::filesystem::path& dbFile = {},
+                                                const std::function<void(lns::Network&)>& build = {});
     // Lists an existing network database file under a name (its own name).
     std::shared_ptr<lns::Network> attachNetwork(const std::filesystem::path& dbFile);
     // Whether a network of that name is listed (no need to be open).

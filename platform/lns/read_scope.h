@@ -4,7 +4,10 @@
 // Every object-server call otherwise runs its own statement, each taking and
 // dropping the database's locks (a dozen system calls). A ReadScope holds one
 // read transaction on the network of the object it is given for as long as
-// it lives, so a full read of a device costs a handful of system calls:
+// it lives, so a full read of a device costs a handful of system calls; and
+// as nothing changes under a snapshot, the first Value or FormatName get of
+// a device's point reads the rows of all its points at once and the other
+// gets are answered from them (snapshot_rows.h):
 //
 //     {
 //         platform::lns::ReadScope reads(m_Device.get()); // any object of the network

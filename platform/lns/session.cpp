@@ -63,18 +63,15 @@ Store& ServerState::catalogStore() {
 }
 
 void Session::enterItem(std::string_view operation, int position) const {
-    // The text of the position is made only for a listener.
-    if (server->faults.listening())
+    // The text of the position is made only when a listener or a rule may
+    // want it: without either the call costs the one load.
+    if (server->faults.active())
         enter(operation, "", "Long", std::to_string(position));
-    else
-        enter(operation, "");
 }
 
 void Session::enterPut(std::string_view operation, std::string_view objectName, const ValueArg& value) const {
-    if (server->faults.listening())
+    if (server->faults.active())
         enter(operation, objectName, valueArgTypeName(value), valueArgText(value));
-    else
-        enter(operation, objectName);
 }
 
 Store& Session::db() const {

@@ -75,7 +75,8 @@ class Session {
         enter(operation, "", kStringArgument, name);
     }
     void enterItem(std::string_view operation, int position) const;
-    // A value put, recorded with the variant type and text of the value.
+    // A value put (or a method's one number), recorded with the variant type
+    // and text of the value.
     void enterPut(std::string_view operation, std::string_view objectName, const ValueArg& value) const;
     // The same for a numeric get: a scripted number, if there is one.
     std::optional<std::int32_t> enterNumber(std::string_view operation, std::string_view objectName) const {

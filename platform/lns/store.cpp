@@ -1,8 +1,11 @@
 #include "platform/lns/store.h"
 
 #include "platform/lns/lns_errors.h"
+#include "platform/lns/snapshot_rows.h"
 #include "platform/runtime/platform_error.h"
+#include "platform/runtime/sqlite_refusal.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +19,7 @@ namespace platform::lns::detail {
 namespace {
 
 constexpr std::size_t kMaxAddresses = 256;
+constexpr std::size_t kMaxPositionLists = 64;
 constexpr const char* kNetworkFormat = "wshp-lns-network-1";
 constexpr const char* kCatalogFormat = "wshp-lns-catalog-1";
 
@@ -140,9 +144,30 @@ const char* formatOf(Store::Kind kind) {
                                  "The network database \"" + file.string() + "\" " + what);
 }
 
+// A name SQLite reads as a URI: the path with everything but plain
+// characters escaped, so no '?' or '#' in a folder's name is taken for a
+// query.
+std::string uriPath(const std::filesystem::path& file) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (const unsigned char c : std::filesystem::absolute(file).string()) {
+        if (std::isalnum(c) || c == '/' || c == '.' || c == '-' || c == '_' || c == '~') {
+            uri += static_cast<char>(c);
+        } else {
+            uri += '%';
+            uri += kHex[c >> 4];
+            uri += kHex[c & 15];
+        }
+    }
+    return uri;
+}
+
+// SQLITE_OPEN_URI in `flags` opens the file as immutable: no lock, no
+// journal and no shared-memory file, nothing written or created.
 sqlite3* openConnection(const std::filesystem::path& file, int flags) {
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(file.c_str(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
+    const std::string name = (flags & SQLITE_OPEN_URI) ? uriPath(file) + "?immutable=1" : file.string();
+    int rc = sqlite3_open_v2(name.c_str(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
         sqlite3_close(db);
@@ -151,6 +176,47 @@ sqlite3* openConnection(const std::filesystem::path& file, int flags) {
     sqlite3_busy_timeout(db, 10000);
     sqlite3_extended_result_codes(db, 1);
     return db;
+}
+
+// A read that failed for want of writing: the shared-memory file or the WAL
+// could not be made, or not grown.
+bool failedForWriting(int rc) {
+    switch (rc & 0xff) {
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN:
+    case SQLITE_IOERR:
+    case SQLITE_FULL:
+    case SQLITE_PERM:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Reads the format mark; SQLITE_OK when it is `expected`. A damaged or
+// foreign file is refused here, before anything writes to it.
+int checkFormat(sqlite3* db, const std::filesystem::path& file, const char* expected) {
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(db, "SELECT value FROM meta WHERE key = 'format'", -1, &stmt, nullptr);
+    std::string format;
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_step(stmt);
+        // A damaged file may hold NULL where the mark belongs.
+        const auto* mark = rc == SQLITE_ROW ? sqlite3_column_text(stmt, 0) : nullptr;
+        if (mark)
+            format = reinterpret_cast<const char*>(mark);
+    }
+    sqlite3_finalize(stmt);
+    if (format == expected)
+        return SQLITE_OK;
+    if ((rc & 0xff) == SQLITE_NOTADB || (rc & 0xff) == SQLITE_CORRUPT)
+        failFile(file, "is damaged or not a database");
+    // No format mark (SQLITE_ERROR: no meta table) is a foreign file; any
+    // other failure (a folder or file we may not write, a full disk, a lock)
+    // is the system's.
+    if (rc == SQLITE_OK || rc == SQLITE_ROW || rc == SQLITE_DONE || (rc & 0xff) == SQLITE_ERROR)
+        failFile(file, "is not a network database of this program");
+    return rc;
 }
 
 // Removes a temporary database and its journals unless it was kept.
@@ -284,39 +350,45 @@ std::shared_ptr<Store> Store::openExisting(const std::filesystem::path& file, Ki
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec))
         failFile(file, "does not exist");
-    sqlite3* db = openConnection(file, SQLITE_OPEN_READWRITE);
-    std::shared_ptr<Store> store(new Store(db, file));
-    // Read before anything writes: a damaged or foreign file is reported and
-    // left exactly as it was.
-    sqlite3_stmt* stmt = nullptr;
-    int rc = sqlite3_prepare_v2(db, "SELECT value FROM meta WHERE key = 'format'", -1, &stmt, nullptr);
-    std::string format;
-    if (rc == SQLITE_OK) {
-        rc = sqlite3_step(stmt);
-        // A damaged file may hold NULL where the mark belongs.
-        const auto* mark = rc == SQLITE_ROW ? sqlite3_column_text(stmt, 0) : nullptr;
-        if (mark)
-            format = reinterpret_cast<const char*>(mark);
+    // Reading needs no write, but reading a WAL database makes its
+    // shared-memory file. Where that cannot be written (a read-only file or
+    // folder, a full disk) a reading connection is tried, and last an
+    // immutable one, which makes nothing; its writes are refused with the
+    // reason found here. Immutable means it does not see what the WAL
+    // holds, which only a program that could write the folder left there.
+    const char* refusal = nullptr;
+    std::string firstFailure;
+    for (const int flags :
+         {SQLITE_OPEN_READWRITE, SQLITE_OPEN_READONLY, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI}) {
+        std::shared_ptr<Store> store(new Store(openConnection(file, flags), file));
+        const int rc = checkFormat(store->db_, file, formatOf(kind));
+        if (rc == SQLITE_OK) {
+            // A file we may not write is opened for reading by SQLite itself.
+            if (!refusal && sqlite3_db_readonly(store->db_, "main") == 1)
+                refusal = runtime::kWriteRefusedReadOnly;
+            store->refusal_ = refusal ? refusal : "";
+            store->exec("PRAGMA foreign_keys = OFF");
+            if (!refusal) {
+                store->exec("PRAGMA journal_mode = WAL");
+                store->exec("PRAGMA synchronous = NORMAL");
+            }
+            return store;
+        }
+        if (firstFailure.empty())
+            firstFailure = sqlite3_errmsg(store->db_);
+        if (!failedForWriting(rc))
+            break;
+        if (!refusal) {
+            const char* reason = runtime::sqliteWriteRefusal(store->db_);
+            refusal = reason ? reason : runtime::kWriteRefusedReadOnly;
+        }
     }
-    sqlite3_finalize(stmt);
-    if (format != formatOf(kind)) {
-        if (rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT || (rc & 0xff) == SQLITE_CORRUPT)
-            failFile(file, "is damaged or not a database");
-        // No format mark (SQLITE_ERROR: no meta table) is a foreign file; any
-        // other failure (a folder or file we may not write, a full disk, a
-        // lock) is the system's, and its reason is what the user needs.
-        if (rc != SQLITE_OK && rc != SQLITE_ROW && rc != SQLITE_DONE && (rc & 0xff) != SQLITE_ERROR)
-            failFile(file, std::string("cannot be read: ") + sqlite3_errmsg(db));
-        failFile(file, "is not a network database of this program");
-    }
-    store->exec("PRAGMA foreign_keys = OFF");
-    store->exec("PRAGMA journal_mode = WAL");
-    store->exec("PRAGMA synchronous = NORMAL");
-    return store;
+    failFile(file, "cannot be read: " + firstFailure);
 }
 
 std::shared_ptr<Store> Store::createNew(const std::filesystem::path& file, Kind kind,
-                                        const std::function<void(Store&)>& fill) {
+                                        const std::function<void(Store&)>& fill,
+                                        const std::function<void(const std::filesystem::path&)>& finish) {
     std::error_code ec;
     if (!notYetCreated(file))
         failFile(file, "exists already");
@@ -332,6 +404,14 @@ std::shared_ptr<Store> Store::createNew(const std::filesystem::path& file, Kind 
             if (fill)
                 fill(building);
         });
+    }
+    if (finish) {
+        finish(temp.file());
+        // Its changes must be in the file itself: a WAL that could not be
+        // written back would be left behind with the temporary name.
+        const std::filesystem::path wal = temp.file().string() + "-wal";
+        if (std::filesystem::exists(wal, ec) && std::filesystem::file_size(wal, ec) > 0)
+            failFile(file, "cannot be created: its changes could not be written back");
     }
     // Closed: the file is complete and its journal gone.
     publish(temp.file(), file);
@@ -389,6 +469,8 @@ void Store::endSnapshot() {
     if (!readOpen_)
         return;
     readOpen_ = false;
+    if (snapshotRows_)
+        snapshotRows_->clear();
     if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
 }
@@ -397,6 +479,14 @@ void Store::resumeSnapshot() {
     // Best effort: without a snapshot the reads still run, one by one.
     if (readDepth_ > 0 && sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK)
         readOpen_ = true;
+}
+
+SnapshotRows* Store::snapshotRows() {
+    if (!readOpen_ || depth_ > 0)
+        return nullptr;
+    if (!snapshotRows_)
+        snapshotRows_ = std::make_unique<SnapshotRows>();
+    return snapshotRows_.get();
 }
 
 std::uint64_t Store::generation() {
@@ -441,6 +531,40 @@ void Store::rollback() {
     }
 }
 
+void Store::commitWrite() {
+    if (depth_ > 0)
+        commit();
+}
+
+void Store::cancelWrite() {
+    if (depth_ > 0)
+        rollback();
+}
+
+const std::vector<std::int64_t>* Store::positions(const char* sql, std::int64_t owner) {
+    const auto generation = this->generation();
+    const auto key = std::make_pair(sql, owner);
+    auto it = positions_.find(key);
+    if (it != positions_.end() && it->second.generation == generation) {
+        if (it->second.made)
+            return &it->second.ids;
+    } else {
+        // Lists of a database that changed since are useless: keep the memo small.
+        if (it == positions_.end() && positions_.size() >= kMaxPositionLists)
+            positions_.clear();
+        positions_[key] = {generation, false, {}};
+        return nullptr;
+    }
+    std::vector<std::int64_t> ids;
+    auto q = query(sql);
+    q.bind(1, owner);
+    while (q.step())
+        ids.push_back(q.integer(0));
+    it->second.ids = std::move(ids);
+    it->second.made = true;
+    return &it->second.ids;
+}
+
 std::int64_t Store::lastInsertId() const {
     return sqlite3_last_insert_rowid(db_);
 }
@@ -450,6 +574,10 @@ int Store::changes() const {
 }
 
 void Store::fail(const std::string& what) const {
+    // A refused write names its reason; on a connection that only reads,
+    // the reason it could not be opened for writing.
+    if (const char* reason = runtime::sqliteWriteRefusal(db_))
+        failFile(file_, std::string("cannot be written: ") + (refusal_.empty() ? reason : refusal_));
     failFile(file_, what + ": " + sqlite3_errmsg(db_));
 }
 

@@ -14,12 +14,15 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
 
 namespace platform::lns::detail {
 
+class SnapshotRows;
 class Store;
 
 // A prepared statement in use; resets it when it goes.
@@ -60,15 +63,20 @@ class Store {
 
     // Opens an existing file (never creating it). A file that is not a
     // database of this kind raises kErrDatabase naming it, without writing
-    // to it.
+    // to it. A file that can be read but not written (read-only, in a
+    // read-only folder, on a full disk) is opened for reading; its writes
+    // are refused naming the file and the reason.
     static std::shared_ptr<Store> openExisting(const std::filesystem::path& file, Kind kind);
     // Creates a new file with the schema of the kind and what `fill` writes,
     // complete or not at all: it is built in a temporary file beside it that
     // then takes its name, so an interrupted creation leaves no half file.
     // An empty file at the name (what an interrupted creation of old left)
-    // is replaced; any other existing file is refused.
-    static std::shared_ptr<Store> createNew(const std::filesystem::path& file, Kind kind,
-                                            const std::function<void(Store&)>& fill = {});
+    // is replaced; any other existing file is refused. `finish`, when given,
+    // runs on the closed temporary file (its path) before it takes the name:
+    // what it adds through a connection of its own is part of the creation.
+    static std::shared_ptr<Store>
+    createNew(const std::filesystem::path& file, Kind kind, const std::function<void(Store&)>& fill = {},
+              const std::function<void(const std::filesystem::path&)>& finish = {});
     // No file, or an empty one: nothing has been created there yet.
     static bool notYetCreated(const std::filesystem::path& file);
     ~Store();
@@ -96,6 +104,14 @@ class Store {
         }
     }
 
+    // A write transaction held across many changes (System's
+    // StartTransaction): writes inside it join it. Every begin needs its
+    // commit or its cancel; a cancel takes back everything since the begin.
+    void beginWrite() { begin(); }
+    void commitWrite();
+    void cancelWrite();
+    bool inWrite() const { return depth_ > 0; }
+
     // A read transaction held across many reads (see read_scope.h); nests.
     // A write inside it ends the snapshot, runs in its own write transaction
     // and starts a new snapshot, so the writes of others are never lost and
@@ -103,16 +119,30 @@ class Store {
     void beginRead();
     void endRead();
 
+    // The point rows of the read snapshot held now (snapshot_rows.h); null
+    // while none is held (outside a read scope, inside a write).
+    SnapshotRows* snapshotRows();
+
     // Changes whenever the database may hold other data than before: a
     // commit of this connection or of another one. Stays the same inside a
     // read transaction.
     std::uint64_t generation();
 
+    // The row ids of one list in position order (the devices of a
+    // subsystem, ...), made by running `sql`, which takes `owner` as its one
+    // parameter and yields the ids in order, and kept while the database is
+    // unchanged (generation), so a walk or a look-up by position costs one
+    // step, not a walk over every row before it. Null the first time the
+    // list is asked for after a change: one look-up alone is cheaper without
+    // making the list. Valid until the next call.
+    const std::vector<std::int64_t>* positions(const char* sql, std::int64_t owner);
+
     std::int64_t lastInsertId() const;
     int changes() const;
     const std::filesystem::path& file() const { return file_; }
 
-    // Throws kErrDatabase with the file, what failed and SQLite's message.
+    // Throws kErrDatabase with the file, what failed and SQLite's message;
+    // a write refused for a read-only file or a full disk says so.
     [[noreturn]] void fail(const std::string& what) const;
 
   private:
@@ -130,9 +160,19 @@ class Store {
     // passed (nearly always a literal), so a look-up builds no string.
     std::map<std::string, sqlite3_stmt*, std::less<>> statements_;
     std::unordered_map<const char*, sqlite3_stmt*> byAddress_;
+    struct PositionList {
+        std::uint64_t generation = 0;
+        bool made = false;
+        std::vector<std::int64_t> ids;
+    };
+    std::map<std::pair<const char*, std::int64_t>, PositionList> positions_;
+    std::unique_ptr<SnapshotRows> snapshotRows_;
     int depth_ = 0;
     int readDepth_ = 0;
     bool readOpen_ = false;
+    // Why this connection only reads ("" when it writes): what a refused
+    // write reports.
+    std::string refusal_;
 };
 
 } // namespace platform::lns::detail

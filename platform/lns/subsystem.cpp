@@ -84,11 +84,23 @@ std::shared_ptr<Subsystem> Subsystems::Add(const std::string& name) {
 AppDevices::AppDevices(std::shared_ptr<detail::Session> session, Scope scope, std::int64_t ownerId)
     : LnsObject(std::move(session)), scope_(scope), ownerId_(ownerId) {}
 
+namespace {
+
+// The devices of a subsystem or of a template, in position order.
+const char* positionsSql(AppDevices::Scope scope) {
+    return scope == AppDevices::Scope::Subsystem ? "SELECT id FROM devices WHERE subsystem_id = ? ORDER BY id"
+                                                 : "SELECT id FROM devices WHERE template_id = ? ORDER BY id";
+}
+
+} // namespace
+
 int AppDevices::Count() const {
     session_->enter("AppDevices.Count", "");
-    auto q = session_->db().query(scope_ == Scope::Subsystem
-                                      ? "SELECT COUNT(*) FROM devices WHERE subsystem_id = ?"
-                                      : "SELECT COUNT(*) FROM devices WHERE template_id = ?");
+    auto& db = session_->db();
+    if (const auto* ids = db.positions(positionsSql(scope_), ownerId_))
+        return static_cast<int>(ids->size());
+    auto q = db.query(scope_ == Scope::Subsystem ? "SELECT COUNT(*) FROM devices WHERE subsystem_id = ?"
+                                                 : "SELECT COUNT(*) FROM devices WHERE template_id = ?");
     q.bind(1, ownerId_).step();
     return static_cast<int>(q.integer(0));
 }
@@ -109,26 +121,21 @@ std::shared_ptr<AppDevice> AppDevices::Item(int position) const {
     auto& db = session_->db();
     if (position < 1)
         detail::raiseNotFound("AppDevices", "at position " + std::to_string(position));
-    // Walk on from the last position handed out while the database is as it
-    // was then: going through the devices one by one is one index step each,
-    // not a sort and a count from the start.
-    const auto generation = db.generation();
-    std::int64_t afterId = 0;
-    int skip = position - 1;
-    if (cursor_.valid && cursor_.generation == generation && cursor_.position <= position) {
-        if (cursor_.position == position)
-            return std::make_shared<AppDevice>(session_, cursor_.id, cursor_.name);
-        afterId = cursor_.id;
-        skip = position - cursor_.position - 1;
+    if (const auto* ids = db.positions(positionsSql(scope_), ownerId_)) {
+        if (static_cast<std::size_t>(position) > ids->size())
+            detail::raiseNotFound("AppDevices", "at position " + std::to_string(position));
+        auto q = db.query("SELECT id, name FROM devices WHERE id = ?");
+        if (!q.bind(1, (*ids)[static_cast<std::size_t>(position) - 1]).step())
+            detail::raiseNotFound("AppDevices", "at position " + std::to_string(position));
+        return std::make_shared<AppDevice>(session_, q.integer(0), q.text(1));
     }
-    auto q = db.query(
-        scope_ == Scope::Subsystem
-            ? "SELECT id, name FROM devices WHERE subsystem_id = ? AND id > ? ORDER BY id LIMIT 1 OFFSET ?"
-            : "SELECT id, name FROM devices WHERE template_id = ? AND id > ? ORDER BY id LIMIT 1 OFFSET ?");
-    if (!q.bind(1, ownerId_).bind(2, afterId).bind(3, skip).step())
+    auto q =
+        db.query(scope_ == Scope::Subsystem
+                     ? "SELECT id, name FROM devices WHERE subsystem_id = ? ORDER BY id LIMIT 1 OFFSET ?"
+                     : "SELECT id, name FROM devices WHERE template_id = ? ORDER BY id LIMIT 1 OFFSET ?");
+    if (!q.bind(1, ownerId_).bind(2, position - 1).step())
         detail::raiseNotFound("AppDevices", "at position " + std::to_string(position));
-    cursor_ = {true, generation, position, q.integer(0), q.text(1)};
-    return std::make_shared<AppDevice>(session_, cursor_.id, cursor_.name);
+    return std::make_shared<AppDevice>(session_, q.integer(0), q.text(1));
 }
 
 namespace {

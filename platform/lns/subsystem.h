@@ -77,16 +77,6 @@ class AppDevices : public LnsObject {
   private:
     Scope scope_;
     std::int64_t ownerId_;
-    // The last device handed out by position, while the database is unchanged
-    // (Store::generation), so that a walk by position costs one step a device.
-    struct Cursor {
-        bool valid = false;
-        std::uint64_t generation = 0;
-        int position = 0;
-        std::int64_t id = 0;
-        std::string name;
-    };
-    mutable Cursor cursor_;
 };
 
 } // namespace platform::lns

@@ -68,6 +68,27 @@ void System::setManagementMode(std::int16_t mode) {
     });
 }
 
+void System::StartTransaction() {
+    session_->enter("System.StartTransaction", name_);
+    session_->db().beginWrite();
+}
+
+void System::CommitTransaction() {
+    session_->enter("System.CommitTransaction", name_);
+    auto& db = session_->db();
+    if (!db.inWrite())
+        detail::raise(kErrInvalidValue, "No transaction is open on the system \"" + name_ + "\"");
+    db.commitWrite();
+}
+
+void System::CancelTransaction() {
+    session_->enter("System.CancelTransaction", name_);
+    auto& db = session_->db();
+    if (!db.inWrite())
+        detail::raise(kErrInvalidValue, "No transaction is open on the system \"" + name_ + "\"");
+    db.cancelWrite();
+}
+
 bool System::PulsedSetting() const {
     session_->enter("System.PulsedSetting", name_);
     return session_->pulsedSystems.count(id_) > 0;
@@ -81,12 +102,12 @@ void System::setPulsedSetting(bool value) {
         session_->pulsedSystems.erase(id_);
 }
 
-void System::InternetAction(std::int32_t) {
-    session_->enter("System.InternetAction", name_);
+void System::InternetAction(std::int32_t action) {
+    session_->enterPut("System.InternetAction", name_, action);
 }
 
-void System::PostOpenAction(std::int32_t) {
-    session_->enter("System.PostOpenAction", name_);
+void System::PostOpenAction(std::int32_t action) {
+    session_->enterPut("System.PostOpenAction", name_, action);
 }
 
 std::string System::XifFolder() const {

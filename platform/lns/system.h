@@ -34,6 +34,14 @@ class System : public LnsObject {
     std::int16_t ManagementMode() const;
     void setManagementMode(std::int16_t mode);
 
+    // One transaction over the network database: the changes up to
+    // CommitTransaction are seen by others all at once; after
+    // CancelTransaction, or when the program ends before, not at all. A
+    // commit or cancel without a transaction raises kErrInvalidValue.
+    void StartTransaction();
+    void CommitTransaction();
+    void CancelTransaction();
+
     bool PulsedSetting() const;
     void setPulsedSetting(bool value);
     void InternetAction(std::int32_t action);

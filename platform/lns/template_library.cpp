@@ -253,7 +253,7 @@ std::shared_ptr<DeviceTemplate> DeviceTemplates::Item(int position) const {
 }
 
 std::shared_ptr<DeviceTemplate> DeviceTemplates::ItemByProgramId(const std::string& programId) const {
-    session_->enter("DeviceTemplates.ItemByProgramId", "");
+    session_->enterItem("DeviceTemplates.ItemByProgramId", programId);
     auto q = session_->db().query(
         "SELECT id, name FROM templates WHERE system_id = ? AND program_id = ? ORDER BY id LIMIT 1");
     if (programId.empty() || !q.bind(1, systemId_).bind(2, programId).step())

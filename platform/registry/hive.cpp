@@ -3,6 +3,7 @@
 #include "platform/registry/registry.h"
 #include "platform/runtime/platform_error.h"
 #include "platform/runtime/platform_root.h"
+#include "platform/runtime/sqlite_refusal.h"
 
 #include <memory>
 #include <sqlite3.h>
@@ -248,6 +249,9 @@ void Hive::fail(int rc, const std::string& what) const {
     if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB)
         throw runtime::PlatformError(kErrHiveCorrupt, kErrorSource,
                                      "The registry hive " + file_.string() + " is damaged: " + what);
+    if (const char* reason = db_ ? runtime::sqliteWriteRefusal(db_) : nullptr)
+        throw runtime::PlatformError(kErrHiveFailed, kErrorSource,
+                                     "The registry hive " + file_.string() + " cannot be written: " + reason);
     throw runtime::PlatformError(kErrHiveFailed, kErrorSource,
                                  "The registry hive " + file_.string() + " cannot be used: " + what);
 }
@@ -329,6 +333,19 @@ std::optional<std::string> Hive::childAt(KeyId parent, std::uint32_t index) {
     if (!st.step())
         return std::nullopt;
     return st.text(0);
+}
+
+std::string Hive::keyPath(KeyId key) {
+    std::string path;
+    for (KeyId at = key; at != 0;) {
+        Statement st(*this, "SELECT parent, name FROM keys WHERE id = ?1");
+        st.bind(1, at);
+        if (!st.step())
+            break;
+        path = path.empty() ? st.text(1) : st.text(1) + "\\" + path;
+        at = st.integer(0);
+    }
+    return path;
 }
 
 void Hive::removeKey(KeyId key) {

@@ -47,6 +47,9 @@ class Hive {
     bool isRoot(KeyId key);
     bool hasChildren(KeyId key);
     std::optional<std::string> childAt(KeyId parent, std::uint32_t index);
+    // The key's path from its root, "HKEY_LOCAL_MACHINE\SOFTWARE\LonWorks",
+    // in the spelling each key was created with.
+    std::string keyPath(KeyId key);
     // Removes a key without children, with its values.
     void removeKey(KeyId key);
 

@@ -1,6 +1,7 @@
 #include "platform/registry/registry.h"
 
 #include "platform/registry/hive.h"
+#include "platform/registry/registry_record.h"
 #include "platform/runtime/platform_root.h"
 
 #include <cstring>
@@ -17,6 +18,68 @@ using detail::KeyId;
 namespace {
 
 constexpr const char* kHiveFileName = "registry.sqlite";
+
+const char* typeName(DWORD type) {
+    switch (type) {
+    case REG_NONE:
+        return "REG_NONE";
+    case REG_SZ:
+        return "REG_SZ";
+    case REG_BINARY:
+        return "REG_BINARY";
+    case REG_DWORD:
+        return "REG_DWORD";
+    default:
+        return nullptr;
+    }
+}
+
+std::string dataText(DWORD type, const std::uint8_t* data, DWORD size) {
+    if (type == REG_SZ) {
+        std::string text(reinterpret_cast<const char*>(data), size);
+        return text.substr(0, text.find('\0'));
+    }
+    if (type == REG_DWORD && size == 4) {
+        std::uint32_t number = 0;
+        for (int i = 3; i >= 0; --i)
+            number = (number << 8) | data[i];
+        return std::to_string(number);
+    }
+    std::string text;
+    for (DWORD i = 0; i < size; ++i)
+        text += (i ? "\t" : "") + std::to_string(data[i]);
+    return text;
+}
+
+// A write for the record, made inside the write's transaction (where the
+// key's path can be read) and recorded once the transaction committed. It
+// costs one load while nobody listens; the path is looked up only for a
+// listener.
+using PendingWrite = std::optional<runtime::RecordedCall>;
+
+PendingWrite keyWrite(Hive& hive, const char* operation, KeyId key,
+                      std::optional<std::string_view> valueName = {}) {
+    if (!registryRecord().listening())
+        return std::nullopt;
+    std::string path = hive.keyPath(key);
+    if (valueName)
+        path += "\\" + std::string(*valueName);
+    return runtime::RecordedCall{operation, path, "", ""};
+}
+
+PendingWrite valueWrite(Hive& hive, const char* operation, KeyId key, std::string_view valueName, DWORD type,
+                        const std::uint8_t* data, DWORD size) {
+    if (!registryRecord().listening())
+        return std::nullopt;
+    const char* name = typeName(type);
+    return runtime::RecordedCall{operation, hive.keyPath(key) + "\\" + std::string(valueName),
+                                 name ? name : std::to_string(type), data ? dataText(type, data, size) : ""};
+}
+
+void recordCommitted(const PendingWrite& write) {
+    if (write)
+        registryRecord().record(write->operation, write->objectName, write->argumentType, write->argument);
+}
 
 // An open key: the row it names in the hive it was opened in.
 struct OpenKey {
@@ -110,18 +173,30 @@ LONG openKey(HKEY key, std::string_view subKey, HKEY* result, bool create) {
     if (!result)
         return ERROR_INVALID_PARAMETER;
     *result = 0;
+    PendingWrite pending;
     const auto call = [&](Hive& hive) {
         const Resolved r = walk(hive, key, subKey, create);
         if (r.status != ERROR_SUCCESS)
             return r.status;
+        if (create)
+            pending = keyWrite(hive, "RegCreateKey", r.id);
         // The roots open as themselves, as the original platform did.
         *result = rootName(key) && detail::splitKeyPath(subKey).empty() ? key : addHandle(hive, r.id);
         return ERROR_SUCCESS;
     };
-    return create ? inWrite(call) : inRead(call);
+    if (!create)
+        return inRead(call);
+    const LONG status = inWrite(call);
+    recordCommitted(pending);
+    return status;
 }
 
 } // namespace
+
+runtime::FaultInjector& registryRecord() {
+    static runtime::FaultInjector record("Registry");
+    return record;
+}
 
 std::filesystem::path hiveFile() {
     return runtime::platformRoot() / kHiveFileName;
@@ -174,22 +249,32 @@ LONG RegQueryValueEx(HKEY key, std::string_view valueName, DWORD* type, std::uin
 LONG RegSetValueEx(HKEY key, std::string_view valueName, DWORD type, const std::uint8_t* data, DWORD size) {
     if (!data && size)
         return ERROR_INVALID_PARAMETER;
-    return inWrite([&](Hive& hive) {
+    PendingWrite pending;
+    const LONG status = inWrite([&](Hive& hive) {
         const Resolved r = resolve(hive, key);
         if (r.status != ERROR_SUCCESS)
             return r.status;
         hive.setValue(r.id, valueName, type, data, size);
+        pending = valueWrite(hive, "RegSetValueEx", r.id, valueName, type, data, size);
         return ERROR_SUCCESS;
     });
+    recordCommitted(pending);
+    return status;
 }
 
 LONG RegDeleteValue(HKEY key, std::string_view valueName) {
-    return inWrite([&](Hive& hive) {
+    PendingWrite pending;
+    const LONG status = inWrite([&](Hive& hive) {
         const Resolved r = resolve(hive, key);
         if (r.status != ERROR_SUCCESS)
             return r.status;
-        return hive.removeValue(r.id, valueName) ? ERROR_SUCCESS : ERROR_FILE_NOT_FOUND;
+        if (!hive.removeValue(r.id, valueName))
+            return ERROR_FILE_NOT_FOUND;
+        pending = keyWrite(hive, "RegDeleteValue", r.id, valueName);
+        return ERROR_SUCCESS;
     });
+    recordCommitted(pending);
+    return status;
 }
 
 LONG RegQueryValue(HKEY key, std::string_view subKey, char* data, LONG* size) {
@@ -220,13 +305,18 @@ LONG RegQueryValue(HKEY key, std::string_view subKey, char* data, LONG* size) {
 LONG RegSetValue(HKEY key, std::string_view subKey, DWORD type, const char* data, DWORD size) {
     if (type != REG_SZ || (!data && size))
         return ERROR_INVALID_PARAMETER;
-    return inWrite([&](Hive& hive) {
+    PendingWrite pending;
+    const LONG status = inWrite([&](Hive& hive) {
         const Resolved r = walk(hive, key, subKey, true);
         if (r.status != ERROR_SUCCESS)
             return r.status;
-        hive.setValue(r.id, "", REG_SZ, reinterpret_cast<const std::uint8_t*>(data), size);
+        const auto* bytes = reinterpret_cast<const std::uint8_t*>(data);
+        hive.setValue(r.id, "", REG_SZ, bytes, size);
+        pending = valueWrite(hive, "RegSetValue", r.id, "", REG_SZ, bytes, size);
         return ERROR_SUCCESS;
     });
+    recordCommitted(pending);
+    return status;
 }
 
 LONG RegEnumKey(HKEY key, DWORD index, char* name, DWORD nameSize) {
@@ -247,15 +337,20 @@ LONG RegEnumKey(HKEY key, DWORD index, char* name, DWORD nameSize) {
 }
 
 LONG RegDeleteKey(HKEY key, std::string_view subKey) {
-    return inWrite([&](Hive& hive) {
+    PendingWrite pending;
+    const LONG status = inWrite([&](Hive& hive) {
         const Resolved r = walk(hive, key, subKey, false);
         if (r.status != ERROR_SUCCESS)
             return r.status;
         if (hive.isRoot(r.id) || hive.hasChildren(r.id))
             return ERROR_ACCESS_DENIED;
+        // Its path is read before the row goes.
+        pending = keyWrite(hive, "RegDeleteKey", r.id);
         hive.removeKey(r.id);
         return ERROR_SUCCESS;
     });
+    recordCommitted(pending);
+    return status;
 }
 
 } // namespace platform::registry

@@ -72,12 +72,8 @@ std::optional<std::string> FaultInjector::enterSlow(std::string_view operation, 
                                                     std::string_view argumentType,
                                                     std::string_view argument) {
     std::lock_guard lock(mutex_);
-    if (listening_.load(std::memory_order_relaxed)) {
-        if (calls_.size() >= kMaxCalls)
-            calls_.pop_front();
-        calls_.push_back({std::string(operation), std::string(objectName), std::string(argumentType),
-                          std::string(argument)});
-    }
+    if (listening_.load(std::memory_order_relaxed))
+        pushCall(operation, objectName, argumentType, argument);
     for (auto it = rules_.begin(); it != rules_.end(); ++it) {
         if (it->operation != operation || (!it->objectName.empty() && !sameName(it->objectName, objectName)))
             continue;
@@ -93,9 +89,38 @@ std::optional<std::string> FaultInjector::enterSlow(std::string_view operation, 
     return std::nullopt;
 }
 
+void FaultInjector::record(std::string_view operation, std::string_view objectName,
+                           std::string_view argumentType, std::string_view argument) {
+    std::lock_guard lock(mutex_);
+    if (listening_.load(std::memory_order_relaxed))
+        pushCall(operation, objectName, argumentType, argument);
+}
+
+void FaultInjector::pushCall(std::string_view operation, std::string_view objectName,
+                             std::string_view argumentType, std::string_view argument) {
+    if (calls_.size() >= kMaxCalls)
+        calls_.pop_front();
+    calls_.push_back(
+        {std::string(operation), std::string(objectName), std::string(argumentType), std::string(argument)});
+}
+
+void FaultInjector::recordResult(std::string_view operation, std::string result) {
+    std::lock_guard lock(mutex_);
+    if (!listening_.load(std::memory_order_relaxed))
+        return;
+    for (auto it = calls_.rbegin(); it != calls_.rend(); ++it) {
+        if (it->operation == operation) {
+            it->result = std::move(result);
+            return;
+        }
+    }
+}
+
 std::optional<std::int32_t> FaultInjector::enterNumber(std::string_view operation,
-                                                       std::string_view objectName) {
-    auto text = enter(operation, objectName);
+                                                       std::string_view objectName,
+                                                       std::string_view argumentType,
+                                                       std::string_view argument) {
+    auto text = enter(operation, objectName, argumentType, argument);
     if (!text)
         return std::nullopt;
     std::int32_t value = 0;

@@ -29,12 +29,16 @@ enum class Times { Once, Always };
 // One call as made. argumentType and argument name what the call was given:
 // the name ("String") or position ("Long") of an Item look-up, the variant
 // type ("String", "Double", "Long", "Integer", "Byte", "Boolean") and text of
-// a value put; both empty for a call without one.
+// a value put; both empty for a call without one. A call given several
+// arguments lists their types and texts in order, separated by TAB. result
+// is what the call reported, for the components that record it (the
+// resource catalog's status and what Find found); empty otherwise.
 struct RecordedCall {
     std::string operation;
     std::string objectName;
     std::string argumentType;
     std::string argument;
+    std::string result = {};
     friend bool operator==(const RecordedCall&, const RecordedCall&) = default;
 };
 
@@ -63,6 +67,10 @@ class FaultInjector {
     // clearCalls() listens too: a test clears the record to read it later.
     void listen(bool on = true);
     bool listening() const { return listening_.load(std::memory_order_relaxed); }
+    // Whether a call has anything to do here (a listener or a rule): a
+    // caller that builds its argument texts asks this first, so that a
+    // program without a test pays the one load.
+    bool active() const { return active_.load(std::memory_order_relaxed); }
 
     // The calls made while listening, oldest first. Only the newest kMaxCalls
     // are kept, so a long-running program does not grow without end.
@@ -83,7 +91,18 @@ class FaultInjector {
         return enterSlow(operation, objectName, argumentType, argument);
     }
     // The same for a numeric get: the scripted number, if there is one.
-    std::optional<std::int32_t> enterNumber(std::string_view operation, std::string_view objectName);
+    std::optional<std::int32_t> enterNumber(std::string_view operation, std::string_view objectName,
+                                            std::string_view argumentType = {},
+                                            std::string_view argument = {});
+
+    // Records a call without looking at the rules, for a component that
+    // keeps a record only (nothing while not listening).
+    void record(std::string_view operation, std::string_view objectName, std::string_view argumentType = {},
+                std::string_view argument = {});
+
+    // Sets the result of the newest recorded call of the operation (nothing
+    // while not listening).
+    void recordResult(std::string_view operation, std::string result);
 
   private:
     struct Rule {
@@ -97,6 +116,9 @@ class FaultInjector {
     std::optional<std::string> enterSlow(std::string_view operation, std::string_view objectName,
                                          std::string_view argumentType, std::string_view argument);
     void addRule(Rule rule);
+    // With the lock held.
+    void pushCall(std::string_view operation, std::string_view objectName, std::string_view argumentType,
+                  std::string_view argument);
     void updateActive();
 
     std::string source_;

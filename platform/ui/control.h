@@ -143,6 +143,15 @@ class Control {
     // when the control cannot take it. False when a Validate cancelled.
     bool SetFocus();
 
+    // The user typed or picked in the control since it last got the focus or
+    // the program last wrote its text or selection. A text the program put
+    // there (a refresh showing the device's value) is no edit, so a check
+    // that runs as the focus moves on can leave it alone. Only text and
+    // combo boxes take the user's edits.
+    bool userEdited() const { return userEdited_; }
+    // The focus manager starts each visit to the control afresh.
+    void forgetUserEdit() { userEdited_ = false; }
+
     // Handlers, shared by the elements of a control array.
     ControlEvents& events() { return *events_; }
     const std::shared_ptr<ControlEvents>& sharedEvents() const { return events_; }
@@ -167,6 +176,7 @@ class Control {
 
   protected:
     void changed(Property p);
+    void setUserEdited(bool v) { userEdited_ = v; }
 
     float left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     Color foreColor_ = kButtonText;
@@ -187,6 +197,7 @@ class Control {
     int tabIndex_ = 0;
     bool tabStop_ = true;
     bool causesValidation_ = true;
+    bool userEdited_ = false;
     std::shared_ptr<ControlEvents> events_;
 };
 

@@ -73,6 +73,17 @@ TextBox::TextBox(Form& form, std::string name, int index)
 }
 
 void TextBox::setText(std::string v) {
+    setUserEdited(false);
+    assignText(std::move(v));
+}
+
+void TextBox::editText(std::string v) {
+    // Marked first, so a Change handler already sees the user's edit.
+    setUserEdited(true);
+    assignText(std::move(v));
+}
+
+void TextBox::assignText(std::string v) {
     if (maxLength_ > 0 && static_cast<int>(v.size()) > maxLength_)
         v.resize(static_cast<std::size_t>(maxLength_));
     if (v == text_)
@@ -98,15 +109,15 @@ void TextBox::typeChar(char c) {
         return;
     if (c == '\b') {
         if (selectAll_)
-            setText("");
+            editText("");
         else if (!text_.empty())
-            setText(text_.substr(0, text_.size() - 1));
+            editText(text_.substr(0, text_.size() - 1));
         return;
     }
     if (selectAll_)
-        setText(std::string(1, c));
+        editText(std::string(1, c));
     else
-        setText(text_ + c);
+        editText(text_ + c);
 }
 
 // List items ----------------------------------------------------------------
@@ -176,6 +187,7 @@ void ComboBox::RemoveItem(int index) {
 
 void ComboBox::Clear() {
     clearItems();
+    setUserEdited(false);
     if (style_ == Style::DropDownList)
         text_.clear();
     changed(Property::List);
@@ -184,6 +196,17 @@ void ComboBox::Clear() {
 
 void ComboBox::setListIndex(int i) {
     checkListIndex(i);
+    setUserEdited(false);
+    select(i);
+}
+
+void ComboBox::pick(int i) {
+    checkListIndex(i);
+    setUserEdited(true);
+    select(i);
+}
+
+void ComboBox::select(int i) {
     bool textChanged = false;
     listIndex_ = i;
     std::string text = i >= 0 ? items_[static_cast<std::size_t>(i)] : std::string();
@@ -198,12 +221,22 @@ void ComboBox::setListIndex(int i) {
 }
 
 void ComboBox::setText(std::string v) {
+    setUserEdited(false);
+    assignText(std::move(v));
+}
+
+void ComboBox::editText(std::string v) {
+    setUserEdited(true);
+    assignText(std::move(v));
+}
+
+void ComboBox::assignText(std::string v) {
     if (style_ == Style::DropDownList) {
         // A drop-down list only takes the text of one of its items.
         for (int i = 0; i < ListCount(); ++i)
             if (items_[static_cast<std::size_t>(i)] == v) {
                 if (i != listIndex_)
-                    setListIndex(i);
+                    select(i);
                 return;
             }
         raiseUi(kErrReadOnlyText);

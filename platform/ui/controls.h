@@ -43,8 +43,13 @@ class TextBox : public Control {
     TextBox(Form& form, std::string name, int index);
     bool focusable() const override { return true; }
     const std::string& Text() const { return text_; }
-    // Raises Change when the text differs.
+    // The program's write: raises Change when the text differs; the box no
+    // longer holds a user's edit.
     void setText(std::string v);
+    // The user's edit (typing, pasting, deleting), as the front end passes
+    // the whole new text: as setText, but the box counts as edited, also
+    // when the text comes out as it was.
+    void editText(std::string v);
     bool Locked() const { return locked_; }
     void setLocked(bool v);
     bool MultiLine() const { return multiLine_; }
@@ -53,11 +58,13 @@ class TextBox : public Control {
     void setAlignment(Alignment a);
     int MaxLength() const { return maxLength_; }
     void setMaxLength(int v) { maxLength_ = v; }
-    // Typing a character (after KeyPress): replaces the selection, or appends.
+    // Typing a character (after KeyPress): the user's edit that replaces the
+    // selection, or appends.
     void typeChar(char c);
     void selectAll() { selectAll_ = true; }
 
   private:
+    void assignText(std::string v);
     std::string text_;
     bool locked_ = false;
     bool multiLine_ = false;
@@ -99,16 +106,25 @@ class ComboBox : public Control, public ListItems {
     void AddItem(std::string item, int index = -1);
     void RemoveItem(int index);
     void Clear();
-    // Selects an item (-1 none), sets the text to it and raises Click; error
-    // 380 outside -1..ListCount-1.
+    // The program selects an item (-1 none), sets the text to it and raises
+    // Click; error 380 outside -1..ListCount-1. No user's edit remains.
     void setListIndex(int i);
+    // The user's pick from the list: as setListIndex, and the box counts as
+    // edited, also when the item was already shown.
+    void pick(int i);
     const std::string& Text() const { return text_; }
-    // The edit field takes any text; the list index follows an exact match.
+    // The program's write: the edit field takes any text; the list index
+    // follows an exact match. No user's edit remains.
     void setText(std::string v);
+    // The user's typing in the edit field: as setText, and the box counts
+    // as edited.
+    void editText(std::string v);
     bool Locked() const { return locked_; }
     void setLocked(bool v);
 
   private:
+    void select(int i);
+    void assignText(std::string v);
     Style style_ = Style::DropDownCombo;
     std::string text_;
     bool locked_ = false;

@@ -48,6 +48,8 @@ void EventLoop::setNativePump(NativePump pump) {
 
 void EventLoop::post(std::function<void()> event, std::string label) {
     posted_.push_back({std::move(event), std::move(label)});
+    if (pump_.wake)
+        pump_.wake();
 }
 
 bool EventLoop::invoke(const std::string& label, const std::function<void()>& handler) {
@@ -160,6 +162,9 @@ void EventLoop::reset() {
 void EventLoop::armTimer(Timer* timer) {
     if (std::find(timers_.begin(), timers_.end(), timer) == timers_.end())
         timers_.push_back(timer);
+    // Also when it was armed already: it may be due sooner now.
+    if (pump_.wake)
+        pump_.wake();
 }
 
 void EventLoop::disarmTimer(Timer* timer) {

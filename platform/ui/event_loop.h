@@ -19,10 +19,13 @@ namespace platform::ui {
 class Timer;
 
 // What a native front end adds to the loop: processing its own pending input
-// and sleeping until input arrives or a deadline passes.
+// and sleeping until input arrives or a deadline passes. A front end whose
+// own loop dispatches ours sleeps until our next timer is due; wake tells it
+// that an event was posted or a timer armed, so it dispatches in time.
 struct NativePump {
     std::function<void()> processPending;
     std::function<void(std::int64_t maxWaitMs)> waitForInput;
+    std::function<void()> wake;
 };
 
 class EventLoop {

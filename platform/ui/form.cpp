@@ -303,8 +303,10 @@ bool Form::moveFocus(Control* target) {
     if (old)
         old->raiseLostFocus();
     notifyForm(FormProperty::Focus);
-    if (target && activeControl_ == target)
+    if (target && activeControl_ == target) {
+        target->forgetUserEdit();
         target->raiseGotFocus();
+    }
     return true;
 }
 
@@ -428,7 +430,7 @@ void Form::keyPress(int keyAscii) {
                     t.pop_back();
             } else
                 t.push_back(static_cast<char>(a));
-            cbo->setText(t);
+            cbo->editText(t);
         }
     }
 }

@@ -9,6 +9,7 @@
 #include "program/plugin_process.h"
 #include "shell/plugin_identity.h"
 #include "shell/process_entry.h"
+#include "shell/version_info.h"
 
 #include <iostream>
 #include <string>
@@ -26,6 +27,7 @@ constexpr const char* kUsage =
     "  /deregplugin /deregmode:M  deregister it: -1 registry only, 0 also the network databases,\n"
     "                             1 as 0 and offer to delete unused device templates\n"
     "  /regserver, /unregserver   register or remove the automation server only\n"
+    "  --version                  print the program's version information\n"
     "Without a switch, and with a display, the register dialog opens.\n";
 constexpr const char* kNoDisplay = ": no display for the register dialog; use /regplugin, /deregplugin or "
                                    "/deregplugin /deregmode:-1|0|1\n";
@@ -41,6 +43,18 @@ bool asksForHelp(const std::vector<std::string>& args) {
     return false;
 }
 
+bool asksForVersion(const std::vector<std::string>& args) {
+    for (const auto& arg : args)
+        if (arg == "--version")
+            return true;
+    return false;
+}
+
+void printVersion() {
+    for (const auto& field : shell::VersionFields())
+        std::cout << field.label << ": " << field.text << "\n";
+}
+
 int usageError(const char* why) {
     std::cerr << shell::kProgramName << why << "usage: " << shell::kProgramName << kUsage;
     return kUsageStatus;
@@ -51,6 +65,10 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     if (asksForHelp(args)) {
         std::cout << "usage: " << shell::kProgramName << kUsage;
+        return 0;
+    }
+    if (asksForVersion(args)) {
+        printVersion();
         return 0;
     }
     program::preparePlugInProcess();

@@ -1,4 +1,5 @@
 #include "platform/registry/registry.h"
+#include "platform/registry/registry_record.h"
 #include "platform/runtime/platform_error.h"
 #include "platform/ui/message_box.h"
 #include "shell/c_registry.h"
@@ -52,9 +53,24 @@ class RegistrationTest : public ::testing::Test {
     bool failStart = false;
 };
 
+// The plug-in key's values as the registry's write record saw them written,
+// "name=data" in order.
+std::vector<std::string> writesToThePlugInKey() {
+    const std::string prefix = std::string("HKEY_LOCAL_MACHINE\\") + kKey + "\\";
+    std::vector<std::string> writes;
+    for (const auto& call : platform::registry::registryRecord().calls())
+        if (call.operation == "RegSetValueEx" && call.objectName.rfind(prefix, 0) == 0 &&
+            call.argumentType == "REG_SZ")
+            writes.push_back(call.objectName.substr(prefix.size()) + "=" + call.argument);
+    return writes;
+}
+
 TEST_F(RegistrationTest, NewRegistrationWritesTheTenValues) {
     shell::setCommandArguments({"/regplugin"});
+    platform::registry::registryRecord().clearCalls();
     shell::RegisterPlugIn(true);
+    const auto writes = writesToThePlugInKey();
+    platform::registry::registryRecord().listen(false);
     EXPECT_EQ(started, std::vector<std::string>{"/regserver"});
     const std::pair<const char*, const char*> expected[] = {
         {"", kProgId},
@@ -68,8 +84,13 @@ TEST_F(RegistrationTest, NewRegistrationWritesTheTenValues) {
         {"MultiObject", "-1"},
         {"SingleInstance", "1"},
     };
-    for (const auto& [name, data] : expected)
+    std::vector<std::string> inOrder;
+    for (const auto& [name, data] : expected) {
         EXPECT_EQ(value(name), data) << name;
+        inOrder.push_back(std::string(name) + "=" + data);
+    }
+    // Written once each, in this order.
+    EXPECT_EQ(writes, inOrder);
     ASSERT_EQ(process.boxes().shown().size(), 1u);
     const auto& box = process.boxes().shown()[0];
     EXPECT_EQ(box.text, "Plug-in registered as VANTORX_WSHP_TQ5M.LNSPlugInAPI");

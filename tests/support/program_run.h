@@ -16,6 +16,11 @@ struct ProgramOutput {
 
 ProgramOutput runProgram(const std::vector<std::string>& argv);
 
+// The same with the output read through pipes, for a program that may not
+// grow a file (a file size limit stands in for a full disk). Waits until
+// the program and anything it left holding its output have finished.
+ProgramOutput runProgramThroughPipes(const std::vector<std::string>& argv);
+
 // The build folder: $WSHP_BUILD_DIR, else the folder above the running test
 // program that holds CMakeCache.txt.
 std::filesystem::path buildFolder();

@@ -32,11 +32,14 @@ std::string stateText(std::int16_t state) {
 
 void listSubsystems(std::ostream& out, const std::shared_ptr<Subsystems>& subsystems,
                     const std::string& indent) {
-    for (int i = 1; i <= subsystems->Count(); ++i) {
+    // Each Count is a count over the database: once a list, not once a row.
+    const int subsystemCount = subsystems->Count();
+    for (int i = 1; i <= subsystemCount; ++i) {
         auto subsystem = subsystems->ItemAt(i);
         out << indent << "subsystem " << subsystem->Name() << '\n';
         auto devices = subsystem->AppDevices();
-        for (int d = 1; d <= devices->Count(); ++d) {
+        const int deviceCount = devices->Count();
+        for (int d = 1; d <= deviceCount; ++d) {
             auto device = devices->ItemAt(d);
             auto state = device->State();
             out << indent << "  device " << device->Name() << ": state " << state << " (" << stateText(state)
@@ -51,19 +54,26 @@ int networks(Context& context, const Args& args) {
     if (!args.empty())
         throw UsageError("networks takes no arguments.");
     auto all = context.server().Networks();
-    if (all->Count() == 0)
+    const int networkCount = all->Count();
+    if (networkCount == 0)
         context.out() << "No networks.\n";
-    for (int n = 1; n <= all->Count(); ++n) {
+    for (int n = 1; n <= networkCount; ++n) {
         auto network = all->ItemAt(n);
         context.out() << "network " << network->Name() << '\n';
         network->Open();
         auto systems = network->Systems();
-        for (int s = 1; s <= systems->Count(); ++s) {
+        const int systemCount = systems->Count();
+        for (int s = 1; s <= systemCount; ++s) {
             auto system = systems->ItemAt(s);
             system->Open();
-            context.out() << "  system " << system->Name() << " ("
-                          << (system->ManagementMode() == kManagementOnNet ? "OnNet" : "OffNet") << ")\n";
-            listSubsystems(context.out(), system->Subsystems(), "    ");
+            {
+                // One snapshot for the listing: consistent, and without
+                // taking the database's locks again for every device.
+                ReadScope reads(system);
+                context.out() << "  system " << system->Name() << " ("
+                              << (system->ManagementMode() == kManagementOnNet ? "OnNet" : "OffNet") << ")\n";
+                listSubsystems(context.out(), system->Subsystems(), "    ");
+            }
             system->Close();
         }
         network->Close();

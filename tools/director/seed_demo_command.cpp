@@ -1,5 +1,6 @@
-// director seed-demo: creates the demo network unless it exists, and checks
-// the demo device of one that does.
+// director seed-demo: creates the demo network unless it exists, completes
+// one an interrupted seeding left without its device, and checks the demo
+// device of one that is whole.
 
 #include "demo/seed_demo.h"
 #include "tools/director/command_registry.h"
@@ -17,6 +18,9 @@ int seedDemo(Context& context, const Args& args) {
     if (result == demo::SeedResult::Created)
         context.out() << "Created network \"" << demo::kDemoNetworkName << "\" with device \""
                       << demo::kDemoDevicePath << "\".\n";
+    else if (result == demo::SeedResult::Completed)
+        context.out() << "Completed network \"" << demo::kDemoNetworkName << "\" with device \""
+                      << demo::kDemoDevicePath << "\".\n";
     else {
         // A network that is there but cannot be read is no demo: opening the
         // demo device reports what is wrong with it (the file and the reason).
@@ -26,9 +30,10 @@ int seedDemo(Context& context, const Args& args) {
     return 0;
 }
 
-const DirectorCommand kCommand{
-    "seed-demo", "", "create the demo network \"WSHP Demo\" if it is missing, else check that it can be read",
-    seedDemo};
+const DirectorCommand kCommand{"seed-demo", "",
+                               "create the demo network \"WSHP Demo\" whole if it is missing or was left "
+                               "without its device, else check that it can be read",
+                               seedDemo};
 
 } // namespace
 } // namespace director

@@ -53,21 +53,6 @@ Qt::PenStyle penOf(int borderStyle) {
 }
 } // namespace
 
-QColor toQColor(Color c) {
-    Color rgbValue = resolveColor(c);
-    return QColor(redOf(rgbValue), greenOf(rgbValue), blueOf(rgbValue));
-}
-
-QFont toQFont(const Font& f) {
-    // The design fonts of the old desktop are not here; keep their size and style.
-    QFont q(QString::fromStdString(f.Name == "MS Sans Serif" ? std::string("Sans Serif") : f.Name));
-    q.setPointSizeF(f.Size);
-    q.setBold(f.Bold);
-    q.setItalic(f.Italic);
-    q.setUnderline(f.Underline);
-    return q;
-}
-
 // PictureWidget -------------------------------------------------------------
 
 PictureWidget::PictureWidget(PictureBox& model, QWidget* parent) : QWidget(parent), model_(model) {}

@@ -3,17 +3,14 @@
 // model control they mirror.
 
 #include "platform/ui/controls.h"
+#include "platform/ui/qt/control_palette.h"
+#include "platform/ui/qt/design_fonts.h"
 
-#include <QColor>
-#include <QFont>
 #include <QPoint>
 #include <QTabBar>
 #include <QWidget>
 
 namespace platform::ui::qt {
-
-QColor toQColor(Color c);
-QFont toQFont(const Font& f);
 
 class PictureWidget : public QWidget {
   public:

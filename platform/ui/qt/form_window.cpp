@@ -1,7 +1,9 @@
 #include "platform/ui/qt/form_window.h"
 
 #include "platform/ui/event_loop.h"
+#include "platform/ui/qt/control_palette.h"
 #include "platform/ui/qt/control_widgets.h"
+#include "platform/ui/qt/design_fonts.h"
 #include "platform/ui/qt/key_map.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/twips.h"
@@ -53,18 +55,6 @@ Qt::Alignment alignOf(Alignment a) {
 
 bool lightweight(ControlKind k) {
     return k == ControlKind::Label || k == ControlKind::Shape || k == ControlKind::Line;
-}
-
-void setColors(QWidget* w, Color fore, Color back, bool fill) {
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::WindowText, toQColor(fore));
-    pal.setColor(QPalette::Text, toQColor(fore));
-    pal.setColor(QPalette::ButtonText, toQColor(fore));
-    pal.setColor(QPalette::Window, toQColor(back));
-    pal.setColor(QPalette::Base, toQColor(back));
-    pal.setColor(QPalette::Button, toQColor(back));
-    w->setPalette(pal);
-    w->setAutoFillBackground(fill);
 }
 
 // How many model handlers started from a Qt event are running now. While one
@@ -215,9 +205,11 @@ QWidget* FormWindow::makeWidget(Control& c, QWidget* parent) {
     case ControlKind::TextBox: {
         auto* e = new QLineEdit(parent);
         auto& box = static_cast<TextBox&>(c);
+        // Only the user's edits come here (never our own setText), and the
+        // model keeps them apart from the program's writes.
         QObject::connect(e, &QLineEdit::textEdited, this, [this, &box](const QString& t) {
             if (!syncing_)
-                guarded(box.Name() + ".Change", [&] { box.setText(t.toStdString()); });
+                guarded(box.Name() + ".Change", [&] { box.editText(t.toStdString()); });
         });
         return e;
     }
@@ -227,14 +219,14 @@ QWidget* FormWindow::makeWidget(Control& c, QWidget* parent) {
         cb->setEditable(model.style() != ComboBox::Style::DropDownList);
         QObject::connect(cb, &QComboBox::activated, this, [this, &model](int i) {
             if (!syncing_)
-                guarded(model.Name() + ".Click", [&] { model.setListIndex(i); });
+                guarded(model.Name() + ".Click", [&] { model.pick(i); });
         });
         if (cb->lineEdit()) {
             cb->lineEdit()->installEventFilter(this);
             controls_[cb->lineEdit()] = &c;
             QObject::connect(cb->lineEdit(), &QLineEdit::textEdited, this, [this, &model](const QString& t) {
                 if (!syncing_)
-                    guarded(model.Name() + ".Change", [&] { model.setText(t.toStdString()); });
+                    guarded(model.Name() + ".Change", [&] { model.editText(t.toStdString()); });
             });
         }
         return cb;
@@ -403,14 +395,14 @@ void FormWindow::applyColors(Control& c) {
         return;
     switch (c.kind()) {
     case ControlKind::Label:
-        setColors(w, c.ForeColor(), c.BackColor(), !static_cast<Label&>(c).transparent());
+        applyControlColors(w, c.ForeColor(), c.BackColor(), !static_cast<Label&>(c).transparent());
         break;
     case ControlKind::TextBox:
     case ControlKind::ComboBox:
     case ControlKind::ListBox:
     case ControlKind::Frame:
     case ControlKind::CommandButton:
-        setColors(w, c.ForeColor(), c.BackColor(), c.kind() == ControlKind::Frame);
+        applyControlColors(w, c.ForeColor(), c.BackColor(), c.kind() == ControlKind::Frame);
         break;
     default:
         w->update();

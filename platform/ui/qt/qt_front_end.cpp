@@ -13,12 +13,11 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <algorithm>
+#include <cstdint>
 
 namespace platform::ui::qt {
 
 namespace {
-// Longest pause between two dispatches of our loop while Qt's loop is idle.
-constexpr int kMaxPumpGapMs = 50;
 
 struct Previous {
     std::shared_ptr<MessageBoxService> boxes;
@@ -71,9 +70,12 @@ QtFrontEnd::QtFrontEnd() {
                                              QTimer::singleShot(static_cast<int>(ms), &wait,
                                                                 &QEventLoop::quit);
                                              wait.exec();
-                                         }});
+                                         },
+                                         [this] { wakePump(); }});
 
     pump_.setSingleShot(true);
+    // A coarse timer may come a little early, which costs a second wake-up.
+    pump_.setTimerType(Qt::PreciseTimer);
     QObject::connect(&pump_, &QTimer::timeout, [this] { pumpOurLoop(); });
     pump_.start(0);
 
@@ -93,18 +95,33 @@ QtFrontEnd::~QtFrontEnd() {
 }
 
 void QtFrontEnd::pumpOurLoop() {
+    ++pumpCount_;
     // A timer's turn: no widget event is in progress.
     deleteRetiredWindows();
     // Inside one of our waits the wait itself dispatches; only Qt's own idle
     // loop needs this.
     if (eventLoop().depth() == 0)
         eventLoop().DoEvents();
-    int gap = kMaxPumpGapMs;
+    // Nothing posted and no timer armed: Qt's loop sleeps until its own input
+    // or until a post or an armed timer wakes it.
+    if (auto gap = pumpGap())
+        pump_.start(*gap);
+}
+
+std::optional<int> QtFrontEnd::pumpGap() const {
     if (eventLoop().pendingEvents() > 0)
-        gap = 0;
-    else if (auto due = eventLoop().nextTimerDue())
-        gap = static_cast<int>(std::clamp<std::int64_t>(*due - eventLoop().nowMs(), 0, kMaxPumpGapMs));
-    pump_.start(gap);
+        return 0;
+    if (auto due = eventLoop().nextTimerDue())
+        return static_cast<int>(std::clamp<std::int64_t>(*due - eventLoop().nowMs(), 0, INT32_MAX));
+    return std::nullopt;
+}
+
+void QtFrontEnd::wakePump() {
+    const auto gap = pumpGap();
+    // Already set to come in time: leave it.
+    if (!gap || (pump_.isActive() && pump_.remainingTime() <= *gap))
+        return;
+    pump_.start(*gap);
 }
 
 QWidget* QtFrontEnd::windowOf(const Form& form) const {

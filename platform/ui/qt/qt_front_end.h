@@ -5,6 +5,7 @@
 // (typing is Change; focus moves raise Validate, LostFocus, GotFocus; clicks,
 // keys, mouse moves, tab changes). Texts are always plain text. Our event
 // loop runs inside Qt's: a Qt timer dispatches our timers and posted events,
+// set for the next of them that is due, so an idle window sleeps until then;
 // and DoEvents also processes Qt's events.
 
 #include "platform/ui/screen.h"
@@ -12,7 +13,9 @@
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 class QApplication;
@@ -45,13 +48,20 @@ class QtFrontEnd : public UiObserver {
     void controlChanged(Control& c, Property p) override;
     void mousePointerChanged(MousePointer p) override;
 
+    // How often Qt's loop has dispatched ours so far (tests, benchmarks).
+    std::uint64_t pumpCount() const { return pumpCount_; }
+
   private:
     void pumpOurLoop();
+    // Qt's loop sleeps until our next timer is due (null: nothing to do).
+    std::optional<int> pumpGap() const;
+    void wakePump();
 
     std::unordered_map<const Form*, std::unique_ptr<FormWindow>> windows_;
     QTimer pump_;
     std::shared_ptr<void> previousBoxes_;
     bool overrideCursor_ = false;
+    std::uint64_t pumpCount_ = 0;
 };
 
 } // namespace platform::ui::qt

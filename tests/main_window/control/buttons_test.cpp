@@ -1,4 +1,5 @@
 #include "configured_window_fixture.h"
+#include "main_window/form/main_form.h"
 #include "platform/lns/lns.h"
 #include "shell/mod_public.h"
 #include "shell/plugin_identity.h"
@@ -133,6 +134,31 @@ TEST_F(ButtonsTest, ClearFaultsWritesOnAndFullEveryTime) {
         w.ctl<platform::ui::CommandButton>("cmdClearFaults", 0).raiseClick();
         EXPECT_EQ(nvValue("nviClearAlarm"), "100.0 1");
     }
+}
+
+// One clear button in the alarm panel of each Status picture and one in the
+// General tab's alarm panel, all with the one handler.
+TEST_F(ButtonsTest, EachAlarmPanelHasAClearButtonThatClearsTheAlarms) {
+    configure();
+    auto& w = window();
+    const std::pair<int, const char*> buttons[] = {
+        {0, "picSingleCompressorSystem"}, {1, "picDualCompressorSystem"}, {3, "Picture1"}};
+    for (const auto& [index, container] : buttons) {
+        SCOPED_TRACE(index);
+        auto& button = w.ctl<platform::ui::CommandButton>("cmdClearFaults", index);
+        EXPECT_EQ(button.Caption(), "&Clear");
+        ASSERT_NE(button.Container(), nullptr);
+        EXPECT_EQ(button.Container()->Name(), container);
+        w.m_DeviceModel()->nviClearAlarm()->setState(0);
+        w.m_DeviceModel()->nviClearAlarm()->setValue(0);
+        demo.device()->Interface()->NetworkVariables()->Item("nviClearAlarm")->setValue("0.0 0");
+        button.raiseClick();
+        EXPECT_EQ(nvValue("nviClearAlarm"), "100.0 1");
+    }
+    auto& alarms = *w.ctl<platform::ui::CommandButton>("cmdClearFaults", 3).Container();
+    EXPECT_EQ(alarms.Index(), 16);
+    EXPECT_EQ(alarms.containerTab(), main_window::form::kTabGeneral);
+    EXPECT_EQ(w.ctl<platform::ui::Label>("lblSubtitle", 316).Caption(), "Alarms");
 }
 
 TEST_F(ButtonsTest, DeviceButtonsActOnTheDevice) {

@@ -1,5 +1,6 @@
 #include "configured_window_fixture.h"
 #include "demo/seed_demo.h"
+#include "platform/catalog/catalog_faults.h"
 #include "platform/ui/message_box.h"
 #include "shell/c_registry.h"
 #include "shell/f_progress.h"
@@ -234,6 +235,61 @@ TEST_F(ConfigureRoadTest, AFailedCatalogOpenNeitherClosesItNorComplains) {
     configure();
     ASSERT_EQ(boxes->shown().size(), 1u) << ::testing::PrintToString(boxTitles());
     EXPECT_EQ(boxes->shown()[0].text, kNoModes);
+}
+
+// A catalog call of the look-up that raises shows the look-up's error box:
+// Abort ends the look-up (and its question ends the road), Retry repeats the
+// call, Ignore goes on as if the call had failed. Every way out closes the
+// catalog and takes the progress window down.
+TEST_F(ConfigureRoadTest, ACatalogCallThatRaisesIsAskedAboutAndTheCatalogClosesOnEveryWayOut) {
+    struct Case {
+        const char* operation;
+        MsgBoxResult answer;
+        bool configured;
+    } cases[] = {
+        {"ResourceCatalog.Find", MsgBoxResult::Abort, false},
+        {"ResourceFile.Open", MsgBoxResult::Abort, false},
+        {"FunctionalProfileReader.ReadProfile", MsgBoxResult::Abort, false},
+        {"ResourceFile.Close", MsgBoxResult::Abort, false},
+        {"ResourceCatalog.Find", MsgBoxResult::Retry, true},
+        {"ResourceFile.Open", MsgBoxResult::Ignore, true},
+        {"FunctionalProfileReader.ReadProfile", MsgBoxResult::Ignore, true},
+        {"ResourceFile.Close", MsgBoxResult::Ignore, true},
+    };
+    auto& catalog = platform::catalog::catalogFaults();
+    putResourcesInCatalog();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.operation) + (c.configured ? " answered on" : " aborted"));
+        shell::dropMainWindow();
+        boxes->clear();
+        demo.device()->Interface()->LonMarkObjects()->Item(2)->setMode(3);
+        catalog.clear();
+        // Checked before, so that only the look-up meets the fault.
+        ASSERT_TRUE(shell::CheckResourceCatalog());
+        catalog.raise(c.operation, "", 5, "Catalog fault");
+        catalog.clearCalls();
+        boxes->answer(c.answer);
+        if (!c.configured)
+            boxes->answer(MsgBoxResult::No);
+        configure();
+        const auto calls = catalog.calls();
+        catalog.clear();
+        catalog.listen(false);
+
+        ASSERT_EQ(boxes->shown().size(), c.configured ? 1u : 2u) << ::testing::PrintToString(boxTitles());
+        EXPECT_EQ(boxes->shown()[0].title, "fMain DrfLookUp");
+        EXPECT_EQ(boxes->shown()[0].text, "Catalog fault");
+        EXPECT_EQ(boxes->shown()[0].buttons, platform::ui::MsgBoxButtons::AbortRetryIgnore);
+        if (!c.configured) {
+            EXPECT_EQ(boxes->shown()[1].text, kNoModes);
+        }
+        ASSERT_FALSE(calls.empty());
+        EXPECT_EQ(calls.back().operation, "ResourceCatalog.Close");
+        EXPECT_FALSE(shell::fProgress().loaded());
+        EXPECT_EQ(window().ctl<platform::ui::TextBox>("txtSPID").Text(),
+                  c.configured ? demo::kDemoProgramId : "");
+        EXPECT_EQ(wshpMode(demo), c.configured ? 4 : 3);
+    }
 }
 
 TEST_F(ConfigureRoadTest, ALonMarkObjectCommandBindsTheModelAndReadsNothing) {

@@ -134,25 +134,28 @@ TEST_F(CpBoxes, ALimitItselfPassesWithoutAMessage) {
     }
 }
 
-TEST_F(CpBoxes, LeavingABoxWritesWhatItShowsAndAnOutOfRangeDeviceValueIsClamped) {
+TEST_F(CpBoxes, OnlyATypedTextIsWrittenAndAnOutOfRangeOneIsClamped) {
+    // Typed over with the text it showed: the user's value all the same.
     d.enter("txtCP", 2, "600");
     d.clearCalls();
-    d.type("txtCP", 2, d.text("txtCP", 2).Text());
-    d.leave();
+    d.enter("txtCP", 2, d.text("txtCP", 2).Text());
     EXPECT_EQ(d.puts(), std::vector<std::string>{"UCPTminCompOnTmr"});
 
-    d.text("txtCP", 1).setText("150.0"); // as a refresh shows a device value
-    d.window.moveFocus(&d.window.control("txtCP", 1));
-    d.leave();
+    // A device value beyond the row's range, as a refresh shows it: passing
+    // through leaves the device alone; typing it is clamped.
+    d.clearCalls();
+    d.text("txtCP", 1).setText("150.0");
+    d.pass("txtCP", 1);
+    EXPECT_TRUE(d.puts().empty());
+    EXPECT_TRUE(shownTexts().empty());
+    d.enter("txtCP", 1, "150.0");
     EXPECT_EQ(shownTexts(), std::vector<std::string>{tooHigh("120")});
     EXPECT_NEAR(d.deviceNumber("nciLowPresAlmDly"), 120.0, kStep);
 }
 
 TEST_F(CpBoxes, TheUnfilledPlaceholderWritesNothingAndShowsNothing) {
     for (int index : {1, 6, 7, 23}) {
-        d.text("txtCP", index).setText("---");
-        d.window.moveFocus(&d.window.control("txtCP", index));
-        d.leave();
+        d.enter("txtCP", index, "---");
         EXPECT_EQ(d.text("txtCP", index).Text(), "---");
     }
     EXPECT_TRUE(d.puts().empty());
@@ -238,7 +241,7 @@ TEST_F(CpBoxes, AnErrorInAStepIsLoggedAndTheCheckGoesOn) {
 TEST_F(CpBoxes, APollWhileAMessageIsOpenLeavesTheBusyBoxAndWritesAfterItCloses) {
     d.window.tabData.setTab(main_window::form::kTabDeviceSetup);
     std::vector<std::string> tags;
-    d.text("txtCP", 2).setText("typed before");
+    d.text("txtCP", 2).editText("typed before");
     boxes->answer({platform::ui::MsgBoxResult::OK, 5000, [&] {
                        tags.push_back(d.text("txtCP", 1).Tag());
                        d.window.RefreshMainForm(main_window::form::kTabDeviceSetup);

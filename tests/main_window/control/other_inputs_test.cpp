@@ -120,6 +120,48 @@ TEST_F(OtherInputs, PlaceholdersWriteNothingAndAHugeExponentIsClamped) {
     EXPECT_EQ(d.deviceValue("nviSpaceTemp"), "122.00");
 }
 
+// Elements 0 and 1 sit on the Status pictures: input boxes like element 2,
+// white, in the tab order, with the same check and write.
+TEST_F(OtherInputs, TheStatusCopiesAreInputBoxesLikeTheGeneralTabs) {
+    struct Case {
+        const char* box;
+        int index;
+        const char* typed;
+        const char* shown;
+        const char* member;
+        double written;
+        const char* toolTip;
+    } cases[] = {
+        {"txtnviSpaceTemp", 0, "70", "70.0", "nviSpaceTemp", 70.0, "nviSpaceTemp"},
+        {"txtnviSpaceTemp", 1, "130", "122.0", "nviSpaceTemp", 122.0, "nviSpaceTemp"},
+        {"txtnviSetpoint", 0, "74.44", "74.4", "nviSetPoint", 74.4, "nviSetpoint"},
+        {"txtnviSetpoint", 1, "40", "50.0", "nviSetPoint", 50.0, "nviSetpoint"},
+        {"txtnviSetptOffset", 0, "1.5", "1.5", "nviSetptOffset", 1.5, "nviSetptOffset"},
+        {"txtnviSetptOffset", 1, "-20", "-18.0", "nviSetptOffset", -18.0, "nviSetptOffset"},
+        {"txtnciByPassTime", 0, "0", "0", "nciBypassTime", 0, "nciBypassTime"},
+        {"txtnciByPassTime", 1, "45.5", "46", "nciBypassTime", 46, "nciBypassTime"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + "(" + std::to_string(c.index) + ")");
+        auto& box = d.text(c.box, c.index);
+        EXPECT_FALSE(box.Locked());
+        EXPECT_EQ(box.BackColor(), platform::ui::kWhite);
+        EXPECT_EQ(box.ForeColor(), d.text(c.box, 2).ForeColor());
+        EXPECT_EQ(box.ToolTipText(), c.toolTip);
+        EXPECT_TRUE(box.TabStop());
+        ASSERT_NE(box.Container(), nullptr);
+        EXPECT_EQ(box.Container()->Name(),
+                  c.index == 0 ? "picSingleCompressorSystem" : "picDualCompressorSystem");
+        d.type(c.box, c.index, c.typed);
+        EXPECT_EQ(box.Tag(), "Busy");
+        d.leave();
+        EXPECT_EQ(box.Tag(), "");
+        EXPECT_EQ(box.Text(), c.shown);
+        EXPECT_NEAR(d.deviceNumber(c.member), c.written, 0.02);
+        shownTexts();
+    }
+}
+
 TEST_F(OtherInputs, BusyOnEveryElementWhileItHasTheFocus) {
     for (const auto& input : main_window::otherInputs())
         for (int i = input.firstIndex; i <= input.lastIndex; ++i) {

@@ -111,11 +111,11 @@ TEST_F(DeviceSetupTab, BoxesTheUserIsInAreLeftAloneButTheMasterSlaveComboIsNot) 
     for (const auto& [name, index] : guarded) {
         auto& box = window.ctl<platform::ui::TextBox>(name, index);
         box.setTag("Busy");
-        box.setText("typed");
+        box.editText("typed");
     }
     auto& combo = window.ctl<platform::ui::ComboBox>("cboMaster_Slave");
     combo.setTag("Busy");
-    combo.setText("Slave");
+    combo.editText("Slave");
     model().nciSoftJumpers()->setBit0(false);
     run(refreshDeviceSetupTab);
     for (const auto& [name, index] : guarded)

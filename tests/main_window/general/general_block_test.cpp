@@ -124,7 +124,7 @@ constexpr const char* kCombos[] = {"cbonviApplicMode",  "cbonviFanOnAuto",     "
 TEST_F(GeneralTabTest, CombosBeingEditedKeepTheUsersTextOthersAreRewritten) {
     for (const char* name : kCombos) {
         auto& box = ctl<ComboBox>(name);
-        box.setText("typed");
+        box.editText("typed");
         box.setTag("Busy");
     }
     fillGeneralTab();
@@ -143,22 +143,27 @@ TEST_F(GeneralTabTest, OnlyTheRemoteBoxesAreLeftAloneAmongTheTextBoxes) {
     const char* rewritten[] = {"txtOccClgSpt",   "txtUnOccClgSpt", "txtStbyClgSpt",   "txtOccHtgSpt",
                                "txtUnOccHtgSpt", "txtStbyHtgSpt",  "txtnciByPassTime"};
     for (auto [name, typed] : kept) {
-        ctl<TextBox>(name, 2).setText(typed);
+        ctl<TextBox>(name, 2).editText(typed);
         ctl(name, 2).setTag("Busy");
     }
     for (const char* name : rewritten) {
-        ctl<TextBox>(name, 2).setText("typed");
+        ctl<TextBox>(name, 2).editText("typed");
         ctl(name, 2).setTag("Busy");
     }
     fillGeneralTab();
-    for (auto [name, typed] : kept)
+    // A rewritten box holds the device's value, no longer the user's edit.
+    for (auto [name, typed] : kept) {
         EXPECT_EQ(text(name, 2), typed) << name;
-    for (const char* name : rewritten)
+        EXPECT_TRUE(ctl(name, 2).userEdited()) << name;
+    }
+    for (const char* name : rewritten) {
         EXPECT_NE(text(name, 2), "typed") << name;
+        EXPECT_FALSE(ctl(name, 2).userEdited()) << name;
+    }
 }
 
 TEST_F(GeneralTabTest, TheFlowTextFollowsTheDeviceWhileItsCommandBoxIsEdited) {
-    ctl<ComboBox>("cbonviComprEnable").setText("Enable");
+    ctl<ComboBox>("cbonviComprEnable").editText("Enable");
     ctl<ComboBox>("cbonviComprEnable").setTag("Busy");
     model().nviComprEnable()->setState(1);
     model().nviComprEnable()->setValue(0);

@@ -66,6 +66,7 @@ TEST_F(GeneralTabForm, InputBoxesAreWhiteDisplayBoxesButtonFace) {
     for (const char* name : inputs) {
         auto& box = window.ctl<TextBox>(name, 2);
         EXPECT_EQ(box.BackColor(), kWhite) << name;
+        EXPECT_EQ(box.ForeColor(), kButtonText) << name;
         EXPECT_FALSE(box.Locked()) << name;
         EXPECT_EQ(box.Text(), "---") << name;
         EXPECT_EQ(tabOf(box), main_window::form::kTabGeneral) << name;

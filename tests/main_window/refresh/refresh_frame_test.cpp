@@ -8,6 +8,7 @@
 #include "refresh_fixture.h"
 
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -69,6 +70,58 @@ TEST_F(RefreshTest, CommunicationIsLostWhenNoPointOfTheReadCouldBeRead) {
     faults.clear();
     refresh();
     EXPECT_TRUE(window.m_CommOk);
+}
+
+// While the device does not answer, the red lamp stays lit after the read so
+// that the values shown read as old, until a read is answered again; the poll
+// tick keeps it lit between refreshes.
+TEST_F(RefreshTest, TheRedLampStaysLitWhileTheDeviceDoesNotAnswer) {
+    auto& faults = demo.server()->faults();
+    struct Case {
+        const char* name;
+        std::function<void()> fail;
+        std::function<void()> mend;
+        bool answered;
+    };
+    const Case cases[] = {
+        {"offline", [&] { demo.device()->setState(platform::lns::kStateOffline); },
+         [&] { demo.device()->setState(platform::lns::kStateOnline); }, false},
+        {"not commissioned", [&] { demo.device()->setCommissioned(false); },
+         [&] { demo.device()->setCommissioned(true); }, false},
+        {"database unreadable",
+         [&] {
+             faults.raise("NetworkVariable.Value", "", kNoAnswer, "no answer", platform::lns::Times::Always);
+             faults.raise("ConfigProperty.Value", "", kNoAnswer, "no answer", platform::lns::Times::Always);
+         },
+         [&] { faults.clear(); }, false},
+        {"device state unreadable",
+         [&] { faults.raise("AppDevice.State", "", kNoAnswer, "no answer", platform::lns::Times::Always); },
+         [&] { faults.clear(); }, false},
+        {"one point unreadable",
+         [&] {
+             faults.raise("NetworkVariable.Value", "nvoSpaceTemp", kNoAnswer, "no answer",
+                          platform::lns::Times::Always);
+         },
+         [&] { faults.clear(); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.fail();
+        refresh();
+        EXPECT_EQ(window.m_CommOk, c.answered);
+        EXPECT_FALSE(visible("picNetworkTraffic", 1));
+        EXPECT_EQ(visible("picNetworkTraffic", 2), !c.answered);
+        window.tmrOverview.fire(); // the window is not active: a read of every point
+        EXPECT_FALSE(visible("picNetworkTraffic", 1));
+        EXPECT_EQ(visible("picNetworkTraffic", 2), !c.answered) << "the poll tick keeps the mark";
+        c.mend();
+        refresh();
+        EXPECT_TRUE(window.m_CommOk);
+        EXPECT_FALSE(visible("picNetworkTraffic", 1));
+        EXPECT_FALSE(visible("picNetworkTraffic", 2));
+        window.tmrOverview.fire();
+        EXPECT_FALSE(visible("picNetworkTraffic", 2));
+    }
 }
 
 TEST_F(RefreshTest, EachDeviceStateWritesItsLine) {

@@ -160,7 +160,7 @@ TEST_F(StatusBlockTest, BypassTimeAndVersionsAreWholeNumbers) {
 }
 
 TEST_F(StatusBlockTest, BusySetpointBoxesAreRewrittenOnTheStatusTab) {
-    window.ctl<platform::ui::TextBox>("txtOccClgSpt", 1).setText("typed");
+    window.ctl<platform::ui::TextBox>("txtOccClgSpt", 1).editText("typed");
     window.ctl<platform::ui::TextBox>("txtOccClgSpt", 1).setTag("Busy");
     refresh();
     EXPECT_EQ(text("txtOccClgSpt"),

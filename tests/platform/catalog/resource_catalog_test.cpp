@@ -108,33 +108,68 @@ class CatalogFaults : public CatalogTest {
     }
 };
 
-TEST_F(CatalogFaults, CallsAreRecordedInOrder) {
+TEST_F(CatalogFaults, CallsAreRecordedInOrderWithTheirArgumentsAndStatus) {
     writeResource("KorrinVTU_WSHP.FPT", wshpSet());
     ResourceCatalog catalog;
     auto handle = open(catalog, kOpenForUpdate);
     std::int32_t status = -1;
     catalog.AddDirectory(handle, folder, status);
     catalog.Refresh(handle, status);
+    auto missing = find(catalog, handle, "80C4E15503050430", 6, kFindResourceSet);
     auto file = find(catalog, handle, kDeviceId, 4, kFindProfileFile);
     ResourceFile resource;
     std::int32_t fileHandle = 0;
-    resource.Open(file.fileName, 0, file.first, 0, fileHandle, status);
+    resource.Open(file.fileName, 4, file.first, 0, fileHandle, status);
     FunctionalProfile profile;
     FunctionalProfileReader().ReadProfile(fileHandle, 20001, profile, status);
+    FunctionalProfileReader().ReadProfile(fileHandle, 20009, profile, status);
     resource.Close(fileHandle, status);
     catalog.Close(handle, status);
+    ASSERT_EQ(missing.status, kStatusNotFound);
+    ASSERT_EQ(file.first, 3);
 
+    const std::string h = std::to_string(handle), f = std::to_string(fileHandle);
     const std::vector<platform::runtime::RecordedCall> expected = {
-        {"ResourceCatalog.Open", root, "", ""},
-        {"ResourceCatalog.AddDirectory", folder, "", ""},
-        {"ResourceCatalog.Refresh", "", "", ""},
-        {"ResourceCatalog.Find", kDeviceId, "", ""},
-        {"ResourceFile.Open", file.fileName, "", ""},
-        {"FunctionalProfileReader.ReadProfile", "20001", "", ""},
-        {"ResourceFile.Close", "", "", ""},
-        {"ResourceCatalog.Close", "", "", ""},
+        {"ResourceCatalog.Open", root, "Integer", "0", "0"},
+        {"ResourceCatalog.AddDirectory", folder, "Long", h, "0"},
+        {"ResourceCatalog.Refresh", "", "Long", h, "0"},
+        {"ResourceCatalog.Find", "80C4E15503050430", "Long\tInteger\tLong\tLong", h + "\t6\t3\t0", "4"},
+        {"ResourceCatalog.Find", kDeviceId, "Long\tInteger\tLong\tLong", h + "\t4\t4\t0",
+         "0\t" + file.fileName + "\t3\t4"},
+        {"ResourceFile.Open", file.fileName, "Long\tLong\tLong", "4\t3\t0", "0"},
+        {"FunctionalProfileReader.ReadProfile", "20001", "Long", f, "0"},
+        {"FunctionalProfileReader.ReadProfile", "20009", "Long", f, "4"},
+        {"ResourceFile.Close", "", "Long", f, "0"},
+        {"ResourceCatalog.Close", "", "Long", h, "0"},
     };
     EXPECT_EQ(catalogFaults().calls(), expected);
+}
+
+TEST_F(CatalogFaults, AScriptedStatusIsRecordedAsTheResultAndARaisedCallHasNone) {
+    ResourceCatalog catalog;
+    auto handle = open(catalog, kOpenForLookup);
+    catalogFaults().clearCalls();
+    catalogFaults().returnNumber("ResourceCatalog.Find", "", kStatusIoError, platform::runtime::Times::Once);
+    find(catalog, handle, kDeviceId, 4, kFindResourceSet);
+    catalogFaults().raise("ResourceCatalog.Close", "", 5, "Close refused");
+    std::int32_t status = -1;
+    EXPECT_THROW(catalog.Close(handle, status), platform::runtime::PlatformError);
+    const std::vector<platform::runtime::RecordedCall> expected = {
+        {"ResourceCatalog.Find", kDeviceId, "Long\tInteger\tLong\tLong", std::to_string(handle) + "\t4\t3\t0",
+         std::to_string(kStatusIoError)},
+        {"ResourceCatalog.Close", "", "Long", std::to_string(handle), ""},
+    };
+    EXPECT_EQ(catalogFaults().calls(), expected);
+}
+
+TEST_F(CatalogTest, NothingIsRecordedWhileNobodyListens) {
+    catalogFaults().clear();
+    catalogFaults().listen(false);
+    ResourceCatalog catalog;
+    auto handle = open(catalog, kOpenForLookup);
+    find(catalog, handle, kDeviceId, 4, kFindResourceSet);
+    EXPECT_FALSE(catalogFaults().active());
+    EXPECT_TRUE(catalogFaults().calls().empty());
 }
 
 TEST_F(CatalogFaults, AScriptedStatusReplacesTheCallAndARuleRaises) {

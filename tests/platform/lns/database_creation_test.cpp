@@ -2,12 +2,15 @@
 // creation left behind neither blocks nor renames the next one.
 
 #include "platform/lns/lns.h"
+#include "platform/runtime/platform_error.h"
 #include "tests/platform/lns/lns_fixture.h"
 #include "tests/support/temp_root.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace lns_test {
 namespace {
@@ -134,6 +137,81 @@ TEST_F(DatabaseCreation, AnotherFileAtTheNameIsLeftAsItWas) {
     EXPECT_EQ(network->databaseFile().filename(), "WSHP Demo (1).sqlite");
     std::ifstream in(demoFile(), std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), bytes);
+}
+
+// A network that is built before it is listed is seen complete or not at
+// all: a build that fails, or a program killed while building, leaves no
+// network, no database at its name and nothing that blocks the next one.
+TEST_F(DatabaseCreation, ANetworkBuiltBeforeItIsListedIsCompleteOrAbsent) {
+    auto addSubsystem = [](Network& network) {
+        network.Open();
+        network.Systems()->Item(1)->Subsystems()->Add("Subsystem 1");
+    };
+    {
+        auto server = openServer();
+        EXPECT_THROW(server->createNetwork("WSHP Demo", "System 1", {},
+                                           [&](Network& network) {
+                                               addSubsystem(network);
+                                               throw platform::runtime::PlatformError(1, "test", "refused");
+                                           }),
+                     platform::runtime::PlatformError);
+        EXPECT_FALSE(server->hasNetwork("WSHP Demo"));
+        // The list and its journals, nothing else.
+        for (const auto& name : filesInDbFolder())
+            EXPECT_EQ(name.rfind("networks.sqlite", 0), 0u) << name;
+    }
+    // Killed in the middle of the build: only an unnamed file may be left.
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        auto server = openServer();
+        server->createNetwork("WSHP Demo", "System 1", {}, [&](Network& network) {
+            addSubsystem(network);
+            std::_Exit(9);
+        });
+        std::_Exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 9);
+    auto server = openServer();
+    EXPECT_FALSE(server->hasNetwork("WSHP Demo"));
+    EXPECT_FALSE(std::filesystem::exists(demoFile()));
+
+    auto network = server->createNetwork("WSHP Demo", "System 1", {}, addSubsystem);
+    EXPECT_EQ(network->databaseFile().filename(), "WSHP Demo.sqlite");
+    network->Open();
+    EXPECT_EQ(network->Systems()->Item(1)->Subsystems()->Item(1)->Name(), "Subsystem 1");
+}
+
+TEST_F(DatabaseCreation, ATransactionIsSeenWholeOrNotAtAll) {
+    auto server = openServer();
+    auto network = server->createNetwork("WSHP Demo");
+    network->Open();
+    auto system = network->Systems()->Item(1);
+    system->Open();
+    // Seen by another connection: a second object server over the folder.
+    auto other = openServer();
+    auto otherNetwork = other->Networks()->Item("WSHP Demo");
+    otherNetwork->Open();
+    auto otherSubsystems = otherNetwork->Systems()->Item(1)->Subsystems();
+
+    system->StartTransaction();
+    system->Subsystems()->Add("A");
+    system->setManagementMode(kManagementOnNet);
+    system->CancelTransaction();
+    EXPECT_EQ(system->Subsystems()->Count(), 0);
+    EXPECT_EQ(system->ManagementMode(), kManagementOffNet);
+
+    system->StartTransaction();
+    system->Subsystems()->Add("A");
+    system->Subsystems()->Add("B");
+    EXPECT_EQ(otherSubsystems->Count(), 0);
+    system->CommitTransaction();
+    EXPECT_EQ(otherSubsystems->Count(), 2);
+
+    EXPECT_THROW(system->CommitTransaction(), platform::runtime::PlatformError);
+    EXPECT_THROW(system->CancelTransaction(), platform::runtime::PlatformError);
 }
 
 } // namespace

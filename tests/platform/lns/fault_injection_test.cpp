@@ -94,6 +94,23 @@ TEST_F(FaultInjection, CallsAreRecordedInOrderWithTheirArguments) {
     EXPECT_TRUE(server_->faults().calls().empty());
 }
 
+TEST_F(FaultInjection, MethodsAreRecordedWithTheNumberOrProgramIdTheyAreGiven) {
+    const std::string systemName = system_->Name();
+    auto templates = system_->TemplateLibrary()->DeviceTemplates();
+    server_->faults().clearCalls();
+    system_->PostOpenAction(200);
+    system_->InternetAction(-1);
+    templates->ItemByProgramId(kProgramId);
+    errorOf([&] { templates->ItemByProgramId("80C4E1550304043F"); });
+    const std::vector<LnsCall> expected = {
+        {"System.PostOpenAction", systemName, "Long", "200"},
+        {"System.InternetAction", systemName, "Long", "-1"},
+        {"DeviceTemplates.ItemByProgramId", "", "String", kProgramId},
+        {"DeviceTemplates.ItemByProgramId", "", "String", "80C4E1550304043F"},
+    };
+    EXPECT_EQ(server_->faults().calls(), expected);
+}
+
 TEST_F(FaultInjection, NothingIsRecordedUntilSomeoneListens) {
     server_->faults().listen(false);
     nv_->Value();

@@ -72,5 +72,40 @@ TEST_F(ReadScopes, ClosingTheNetworkInsideAScopeIsSafe) {
     EXPECT_EQ(errorOf([&] { mine_->Value(); }).number, kErrNotOpen);
 }
 
+// The snapshot's rows answer the gets, but every get is still recorded, and
+// a scripted text or fault still wins, exactly as outside a scope.
+TEST_F(ReadScopes, GetsInsideAScopeAreRecordedAndScriptedAsOutside) {
+    auto& faults = server_->faults();
+    auto cp = device_->Interface()->LonMarkObjects()->Item(2)->ConfigProperties()->Item("UCPTlowTempProt");
+    const auto reads = [&] {
+        return mine_->FormatName() + "|" + mine_->Value() + "|" + cp->FormatName() + "|" + cp->Value();
+    };
+    faults.clearCalls();
+    const auto outsideTexts = reads();
+    const auto outsideCalls = faults.calls();
+    ReadScope scope(device_.get());
+    faults.clearCalls();
+    EXPECT_EQ(reads(), outsideTexts);
+    EXPECT_EQ(faults.calls(), outsideCalls);
+    EXPECT_EQ(outsideCalls.size(), 4u);
+
+    faults.returnText("NetworkVariable.FormatName", "nvoSpaceTemp", "SNVT_temp_p#SI");
+    EXPECT_EQ(mine_->FormatName(), "SNVT_temp_p#SI");
+    faults.raise("ConfigProperty.Value", "", 42, "no answer");
+    EXPECT_EQ(errorOf([&] { cp->Value(); }).number, 42);
+}
+
+TEST_F(ReadScopes, APointGoneInsideAScopeRaisesAsOutside) {
+    auto cp = device_->Interface()->LonMarkObjects()->Item(2)->ConfigProperties()->Item("UCPTlowTempProt");
+    ReadScope scope(device_.get());
+    EXPECT_EQ(mine_->Value(), "0\t0");
+    EXPECT_FALSE(cp->Value().empty());
+    system_->Subsystems()->Item("Subsystem 1")->AppDevices()->Remove(device_->Name());
+    EXPECT_EQ(errorOf([&] { mine_->Value(); }).number, kErrItemNotFound);
+    EXPECT_EQ(errorOf([&] { mine_->FormatName(); }).number, kErrItemNotFound);
+    EXPECT_EQ(errorOf([&] { cp->Value(); }).number, kErrItemNotFound);
+    EXPECT_EQ(errorOf([&] { cp->FormatName(); }).number, kErrItemNotFound);
+}
+
 } // namespace
 } // namespace lns_test

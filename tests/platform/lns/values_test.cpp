@@ -1,14 +1,30 @@
 #include "platform/lns/lns_errors.h"
 #include "tests/platform/lns/lns_fixture.h"
 
+#include <optional>
+
 namespace lns_test {
 namespace {
 
 using namespace platform::lns;
 
-using Values = LnsFixture;
+// Every value behaviour holds alike inside a read scope, where the gets are
+// answered from the rows the snapshot read once: what a put wrote, here or
+// by an earlier statement, is what the next get gives.
+class Values : public LnsFixture, public ::testing::WithParamInterface<bool> {
+  protected:
+    void SetUp() override {
+        LnsFixture::SetUp();
+        if (GetParam())
+            scope_.emplace(device_.get());
+    }
+    void TearDown() override { scope_.reset(); }
+    std::optional<ReadScope> scope_;
+};
+INSTANTIATE_TEST_SUITE_P(OutsideAndInsideAReadScope, Values, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "InsideAScope" : "Outside"; });
 
-TEST_F(Values, RawTextRoundTrip) {
+TEST_P(Values, RawTextRoundTrip) {
     auto nv = device_->Interface()->NetworkVariables()->Item("nvoSpaceTemp");
     EXPECT_EQ(nv->FormatName(), "RAW");
     EXPECT_EQ(nv->Value(), "0\t0");
@@ -26,7 +42,7 @@ TEST_F(Values, RawTextRoundTrip) {
     }
 }
 
-TEST_F(Values, RawPutsThatDoNotFitRaiseAndChangeNothing) {
+TEST_P(Values, RawPutsThatDoNotFitRaiseAndChangeNothing) {
     auto nv = device_->Interface()->NetworkVariables()->Item("nvoSpaceTemp");
     nv->setRawValue({7, 8});
     for (const char* text : {"1", "1\t2\t3", "1\t256", "abc", "1\tx", ""}) {
@@ -38,13 +54,13 @@ TEST_F(Values, RawPutsThatDoNotFitRaiseAndChangeNothing) {
     }
 }
 
-TEST_F(Values, RawPutsAcceptTheLenientForms) {
+TEST_P(Values, RawPutsAcceptTheLenientForms) {
     auto nv = device_->Interface()->NetworkVariables()->Item("nvoSpaceTemp");
     nv->setValue(std::string(" 3 \t-1"));
     EXPECT_EQ(nv->rawValue(), (codecs::Bytes{3, 255}));
 }
 
-TEST_F(Values, NumbersAreTurnedIntoTextBeforeTheCodec) {
+TEST_P(Values, NumbersAreTurnedIntoTextBeforeTheCodec) {
     auto nv = device_->Interface()->NetworkVariables()->Item("nviOccManCmd");
     nv->setFormatName("RAW");
     nv->setValue(std::uint8_t{2});
@@ -57,7 +73,7 @@ TEST_F(Values, NumbersAreTurnedIntoTextBeforeTheCodec) {
     EXPECT_EQ(valueArgText(true), "True");
 }
 
-TEST_F(Values, FormatNamePutShowsInTheNextGetAndUnknownNamesKeepTheOld) {
+TEST_P(Values, FormatNamePutShowsInTheNextGetAndUnknownNamesKeepTheOld) {
     auto nv = device_->Interface()->NetworkVariables()->Item("nvoCurrentAlarm");
     nv->setFormatName("Raw");
     EXPECT_EQ(nv->FormatName(), "Raw");
@@ -69,7 +85,7 @@ TEST_F(Values, FormatNamePutShowsInTheNextGetAndUnknownNamesKeepTheOld) {
     EXPECT_EQ(nv->FormatName(), "SNVT_str_asc");
 }
 
-TEST_F(Values, FormattedValuesGoThroughTheTypesCodec) {
+TEST_P(Values, FormattedValuesGoThroughTheTypesCodec) {
     auto nv = device_->Interface()->NetworkVariables()->Item("nviOccManCmd");
     nv->setFormatName("SNVT_occupancy");
     nv->setValue(std::string("OC_BYPASS"));
@@ -79,7 +95,7 @@ TEST_F(Values, FormattedValuesGoThroughTheTypesCodec) {
     EXPECT_EQ(nv->Value(), "2");
 }
 
-TEST_F(Values, ATextTheCodecCannotReadNamesThePointAndTheTextAndWritesNothing) {
+TEST_P(Values, ATextTheCodecCannotReadNamesThePointAndTheTextAndWritesNothing) {
     auto nv = device_->Interface()->NetworkVariables()->Item("nviOccManCmd");
     nv->setFormatName("SNVT_occupancy");
     nv->setValue(std::string("OC_STANDBY"));
@@ -89,7 +105,7 @@ TEST_F(Values, ATextTheCodecCannotReadNamesThePointAndTheTextAndWritesNothing) {
     EXPECT_EQ(nv->Value(), "OC_STANDBY");
 }
 
-TEST_F(Values, ConfigPropertyValuesAndDefaults) {
+TEST_P(Values, ConfigPropertyValuesAndDefaults) {
     auto cp = device_->Interface()->LonMarkObjects()->Item(2)->ConfigProperties()->Item("UCPTlowTempProt");
     EXPECT_EQ(cp->rawValue(), (codecs::Bytes{0x00, 0x23}));
     cp->setFormatName("RAW");
@@ -100,7 +116,7 @@ TEST_F(Values, ConfigPropertyValuesAndDefaults) {
     EXPECT_EQ(cp->Value(), "0\t40");
 }
 
-TEST_F(Values, ReadingADeviceThatIsNotOnlineRaisesTheLnsNumber) {
+TEST_P(Values, ReadingADeviceThatIsNotOnlineRaisesTheLnsNumber) {
     auto nv = device_->Interface()->NetworkVariables()->Item("nvoSpaceTemp");
     auto cp = device_->Interface()->LonMarkObjects()->Item(2)->ConfigProperties()->Item(1);
     for (std::int16_t state :
@@ -117,13 +133,13 @@ TEST_F(Values, ReadingADeviceThatIsNotOnlineRaisesTheLnsNumber) {
     EXPECT_EQ(nv->Value(), "0\t0");
 }
 
-TEST_F(Values, DirectRawPutsCheckTheSize) {
+TEST_P(Values, DirectRawPutsCheckTheSize) {
     auto nv = device_->Interface()->NetworkVariables()->Item("nvoSpaceTemp");
     EXPECT_EQ(errorOf([&] { nv->setRawValue({1}); }).number, kErrInvalidValue);
     EXPECT_EQ(errorOf([&] { nv->setDefaultRawValue({1, 2, 3}); }).number, kErrInvalidValue);
 }
 
-TEST_F(Values, TemplatePointsCarryNoValue) {
+TEST_P(Values, TemplatePointsCarryNoValue) {
     auto nv = template_->Interface()->NetworkVariables()->Item("nvoSpaceTemp");
     EXPECT_EQ(nv->TypeName(), "SNVT_temp_p");
     EXPECT_EQ(nv->Size(), 2);
@@ -131,7 +147,7 @@ TEST_F(Values, TemplatePointsCarryNoValue) {
     EXPECT_EQ(errorOf([&] { nv->Value(); }).number, kErrInvalidValue);
 }
 
-TEST_F(Values, NewDevicePointsStartInTheGivenTemplateOrTypeFormat) {
+TEST_P(Values, NewDevicePointsStartInTheGivenTemplateOrTypeFormat) {
     template_->setInitialFormatName("nviOccManCmd", "RAW");
     auto other =
         system_->Subsystems()->Item(1)->AppDevices()->Add("WSHP-2", template_, {{"nvoCurrentAlarm", "Raw"}});

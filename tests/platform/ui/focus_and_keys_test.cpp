@@ -3,6 +3,7 @@
 #include "platform/ui/form.h"
 #include "tests/platform/ui/ui_fixture.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,9 @@ struct EditForm : Form {
         cmdOK = &add<CommandButton>("cmdOK");
         tabs = &add<TabContainer>("tabData", -1, nullptr, -1, 2);
         txtOther = &add<TextBox>("txtOther", -1, tabs, 1);
+        cboMode = &add<ComboBox>("cboMode");
+        cboMode->AddItem("Auto");
+        cboMode->AddItem("Off");
         auto& ev = array("txtCP").events();
         ev.Validate = [this](int i, bool& cancel) {
             trace.push_back("Validate " + std::to_string(i));
@@ -48,6 +52,7 @@ struct EditForm : Form {
     CommandButton* cmdOK;
     TabContainer* tabs;
     TextBox* txtOther;
+    ComboBox* cboMode;
     bool cancelValidate = false;
     std::vector<std::string> trace;
 };
@@ -158,6 +163,51 @@ TEST_F(FocusTest, EnterClicksTheDefaultButtonAndAClickValidatesFirst) {
     form.cancelValidate = true;
     form.cmdOK->press();
     EXPECT_EQ(form.trace, (std::vector<std::string>{"Validate 1"}));
+}
+
+// Each step in turn, on one text box and one combo box: what the user types
+// or picks marks the box edited; what the program writes, and every new
+// visit of the focus, clears the mark.
+TEST_F(FocusTest, TheUsersEditsAreKeptApartFromTheProgramsWrites) {
+    TextBox& box = form.box(1);
+    ComboBox& cbo = *form.cboMode;
+    bool editedInChange = false;
+    box.events().Change = [&](int) { editedInChange = box.userEdited(); };
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        Control* control;
+        bool edited;
+    };
+    const Step steps[] = {
+        {"focus in", [&] { box.SetFocus(); }, &box, false},
+        {"a typed character", [&] { form.keyPress('7'); }, &box, true},
+        {"the program's write", [&] { box.setText("72.0"); }, &box, false},
+        {"typed over with the same text", [&] { box.editText("72.0"); }, &box, true},
+        {"another box gets the focus", [&] { form.box(2).SetFocus(); }, &box, true},
+        {"back in the box", [&] { box.SetFocus(); }, &box, false},
+        {"a backspace", [&] { form.keyPress(8); }, &box, true},
+        {"the combo box gets the focus", [&] { cbo.SetFocus(); }, &cbo, false},
+        {"a picked item", [&] { cbo.pick(1); }, &cbo, true},
+        {"the program selects", [&] { cbo.setListIndex(0); }, &cbo, false},
+        {"a character typed in its edit field", [&] { form.keyPress('x'); }, &cbo, true},
+        {"the program's text", [&] { cbo.setText("Auto"); }, &cbo, false},
+        {"the user's text", [&] { cbo.editText("Off"); }, &cbo, true},
+        {"the list cleared", [&] { cbo.Clear(); }, &cbo, false},
+        {"the item already shown picked again",
+         [&] {
+             cbo.AddItem("Auto");
+             cbo.setListIndex(0);
+             cbo.pick(0);
+         },
+         &cbo, true},
+    };
+    for (const auto& step : steps) {
+        step.act();
+        EXPECT_EQ(step.control->userEdited(), step.edited) << step.name;
+    }
+    EXPECT_EQ(box.Text(), "72.");
+    EXPECT_TRUE(editedInChange);
 }
 
 } // namespace

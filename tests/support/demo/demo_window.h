@@ -68,14 +68,20 @@ class DemoWindow {
         return window.ctl<platform::ui::ComboBox>(name);
     }
 
-    // Focus into the box, the text typed over what it showed.
+    // Focus into the box, the text typed over what it showed, as the user
+    // types it (the box counts as edited, also when the text stays as it was).
     void type(const std::string& name, int index, const std::string& typed) {
         auto& box = window.control(name, index);
         window.moveFocus(&box);
         if (auto* t = dynamic_cast<platform::ui::TextBox*>(&box))
-            t->setText(typed);
+            t->editText(typed);
         else
-            dynamic_cast<platform::ui::ComboBox&>(box).setText(typed);
+            dynamic_cast<platform::ui::ComboBox&>(box).editText(typed);
+    }
+    // Focus into the box and on, without typing.
+    void pass(const std::string& name, int index) {
+        window.moveFocus(&window.control(name, index));
+        leave();
     }
     // The focus on to a button that causes validation.
     void leave() { window.moveFocus(&window.control("cmdClearLog")); }
@@ -94,6 +100,11 @@ class DemoWindow {
     // Puts raw bytes into the device's point of that device-model name.
     void setRaw(const std::string& member, const platform::lns::codecs::Bytes& bytes) const {
         onPoint(member, [&](auto& p) { p.setRawValue(bytes); });
+    }
+    // Another writer on the network (a building controller, another tool)
+    // sets a point straight on the object server, in its current format.
+    void writeAsAnotherWriter(const std::string& member, const std::string& text) const {
+        onPoint(member, [&](auto& p) { p.setValue(text); });
     }
     double deviceNumber(const std::string& member) const {
         return platform::runtime::toNumber(deviceValue(member));

@@ -86,51 +86,44 @@ TEST_F(DirectorDamaged, SeedDemoReportsADamagedDemoNetwork) {
     EXPECT_NE(result.err.find("WSHP Demo.sqlite\" is damaged"), std::string::npos) << result.err;
 }
 
-// A platform folder nobody may write: it is read, and what cannot be read
-// is reported with its file and the reason. Root may write anyway, so then
-// the director runs as nobody.
-TEST_F(DirectorDamaged, AReadOnlyPlatformFolderIsReadOrReportedWithItsReason) {
-    std::vector<std::string> runAs;
-    if (geteuid() == 0) {
-        if (!fs::exists("/usr/bin/setpriv"))
-            GTEST_SKIP() << "running as root without setpriv";
-        runAs = {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
-    }
+// Configure on a damaged hive: the resource check's box says what is wrong
+// with the hive, and its answer stands; nobody is asked about resource files
+// the check could not look for.
+TEST_F(DirectorDamaged, ConfigureShowsWhyTheHiveCannotBeRead) {
     ASSERT_EQ(director({"seed-demo"}).exitCode, 0);
     test_support::runProgram(
         {test_support::builtProgram("program/VANTORX_WSHP_TQ5M").string(), "/regplugin"});
-    // The class is registered by a child of the plug-in program; wait until
-    // both are in the hive, so no writer is left when the folder turns
-    // read-only.
     for (int i = 0; i < 100 && director({"plugins"}).out.find("class: registered") == std::string::npos; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
-
-    const std::string folder = root_.path().string();
-    ASSERT_EQ(test_support::runProgram({"/bin/chmod", "-R", "a+rX,a-w", folder}).exitCode, 0);
-
-    auto run = [&](std::vector<std::string> args) {
-        std::vector<std::string> argv = runAs;
-        argv.push_back(test_support::builtProgram("tools/director/director").string());
-        argv.push_back("--root");
-        argv.push_back(folder);
-        argv.insert(argv.end(), args.begin(), args.end());
-        return test_support::runProgram(argv);
-    };
-    auto plugins = run({"plugins"});
-    EXPECT_EQ(plugins.exitCode, 0) << plugins.err;
-    EXPECT_EQ(plugins.out.rfind("Orvane VANTORX_WSHP TQ5M Plug-In\n", 0), 0u) << plugins.out;
-
-    for (const std::vector<std::string>& args : std::initializer_list<std::vector<std::string>>{
-             {"show", kDemoDevice}, {"templates", "WSHP Demo"}, {"read", kDemoDevice}}) {
-        SCOPED_TRACE(args.front());
-        auto result = run(args);
-        if (result.exitCode == 0)
-            continue; // read as it is: nothing to report
-        EXPECT_EQ(result.exitCode, 1);
-        EXPECT_EQ(result.err.find("Unknown network"), std::string::npos) << result.err;
-        EXPECT_NE(result.err.find("networks.sqlite\" cannot be read: "), std::string::npos) << result.err;
+    const auto hive = root_.path() / "registry.sqlite";
+    {
+        // The header, where SQLite first looks, turned to garbage.
+        std::fstream file(hive, std::ios::binary | std::ios::in | std::ios::out);
+        file << std::string(100, '#');
     }
-    test_support::runProgram({"/bin/chmod", "-R", "u+w", folder});
+    const std::string box =
+        "message box: LNS Plug-In for VANTORX WSHP-TQ5M\nThe registry hive " + hive.string() +
+        " is damaged: file is not a database\nbuttons: Abort, Retry, Ignore (default Abort)\n";
+    struct Case {
+        std::vector<std::string> answers;
+        int boxes; // how often the hive's box is shown
+    } cases[] = {{{"Abort"}, 1}, {{"Ignore"}, 1}, {{"Retry", "Abort"}, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answers.front());
+        std::vector<std::string> args = {"send", "--batch"};
+        for (const auto& answer : c.answers)
+            args.insert(args.end(), {"--answer", answer});
+        args.insert(args.end(), {"WSHP Demo", "13", "7", kDemoDevice});
+        auto result = director(args);
+        EXPECT_EQ(result.exitCode, 0) << result.err;
+        std::size_t shown = 0;
+        for (auto at = result.out.find(box); at != std::string::npos; at = result.out.find(box, at + 1))
+            ++shown;
+        EXPECT_EQ(shown, static_cast<std::size_t>(c.boxes)) << result.out;
+        EXPECT_EQ(result.out.find("The resource files required"), std::string::npos) << result.out;
+        EXPECT_NE(result.out.find("command 13 on " + std::string(kDemoDevice) + " done"), std::string::npos)
+            << result.out;
+    }
 }
 
 } // namespace

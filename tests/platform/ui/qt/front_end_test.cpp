@@ -8,6 +8,8 @@
 #include "tests/support/temp_root.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QEventLoop>
 #include <QFocusEvent>
 #include <QImage>
 #include <QKeyEvent>
@@ -19,6 +21,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTimer>
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -286,6 +289,42 @@ TEST_F(FrontEndTest, AClickedButtonAndTypedTextReachTheModel) {
     EXPECT_EQ(edit->text(), "65.0");
 }
 
+// The widgets pass what the user types or picks as the user's edit; what the
+// program writes is none, also when the front end shows it.
+TEST_F(FrontEndTest, TypingAndPickingReachTheModelAsTheUsersEdits) {
+    form.Show();
+    auto typeInto = [](QWidget* w, Qt::Key key, const QString& text) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QApplication::sendEvent(w, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+        QApplication::sendEvent(w, &release);
+    };
+    form.txt->SetFocus();
+    auto* edit = static_cast<QLineEdit*>(frontEnd->widgetOf(*form.txt));
+    form.txt->setText("65.0");
+    EXPECT_FALSE(form.txt->userEdited());
+    edit->setCursorPosition(edit->text().size());
+    typeInto(edit, Qt::Key_5, "5");
+    EXPECT_EQ(form.txt->Text(), "65.05");
+    EXPECT_TRUE(form.txt->userEdited());
+    form.txt->setText("70.0");
+    EXPECT_EQ(edit->text(), "70.0");
+    EXPECT_FALSE(form.txt->userEdited());
+
+    form.cbo->SetFocus();
+    auto* combo = static_cast<QComboBox*>(frontEnd->widgetOf(*form.cbo));
+    Q_EMIT combo->activated(1);
+    EXPECT_EQ(form.cbo->Text(), "HVAC_HEAT");
+    EXPECT_TRUE(form.cbo->userEdited());
+    form.cbo->setListIndex(0);
+    EXPECT_FALSE(form.cbo->userEdited());
+    ASSERT_NE(combo->lineEdit(), nullptr);
+    combo->lineEdit()->setCursorPosition(combo->lineEdit()->text().size());
+    typeInto(combo->lineEdit(), Qt::Key_X, "X");
+    EXPECT_EQ(form.cbo->Text(), "HVAC_AUTOX");
+    EXPECT_TRUE(form.cbo->userEdited());
+}
+
 TEST_F(FrontEndTest, TabKeyMovesTheFocusThroughTheModel) {
     form.Show();
     std::vector<std::string> trace;
@@ -363,6 +402,55 @@ TEST_F(FrontEndTest, QtMessageBoxLetsTimersRunAndReturnsTheClickedButton) {
     MsgBoxResult answer = MsgBox("Switch to OnNet?", vbYesNo | vbQuestion, "Title");
     EXPECT_EQ(answer, MsgBoxResult::No);
     EXPECT_GE(ticks, 5);
+}
+
+// Runs Qt's own loop, as the program idles in it, until done() or a second.
+template <class Done> void runQtLoopUntil(Done done) {
+    QEventLoop loop;
+    QTimer check;
+    QObject::connect(&check, &QTimer::timeout, [&] {
+        if (done())
+            loop.quit();
+    });
+    check.start(5);
+    QTimer::singleShot(1000, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+TEST_F(FrontEndTest, AnIdleLoopSleepsUntilItsTimerIsDue) {
+    form.Load();
+    auto& tmr = form.get<Timer>("tmrPoll");
+    int ticks = 0;
+    tmr.events().Timer = [&](int) { ++ticks; };
+    tmr.setInterval(400);
+    tmr.setEnabled(true);
+    const auto before = frontEnd->pumpCount();
+    QEventLoop loop;
+    QTimer::singleShot(300, &loop, &QEventLoop::quit);
+    loop.exec();
+    EXPECT_EQ(ticks, 0);
+    EXPECT_LE(frontEnd->pumpCount() - before, 2u) << "our loop was dispatched with nothing due";
+    runQtLoopUntil([&] { return ticks > 0; });
+    EXPECT_EQ(ticks, 1);
+}
+
+TEST_F(FrontEndTest, APostOrATimerArmedFromQtsSideWakesOurSleepingLoop) {
+    form.Load();
+    bool posted = false;
+    int ticks = 0;
+    auto& tmr = form.get<Timer>("tmrPoll");
+    tmr.events().Timer = [&](int) { ++ticks; };
+    tmr.setEnabled(false);
+    // Nothing of ours is due: our loop sleeps until something wakes it.
+    QApplication::processEvents();
+    QTimer::singleShot(20, [&] {
+        eventLoop().post([&] { posted = true; });
+        tmr.setInterval(10);
+        tmr.setEnabled(true);
+    });
+    runQtLoopUntil([&] { return posted && ticks > 0; });
+    EXPECT_TRUE(posted);
+    EXPECT_GT(ticks, 0);
 }
 
 } // namespace

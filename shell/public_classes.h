@@ -1,0 +1,23 @@
+#pragma once
+// The program's public classes (public_classes.def): the automation class,
+// the device model and the point classes, each creatable through the class
+// factory under "VANTORX_WSHP_TQ5M." + its name.
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace shell {
+
+struct PublicClass {
+    const char* name;  // the class's own name, "SNVT_temp_p"
+    const char* clsid; // "{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}"
+};
+
+// Every public class, in the table's order.
+std::span<const PublicClass> PublicClasses();
+
+// "VANTORX_WSHP_TQ5M." + className.
+std::string ProgIdOf(std::string_view className);
+
+} // namespace shell

@@ -1,0 +1,185 @@
+// The director on a platform folder it may read but not write: a read-only
+// folder, read-only files in folders it may write, a full disk. Everything
+// reads as ever; a change is refused with the file and the reason, and
+// nothing stored is lost.
+//
+// Root writes whatever the mode bits say, so as root the programs run as
+// nobody over the root-owned folder. A full disk is a file size limit of 0
+// (prlimit): every write that grows a file fails, as on a full disk; the
+// output comes through pipes, which the limit does not touch.
+
+#include "tests/tools/director/director_fixture.h"
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kSetpoint = "nviSetpoint";
+
+enum class Condition { ReadOnlyFolder, ReadOnlyFiles, DiskFull };
+
+struct Case {
+    Condition condition;
+    const char* name;
+    const char* refusal; // what a refused write says
+};
+
+const Case kCases[] = {
+    {Condition::ReadOnlyFolder, "read-only folder", "cannot be written: it is read-only"},
+    {Condition::ReadOnlyFiles, "read-only files", "cannot be written: it is read-only"},
+    {Condition::DiskFull, "disk full", "cannot be written: the disk is full"},
+};
+
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class UnwritablePlatform : public DirectorTest, public ::testing::WithParamInterface<Case> {
+  protected:
+    void SetUp() override {
+        if (geteuid() == 0 && !fs::exists(kSetpriv))
+            GTEST_SKIP() << "running as root without setpriv";
+        if (GetParam().condition == Condition::DiskFull && !fs::exists(kPrlimit))
+            GTEST_SKIP() << "no prlimit";
+        // A checkout below a private home folder cannot be run by the
+        // unprivileged user the read-only cases stand for.
+        if (GetParam().condition != Condition::DiskFull && geteuid() == 0 &&
+            test_support::runProgram({kSetpriv, "--reuid=65534", "--regid=65534", "--clear-groups",
+                                      "/usr/bin/test", "-x",
+                                      test_support::builtProgram("tools/director/director").string()})
+                    .exitCode != 0)
+            GTEST_SKIP() << "the built programs cannot be run by an unprivileged user from here";
+        ASSERT_EQ(director({"seed-demo"}).exitCode, 0);
+        test_support::runProgram({plugin(), "/regplugin"});
+        // The class is registered by a child of the plug-in program; wait
+        // until both are in the hive, so no writer is left afterwards.
+        for (int i = 0; i < 100 && director({"plugins"}).out.find("class: registered") == std::string::npos;
+             ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        before_ = director({"show", kDemoDevice, kSetpoint}).out;
+        ASSERT_NE(before_.find(kSetpoint), std::string::npos) << before_;
+        makeUnwritable();
+    }
+
+    void TearDown() override {
+        // Give the folder back so that it can be removed (as a user who is
+        // not root) and checked.
+        chmod({"-R", "u+w", root_.path().string()});
+    }
+
+    void makeUnwritable() {
+        const std::string folder = root_.path().string();
+        switch (GetParam().condition) {
+        case Condition::ReadOnlyFolder:
+            chmod({"-R", "a+rX,a-w", folder});
+            break;
+        case Condition::ReadOnlyFiles:
+            chmod({"-R", "a+rwX", folder});
+            for (const auto& entry : fs::recursive_directory_iterator(root_.path()))
+                if (entry.path().extension() == ".sqlite")
+                    chmod({"a-w", entry.path().string()});
+            break;
+        case Condition::DiskFull:
+            // A write past the limit fails with EFBIG instead of ending the
+            // program; an ignored signal stays ignored in the child.
+            std::signal(SIGXFSZ, SIG_IGN);
+            break;
+        }
+    }
+
+    // Runs a program as the condition wants it run.
+    test_support::ProgramOutput run(std::vector<std::string> argv) {
+        std::vector<std::string> prefix;
+        if (GetParam().condition == Condition::DiskFull)
+            prefix = {kPrlimit, "--fsize=0", "--"};
+        else if (geteuid() == 0)
+            prefix = {kSetpriv, "--reuid=65534", "--regid=65534", "--clear-groups"};
+        argv.insert(argv.begin(), prefix.begin(), prefix.end());
+        return test_support::runProgramThroughPipes(argv);
+    }
+    test_support::ProgramOutput runDirector(std::vector<std::string> args) {
+        args.insert(args.begin(), {test_support::builtProgram("tools/director/director").string(), "--root",
+                                   root_.path().string()});
+        return run(args);
+    }
+
+    static std::string plugin() { return test_support::builtProgram("program/VANTORX_WSHP_TQ5M").string(); }
+    static void chmod(std::vector<std::string> args) {
+        args.insert(args.begin(), "/bin/chmod");
+        ASSERT_EQ(test_support::runProgram(args).exitCode, 0);
+    }
+
+    static constexpr const char* kSetpriv = "/usr/bin/setpriv";
+    static constexpr const char* kPrlimit = "/usr/bin/prlimit";
+    std::string before_;
+};
+
+TEST_P(UnwritablePlatform, EveryReadingCommandReads) {
+    struct Read {
+        std::vector<std::string> args;
+        const char* says;
+    };
+    const Read reads[] = {
+        {{"networks"}, "device WSHP-1: state 4 (online)"},
+        {{"show", kDemoDevice, kSetpoint}, "nviSetpoint\tSNVT_temp_p#US\t"},
+        {{"read", kDemoDevice}, "WSHP/SCPThvacType\tValue=HVT_HEAT_PUMP"},
+        {{"templates", "WSHP Demo"}, "template KorrinVTU_WSHP: program ID 80C4E15503040430"},
+        {{"plugins"}, "Orvane VANTORX_WSHP TQ5M Plug-In\n"},
+    };
+    for (const auto& read : reads) {
+        SCOPED_TRACE(read.args.front());
+        auto result = runDirector(read.args);
+        EXPECT_EQ(result.exitCode, 0) << result.err;
+        EXPECT_NE(result.out.find(read.says), std::string::npos) << result.out;
+    }
+    EXPECT_EQ(runDirector({"show", kDemoDevice, kSetpoint}).out, before_);
+}
+
+// The window reads the device and shows it; its images go to a folder that
+// may be written (a full disk has no room for them, so not there).
+TEST_P(UnwritablePlatform, ConfigureShowsTheDevice) {
+    if (GetParam().condition == Condition::DiskFull)
+        GTEST_SKIP() << "the images need room";
+    const fs::path shots = root_.path().string() + "-shots";
+    fs::create_directory(shots);
+    chmod({"a+rwx", shots.string()});
+    auto result = runDirector({"configure", "WSHP Demo", kDemoDevice, "--screenshot", shots.string()});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_TRUE(fs::exists(shots / "tab-0.png")) << result.out;
+    fs::remove_all(shots);
+}
+
+TEST_P(UnwritablePlatform, AChangeIsRefusedWithTheFileAndTheReason) {
+    const auto database = root_.path() / "LonWorks" / "db" / "WSHP Demo.sqlite";
+    auto set = runDirector({"set", kDemoDevice, kSetpoint, "70"});
+    EXPECT_EQ(set.exitCode, 1);
+    EXPECT_NE(set.err.find("\"" + database.string() + "\" " + GetParam().refusal), std::string::npos)
+        << set.err;
+
+    const auto hive = root_.path() / "registry.sqlite";
+    auto deregister = run({plugin(), "/deregplugin", "/deregmode:-1"});
+    EXPECT_EQ(deregister.exitCode, 1);
+    EXPECT_NE(deregister.err.find(hive.string() + " " + GetParam().refusal), std::string::npos)
+        << deregister.err;
+
+    TearDown();
+    EXPECT_EQ(director({"show", kDemoDevice, kSetpoint}).out, before_);
+    EXPECT_NE(director({"plugins"}).out.find("Orvane VANTORX_WSHP TQ5M Plug-In\n"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Conditions, UnwritablePlatform, ::testing::ValuesIn(kCases), [](const auto& info) {
+    std::string name = info.param.name;
+    for (char& c : name)
+        if (c == ' ' || c == '-')
+            c = '_';
+    return name;
+});
+
+} // namespace
