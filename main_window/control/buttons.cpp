@@ -2,6 +2,7 @@
 
 #include "main_window/control/f_main.h"
 #include "main_window/form/main_form.h"
+#include "main_window/form/status_controls.h"
 #include "platform/runtime/checked_ref.h"
 #include "platform/ui/event_loop.h"
 #include "platform/ui/message_box.h"
@@ -106,8 +107,8 @@ void FMain::cmdExitClick() {
 }
 
 void FMain::cmdOneOrTwoClick() {
-    auto& single = ctl<platform::ui::PictureBox>("picSingleCompressorSystem");
-    auto& dual = ctl<platform::ui::PictureBox>("picDualCompressorSystem");
+    auto& single = ctl(form::status::picSingleCompressorSystem);
+    auto& dual = ctl(form::status::picDualCompressorSystem);
     if (single.Left() == kInView) {
         dual.setLeft(kInView);
         single.setLeft(kOutOfView);

@@ -3,6 +3,8 @@
 #include "main_window/control/f_main.h"
 #include "main_window/control/input_texts.h"
 #include "main_window/control/limit_value.h"
+#include "main_window/form/device_setup_controls.h"
+#include "main_window/form/shared_boxes.h"
 #include "platform/runtime/checked_ref.h"
 #include "platform/runtime/conversions.h"
 #include "points/cp/scpt_str_asc.h"
@@ -23,7 +25,7 @@ using V = device::VANTORXWSHP;
 
 // The bypass time: 0 disables it, anything else is 30 to 120 minutes.
 void bypassTime(FMain& window, int index) {
-    auto& box = window.ctl<TextBox>("txtnciByPassTime", index);
+    auto& box = window.ctl(form::shared::txtnciByPassTime[index]);
     if (isPlaceholder(box.Text()))
         return;
     if (box.Text() != "0")
@@ -34,7 +36,7 @@ void bypassTime(FMain& window, int index) {
 }
 
 void location(FMain& window, int) {
-    auto& box = window.ctl<TextBox>("txtnciLocation");
+    auto& box = window.ctl(form::device_setup::txtnciLocation);
     if (isPlaceholder(box.Text()))
         return;
     if (box.Text().size() > kLocationBytes)
@@ -85,7 +87,7 @@ void temperature(FMain& window, const char* name, int index, double maximum, dou
 }
 
 void setpointOffset(FMain& window, int index) {
-    auto& box = window.ctl<TextBox>("txtnviSetptOffset", index);
+    auto& box = window.ctl(form::shared::txtnviSetptOffset[index]);
     if (isPlaceholder(box.Text()))
         return;
     if (box.Text().empty() || box.Text() == kNullText)

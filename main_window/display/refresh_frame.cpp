@@ -2,6 +2,7 @@
 #include "main_window/display/refresh_rule.h"
 #include "main_window/display/refresh_steps.h"
 #include "main_window/display/tab_blocks.h"
+#include "main_window/form/frame_controls.h"
 #include "main_window/form/main_form.h"
 #include "platform/lns/app_device.h"
 #include "platform/runtime/checked_ref.h"
@@ -126,7 +127,7 @@ void FMain::RefreshMainForm(std::int16_t Range) {
         return;
     }
     PointerRestore pointer;
-    if (rule.test([&] { return !ctl<platform::ui::Timer>("tmrOverview").Enabled(); }))
+    if (rule.test([&] { return !ctl(form::frame::tmrOverview).Enabled(); }))
         rule.step([] { platform::ui::screen().setMousePointer(MousePointer::Hourglass); });
     if (rule.test([&] { return m_DeviceModel()->Initializing(); }))
         return;

@@ -22,7 +22,6 @@
 // is read after the yield and no snapshot is held while a handler waits.
 
 #include "platform/lns/read_scope.h"
-
 #include "platform/runtime/error_scope.h"
 
 #include <memory>

@@ -4,6 +4,7 @@
 #include "main_window/display/effective_setpoints.h"
 #include "main_window/display/refresh_rule.h"
 #include "main_window/display/setpoint_graph.h"
+#include "main_window/form/general_controls.h"
 #include "platform/runtime/checked_ref.h"
 
 namespace main_window {
@@ -79,8 +80,8 @@ bool drawSetpointGraph(FMain& window, RefreshRule& rule) {
     bool si = false;
     rule.step([&] { si = checked(model().nvoSpaceTemp()).SI(); });
     const GraphScale scale = graphScale(si);
-    rule.step([&] { window.ctl<Label>("lblMax").setCaption(scale.maxCaption); });
-    rule.step([&] { window.ctl<Label>("lblMin").setCaption(scale.minCaption); });
+    rule.step([&] { window.ctl(form::general::lblMax).setCaption(scale.maxCaption); });
+    rule.step([&] { window.ctl(form::general::lblMin).setCaption(scale.minCaption); });
     rule.step([&] { window.ctl<platform::ui::PictureBox>(kGraph).setVisible(true); });
 
     const EffectiveSetpoints sp =
@@ -89,15 +90,15 @@ bool drawSetpointGraph(FMain& window, RefreshRule& rule) {
     float y1 = 0, y2 = 0, circleHeight = 0;
     double spaceTemp = 0;
     rule.step([&] {
-        const auto& scaleLine = window.ctl<Line>("lnScale");
+        const auto& scaleLine = window.ctl(form::general::lnScale);
         y1 = scaleLine.Y1();
         y2 = scaleLine.Y2();
     });
-    rule.step([&] { circleHeight = window.ctl<platform::ui::Shape>("shpSetPoint").Height(); });
+    rule.step([&] { circleHeight = window.ctl(form::general::shpSetPoint).Height(); });
     rule.step([&] { spaceTemp = checked(model().nvoSpaceTemp()).Value(); });
     const GraphMarks marks = placeMarks(sp, spaceTemp, y1, y2, scale, circleHeight);
 
-    rule.step([&] { window.ctl<platform::ui::Shape>("shpSetPoint").setTop(marks.circleTop); });
+    rule.step([&] { window.ctl(form::general::shpSetPoint).setTop(marks.circleTop); });
     placeLabel(window, rule, kRefLabel, marks.labelTop[kRefLabel], sp);
     placeLine(window, rule, kSpaceTemp, marks.lineY[kSpaceTemp]);
     for (int mark : {kEffCool, kCoolOff, kEffHeat, kHeatOff}) {

@@ -8,6 +8,7 @@
 
 namespace main_window::form::shared {
 
+WSHP_CONTROL_ARRAY(CommandButton, cmdClearFaults);
 WSHP_CONTROL_ARRAY(Label, lblLongRange);
 WSHP_CONTROL_ARRAY(Label, lblShortRange);
 WSHP_CONTROL_ARRAY(Label, lblnviSetpoint);

@@ -9,7 +9,6 @@
 namespace main_window::form::status {
 
 WSHP_CONTROL_ARRAY(Line, EvaporatorFill);
-WSHP_CONTROL_ARRAY(CommandButton, cmdClearFaults);
 WSHP_CONTROL_ARRAY(Label, lbl1);
 WSHP_CONTROL(Label, lblAuxHeatStat);
 WSHP_CONTROL_ARRAY(Label, lblHydroCoolVlv);

@@ -31,6 +31,11 @@ template <class T> struct ControlRef {
 template <class T> struct ControlArrayRef {
     const char* name;
 
+    explicit constexpr ControlArrayRef(const char* n) : name(n) {}
+    template <class U>
+    requires std::is_base_of_v<T, U>
+    constexpr ControlArrayRef(ControlArrayRef<U> other) : name(other.name) {}
+
     constexpr ControlRef<T> operator[](int index) const { return ControlRef<T>(name, index); }
 };
 
