@@ -1,8 +1,8 @@
 // The window's buttons and its About menu entry.
 
-#include "main_window/control/f_main.h"
 #include "main_window/form/main_form.h"
 #include "main_window/form/status_controls.h"
+#include "main_window/window/f_main.h"
 #include "platform/runtime/checked_ref.h"
 #include "platform/ui/event_loop.h"
 #include "platform/ui/message_box.h"

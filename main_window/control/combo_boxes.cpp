@@ -1,7 +1,7 @@
 #include "main_window/control/combo_boxes.h"
 
-#include "main_window/control/f_main.h"
 #include "main_window/control/input_texts.h"
+#include "main_window/window/f_main.h"
 #include "platform/runtime/checked_ref.h"
 #include "shell/mod_public.h"
 

@@ -4,8 +4,8 @@
 // device and fill the tab shown. A failed check or a No ends the road with
 // nothing read.
 
-#include "main_window/control/f_main.h"
 #include "main_window/form/device_setup_controls.h"
+#include "main_window/window/f_main.h"
 #include "platform/catalog/catalog_status.h"
 #include "platform/catalog/functional_profile_reader.h"
 #include "platform/catalog/resource_catalog.h"

@@ -1,10 +1,10 @@
 #include "main_window/control/cp_boxes.h"
 
-#include "main_window/control/f_main.h"
 #include "main_window/control/input_texts.h"
 #include "main_window/control/limit_value.h"
 #include "main_window/control/setpoint_boxes.h"
 #include "main_window/form/device_setup_controls.h"
+#include "main_window/window/f_main.h"
 #include "platform/runtime/conversions.h"
 #include "platform/runtime/error_scope.h"
 #include "platform/ui/message_box.h"

@@ -2,10 +2,10 @@
 
 #include "main_window/control/combo_boxes.h"
 #include "main_window/control/cp_boxes.h"
-#include "main_window/control/f_main.h"
 #include "main_window/control/input_texts.h"
 #include "main_window/control/other_inputs.h"
 #include "main_window/control/setpoint_boxes.h"
+#include "main_window/window/f_main.h"
 
 #include <functional>
 #include <memory>

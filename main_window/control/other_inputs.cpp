@@ -1,10 +1,10 @@
 #include "main_window/control/other_inputs.h"
 
-#include "main_window/control/f_main.h"
 #include "main_window/control/input_texts.h"
 #include "main_window/control/limit_value.h"
 #include "main_window/form/device_setup_controls.h"
 #include "main_window/form/shared_boxes.h"
+#include "main_window/window/f_main.h"
 #include "platform/runtime/checked_ref.h"
 #include "platform/runtime/conversions.h"
 #include "points/cp/scpt_str_asc.h"

@@ -3,7 +3,7 @@
 // mouse movement over the labels and panels, or tab change goes back to the
 // idle wait.
 
-#include "main_window/control/f_main.h"
+#include "main_window/window/f_main.h"
 #include "platform/ui/event_loop.h"
 #include "shell/module_state.h"
 

@@ -1,8 +1,8 @@
 #include "main_window/control/setpoint_boxes.h"
 
-#include "main_window/control/f_main.h"
 #include "main_window/control/input_texts.h"
 #include "main_window/control/limit_value.h"
+#include "main_window/window/f_main.h"
 #include "platform/runtime/checked_ref.h"
 #include "platform/runtime/conversions.h"
 #include "platform/ui/message_box.h"

@@ -1,12 +1,12 @@
 #include "main_window/display/analog_panel.h"
 
-#include "main_window/control/display_helpers.h"
-#include "main_window/control/f_main.h"
 #include "main_window/display/code_texts.h"
+#include "main_window/display/display_helpers.h"
 #include "main_window/display/display_writes.h"
 #include "main_window/display/refresh_rule.h"
 #include "main_window/display/switch_boxes.h"
 #include "main_window/form/io_controls.h"
+#include "main_window/window/f_main.h"
 #include "platform/runtime/checked_ref.h"
 #include "platform/runtime/conversions.h"
 

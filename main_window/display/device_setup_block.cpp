@@ -2,13 +2,13 @@
 // 27 configuration boxes and the Master/Slave jumper. Boxes the user can edit
 // are left alone while their Tag reads "Busy"; the rest are always written.
 
-#include "main_window/control/f_main.h"
 #include "main_window/display/device_setup_texts.h"
 #include "main_window/display/display_writes.h"
 #include "main_window/display/master_slave_row.h"
 #include "main_window/display/refresh_rule.h"
 #include "main_window/display/tab_blocks.h"
 #include "main_window/form/device_setup_controls.h"
+#include "main_window/window/f_main.h"
 #include "platform/lns/app_device.h"
 #include "platform/runtime/checked_ref.h"
 

@@ -3,9 +3,9 @@
 // error rule: the text is computed and the control fetched inside the step,
 // so a failing read or a missing control is logged and nothing is written.
 
-#include "main_window/control/f_main.h"
 #include "main_window/display/refresh_rule.h"
 #include "main_window/form/control_names.h"
+#include "main_window/window/f_main.h"
 #include "platform/ui/controls.h"
 
 #include <string>

@@ -3,9 +3,8 @@
 // the occupancy setpoints, in the order the tab has always been filled, each
 // step under the refresh's error rule with its line label.
 
-#include "main_window/control/display_helpers.h"
-#include "main_window/control/f_main.h"
 #include "main_window/display/code_texts.h"
+#include "main_window/display/display_helpers.h"
 #include "main_window/display/display_writes.h"
 #include "main_window/display/general_command_texts.h"
 #include "main_window/display/refresh_rule.h"
@@ -15,6 +14,7 @@
 #include "main_window/display/tab_blocks.h"
 #include "main_window/form/general_controls.h"
 #include "main_window/form/shared_boxes.h"
+#include "main_window/window/f_main.h"
 #include "platform/runtime/checked_ref.h"
 #include "platform/runtime/conversions.h"
 

@@ -1,12 +1,12 @@
 // The Input/Output tab's block: every binary input and output as a word,
 // the two option-dependent output captions, then the analog panel.
 
-#include "main_window/control/f_main.h"
 #include "main_window/display/analog_panel.h"
 #include "main_window/display/point_bits.h"
 #include "main_window/display/refresh_rule.h"
 #include "main_window/display/tab_blocks.h"
 #include "main_window/form/io_controls.h"
+#include "main_window/window/f_main.h"
 
 #include <array>
 

@@ -3,12 +3,12 @@
 // with what the setting means. The option pairs take their captions from the
 // options the refresh decoded, the compressor pair from its two bits.
 
-#include "main_window/control/f_main.h"
 #include "main_window/display/master_slave_row.h"
 #include "main_window/display/point_bits.h"
 #include "main_window/display/refresh_rule.h"
 #include "main_window/display/tab_blocks.h"
 #include "main_window/form/jumpers_controls.h"
+#include "main_window/window/f_main.h"
 
 #include <array>
 

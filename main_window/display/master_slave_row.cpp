@@ -1,10 +1,10 @@
 #include "main_window/display/master_slave_row.h"
 
-#include "main_window/control/f_main.h"
 #include "main_window/display/point_bits.h"
 #include "main_window/display/refresh_rule.h"
 #include "main_window/form/device_setup_controls.h"
 #include "main_window/form/jumpers_controls.h"
+#include "main_window/window/f_main.h"
 
 namespace main_window {
 

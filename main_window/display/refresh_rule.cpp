@@ -1,6 +1,6 @@
 #include "main_window/display/refresh_rule.h"
 
-#include "main_window/control/f_main.h"
+#include "main_window/window/f_main.h"
 #include "platform/ui/event_loop.h"
 #include "shell/mod_public.h"
 

@@ -1,10 +1,10 @@
 #include "main_window/display/setpoint_graph_drawing.h"
 
-#include "main_window/control/f_main.h"
 #include "main_window/display/effective_setpoints.h"
 #include "main_window/display/refresh_rule.h"
 #include "main_window/display/setpoint_graph.h"
 #include "main_window/form/general_controls.h"
+#include "main_window/window/f_main.h"
 #include "platform/runtime/checked_ref.h"
 
 namespace main_window {

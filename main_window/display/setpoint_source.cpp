@@ -1,11 +1,11 @@
 #include "main_window/display/setpoint_source.h"
 
-#include "main_window/control/display_helpers.h"
-#include "main_window/control/f_main.h"
+#include "main_window/display/display_helpers.h"
 #include "main_window/display/display_writes.h"
 #include "main_window/display/refresh_rule.h"
 #include "main_window/form/general_controls.h"
 #include "main_window/form/shared_boxes.h"
+#include "main_window/window/f_main.h"
 #include "platform/runtime/checked_ref.h"
 #include "platform/runtime/conversions.h"
 

@@ -2,12 +2,12 @@
 // the fan, condensate overflow, capacity and the electric heater. Every
 // overlay is coloured before it is shown, in ascending index order.
 
-#include "main_window/control/f_main.h"
 #include "main_window/display/display_writes.h"
 #include "main_window/display/refresh_rule.h"
 #include "main_window/display/status_sections.h"
 #include "main_window/form/schematic_colours.h"
 #include "main_window/form/status_controls.h"
+#include "main_window/window/f_main.h"
 #include "platform/runtime/checked_ref.h"
 #include "platform/runtime/conversions.h"
 

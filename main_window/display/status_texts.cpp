@@ -1,15 +1,15 @@
 // The Status tab's texts. The refresh always fills the dual view's set
 // (m_StatusIndex 1) and puts that view in sight.
 
-#include "main_window/control/display_helpers.h"
-#include "main_window/control/f_main.h"
 #include "main_window/display/code_texts.h"
+#include "main_window/display/display_helpers.h"
 #include "main_window/display/display_writes.h"
 #include "main_window/display/refresh_rule.h"
 #include "main_window/display/status_sections.h"
 #include "main_window/display/switch_boxes.h"
 #include "main_window/form/shared_boxes.h"
 #include "main_window/form/status_controls.h"
+#include "main_window/window/f_main.h"
 #include "platform/runtime/checked_ref.h"
 #include "platform/runtime/conversions.h"
 

@@ -1,9 +1,9 @@
 #include "main_window/display/switch_boxes.h"
 
-#include "main_window/control/f_main.h"
 #include "main_window/display/code_texts.h"
 #include "main_window/display/display_writes.h"
 #include "main_window/display/refresh_rule.h"
+#include "main_window/window/f_main.h"
 #include "platform/runtime/checked_ref.h"
 
 #include <string>

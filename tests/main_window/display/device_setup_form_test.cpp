@@ -2,7 +2,7 @@
 // beside it and the point it edits in its tooltip, in index order down the
 // "Misc Timers" panel, then down the two columns of "Misc Setpoints".
 
-#include "main_window/control/f_main.h"
+#include "main_window/window/f_main.h"
 #include "shell/f_main_access.h"
 #include "tests/support/shell/main_window_fixture.h"
 

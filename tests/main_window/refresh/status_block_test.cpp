@@ -1,7 +1,7 @@
 // The Status tab's block on the demo device: each text, the option boxes,
 // the setpoint source and the live drawing, from values set in the device.
 
-#include "main_window/control/display_helpers.h"
+#include "main_window/display/display_helpers.h"
 #include "refresh_fixture.h"
 
 #include <gtest/gtest.h>

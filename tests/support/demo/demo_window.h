@@ -6,7 +6,7 @@
 // by the caller (DemoWindowTest does so for a test).
 
 #include "demo/demo_points.h"
-#include "main_window/control/f_main.h"
+#include "main_window/window/f_main.h"
 #include "platform/lns/lns.h"
 #include "platform/runtime/conversions.h"
 #include "platform/runtime/log_sink.h"

@@ -6,8 +6,8 @@
 // run under a fresh error rule.
 
 #include "device/vantorx_wshp.h"
-#include "main_window/control/f_main.h"
 #include "main_window/display/refresh_rule.h"
+#include "main_window/window/f_main.h"
 #include "platform/ui/controls.h"
 #include "tests/support/demo/demo_window.h"
 #include "tests/support/shell/main_window_fixture.h"

@@ -1,4 +1,4 @@
-#include "main_window/control/f_main.h"
+#include "main_window/window/f_main.h"
 
 #include "main_window/control/input_boxes.h"
 #include "main_window/form/debug_controls.h"
