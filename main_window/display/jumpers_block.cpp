@@ -134,7 +134,7 @@ void refreshJumpersTab(FMain& w, RefreshRule& rule) {
     }
 
     showMasterSlave(w, rule);
-    for (int r = 1; r < static_cast<int>(bits::kSoftJumpers.size()); ++r) {
+    for (int r = 1; r < bits::kSoftJumperCount; ++r) {
         const bool shorted = rule.test([&] { return bits::softJumper(*w.m_DeviceModel(), r); });
         rule.step([&] { w.ctl(form::jumpers::txtSoftwareJumper[r]).setText(shorted ? kShorted : kOpen); });
         rule.step([&] { w.ctl(form::jumpers::lblSoftwareJumper[r]).setCaption(kNotUsed); });
