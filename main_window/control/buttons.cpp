@@ -1,6 +1,7 @@
 // The window's buttons and its About menu entry.
 
 #include "main_window/form/main_form.h"
+#include "main_window/form/shared_boxes.h"
 #include "main_window/form/status_controls.h"
 #include "main_window/window/f_main.h"
 #include "platform/runtime/checked_ref.h"
@@ -84,7 +85,7 @@ void FMain::connectButtons() {
     });
     // One handler for every Clear button of the alarm panels, whichever tab
     // declares them.
-    array("cmdClearFaults").events().Click = withDevice("cmdClearFaults", [this] {
+    form::shared::cmdClearFaults.in(*this).events().Click = withDevice("cmdClearFaults", [this] {
         auto& clear = platform::runtime::checked(m_DeviceModel()->nviClearAlarm());
         clear.setState(1);
         clear.setValue(100.0);

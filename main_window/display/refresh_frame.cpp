@@ -25,7 +25,7 @@ constexpr const char* kCannotConfigureLine = "RefreshMainForm(g_CannotConfigure 
 constexpr const char* kStatePrefix = "Device Online Status = ";
 
 // Lamps over each other at the foot of the window: 1 green, 2 red.
-constexpr const char* kLamps = "picNetworkTraffic";
+constexpr auto kLamps = form::frame::picNetworkTraffic;
 constexpr int kGreenLamp = 1;
 constexpr int kRedLamp = 2;
 
@@ -55,7 +55,7 @@ class PointerRestore {
 };
 
 void showLamp(FMain& window, RefreshRule& rule, int index, bool visible) {
-    rule.step([&] { window.ctl<platform::ui::PictureBox>(kLamps, index).setVisible(visible); });
+    rule.step([&] { window.ctl(kLamps[index]).setVisible(visible); });
 }
 
 void logDeviceState(FMain& window, RefreshRule& rule) {

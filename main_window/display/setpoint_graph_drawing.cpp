@@ -14,9 +14,9 @@ using platform::runtime::checked;
 using platform::ui::Label;
 using platform::ui::Line;
 
-constexpr const char* kGraph = "picSetpointGraph";
-constexpr const char* kMarkLines = "lnSetpoint";
-constexpr const char* kMarkLabels = "lblnvoSP";
+constexpr auto kGraph = form::general::picSetpointGraph;
+constexpr auto kMarkLines = form::general::lnSetpoint;
+constexpr auto kMarkLabels = form::general::lblnvoSP;
 
 // The six occupancy members of nciSetpoints or nvoSetptShift.
 template <class Setpoints> OccupancySetpoints membersOf(const Setpoints& s) {
@@ -48,15 +48,15 @@ EffectiveSetpointInputs readInputs(FMain& window, RefreshRule& rule) {
 // A mark stays horizontal: Y2 follows the Y1 just set.
 void placeLine(FMain& window, RefreshRule& rule, int index, float y) {
     rule.step([&] {
-        auto& line = window.ctl<Line>(kMarkLines, index);
+        auto& line = window.ctl(kMarkLines[index]);
         line.setY1(y);
         line.setY2(line.Y1());
     });
 }
 
 void placeLabel(FMain& window, RefreshRule& rule, int index, float top, const EffectiveSetpoints& sp) {
-    rule.step([&] { window.ctl<Label>(kMarkLabels, index).setTop(top); });
-    rule.step([&] { window.ctl<Label>(kMarkLabels, index).setCaption(markCaption(index, sp)); });
+    rule.step([&] { window.ctl(kMarkLabels[index]).setTop(top); });
+    rule.step([&] { window.ctl(kMarkLabels[index]).setCaption(markCaption(index, sp)); });
 }
 
 LabelBox boxOf(const Label& label) {
@@ -73,7 +73,7 @@ bool drawSetpointGraph(FMain& window, RefreshRule& rule) {
     const auto model = [&]() -> device::VANTORXWSHP& { return checked(window.m_DeviceModel()); };
     if (!rule.test([&] { return checked(model().nvoBinaryIn()).Bit5(); })) {
         // Thermostat control: no graph; its marks stay as they were.
-        rule.step([&] { window.ctl<platform::ui::PictureBox>(kGraph).setVisible(false); });
+        rule.step([&] { window.ctl(kGraph).setVisible(false); });
         return true;
     }
 
@@ -82,7 +82,7 @@ bool drawSetpointGraph(FMain& window, RefreshRule& rule) {
     const GraphScale scale = graphScale(si);
     rule.step([&] { window.ctl(form::general::lblMax).setCaption(scale.maxCaption); });
     rule.step([&] { window.ctl(form::general::lblMin).setCaption(scale.minCaption); });
-    rule.step([&] { window.ctl<platform::ui::PictureBox>(kGraph).setVisible(true); });
+    rule.step([&] { window.ctl(kGraph).setVisible(true); });
 
     const EffectiveSetpoints sp =
         ComputeEffectiveSetpoints(readInputs(window, rule), scale.ScaleMin, scale.ScaleMax);
@@ -108,12 +108,11 @@ bool drawSetpointGraph(FMain& window, RefreshRule& rule) {
 
     // Sideways, with the sizes of the captions just set.
     rule.step([&] {
-        const auto placed = placeSideways(boxOf(window.ctl<Label>(kMarkLabels, kEffCool)),
-                                          boxOf(window.ctl<Label>(kMarkLabels, kCoolOff)),
-                                          boxOf(window.ctl<Label>(kMarkLabels, kHeatOff)),
-                                          boxOf(window.ctl<Label>(kMarkLabels, kRefLabel)));
-        window.ctl<Label>(kMarkLabels, kHeatOff).setLeft(placed.heatOffLeft);
-        window.ctl<Label>(kMarkLabels, kRefLabel).setLeft(placed.refLeft);
+        const auto placed = placeSideways(
+            boxOf(window.ctl(kMarkLabels[kEffCool])), boxOf(window.ctl(kMarkLabels[kCoolOff])),
+            boxOf(window.ctl(kMarkLabels[kHeatOff])), boxOf(window.ctl(kMarkLabels[kRefLabel])));
+        window.ctl(kMarkLabels[kHeatOff]).setLeft(placed.heatOffLeft);
+        window.ctl(kMarkLabels[kRefLabel]).setLeft(placed.refLeft);
     });
     return true;
 }

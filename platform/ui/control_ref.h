@@ -37,6 +37,8 @@ template <class T> struct ControlArrayRef {
     constexpr ControlArrayRef(ControlArrayRef<U> other) : name(other.name) {}
 
     constexpr ControlRef<T> operator[](int index) const { return ControlRef<T>(name, index); }
+    // The array itself, for the handlers all its elements raise.
+    ControlArray& in(Form& form) const { return form.array(name); }
 };
 
 } // namespace platform::ui
