@@ -100,16 +100,21 @@ void setpointOffset(FMain& window, int index) {
 }
 
 const std::array<OtherInput, 8> kInputs{{
-    {"txtnciByPassTime", 0, 2, true, &bypassTime},
-    {"txtnciLocation", -1, -1, false, &location},
-    {"txtnciMinOutTm", 3, 3, true, [](FMain& w, int i) { timing<&V::nciMinOutTm>(w, "txtnciMinOutTm", i); }},
-    {"txtnciRcvHrtBt", 3, 3, true, [](FMain& w, int i) { timing<&V::nciRcvHrtBt>(w, "txtnciRcvHrtBt", i); }},
-    {"txtnciSndHrtBt", 3, 3, true, [](FMain& w, int i) { timing<&V::nciSndHrtBt>(w, "txtnciSndHrtBt", i); }},
-    {"txtnviSetpoint", 0, 2, true,
-     [](FMain& w, int i) { temperature<&V::nviSetPoint>(w, "txtnviSetpoint", i, 95, 50); }},
-    {"txtnviSpaceTemp", 0, 2, true,
-     [](FMain& w, int i) { temperature<&V::nviSpaceTemp>(w, "txtnviSpaceTemp", i, 122, 14); }},
-    {"txtnviSetptOffset", 0, 2, true, &setpointOffset},
+    {form::shared::txtnciByPassTime.name, 0, 2, true, &bypassTime},
+    {form::device_setup::txtnciLocation.name, -1, -1, false, &location},
+    {form::device_setup::txtnciMinOutTm.name, 3, 3, true,
+     [](FMain& w, int i) { timing<&V::nciMinOutTm>(w, form::device_setup::txtnciMinOutTm.name, i); }},
+    {form::device_setup::txtnciRcvHrtBt.name, 3, 3, true,
+     [](FMain& w, int i) { timing<&V::nciRcvHrtBt>(w, form::device_setup::txtnciRcvHrtBt.name, i); }},
+    {form::device_setup::txtnciSndHrtBt.name, 3, 3, true,
+     [](FMain& w, int i) { timing<&V::nciSndHrtBt>(w, form::device_setup::txtnciSndHrtBt.name, i); }},
+    {form::shared::txtnviSetpoint.name, 0, 2, true,
+     [](FMain& w, int i) { temperature<&V::nviSetPoint>(w, form::shared::txtnviSetpoint.name, i, 95, 50); }},
+    {form::shared::txtnviSpaceTemp.name, 0, 2, true,
+     [](FMain& w, int i) {
+         temperature<&V::nviSpaceTemp>(w, form::shared::txtnviSpaceTemp.name, i, 122, 14);
+     }},
+    {form::shared::txtnviSetptOffset.name, 0, 2, true, &setpointOffset},
 }};
 
 } // namespace
