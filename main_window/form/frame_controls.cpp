@@ -1,3 +1,5 @@
+#include "main_window/form/frame_controls.h"
+
 #include "main_window/form/main_form.h"
 #include "platform/ui/color.h"
 #include "platform/ui/control_rows.h"
@@ -111,11 +113,11 @@ void drawLamp(platform::ui::PictureBox& lamp, platform::ui::Color face) {
 
 void buildFrame(platform::ui::Form& form) {
     platform::ui::buildControls(form, kFrame);
-    auto& tabs = form.get<platform::ui::TabContainer>("tabData");
+    auto& tabs = frame::tabData.in(form);
     for (int t = 0; t < kTabCount; ++t)
         tabs.setTabCaption(t, kTabCaptions[t]);
     for (int i = 0; i < 3; ++i)
-        drawLamp(form.get<platform::ui::PictureBox>("picNetworkTraffic", i), kLampFaces[i]);
+        drawLamp(frame::picNetworkTraffic[i].in(form), kLampFaces[i]);
 }
 
 } // namespace main_window::form
