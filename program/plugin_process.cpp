@@ -1,6 +1,6 @@
 #include "program/plugin_process.h"
 
-#include "main_window/control/f_main.h"
+#include "main_window/window/f_main.h"
 #include "platform/lns/lns.h"
 #include "platform/process/process_end.h"
 #include "platform/ui/event_loop.h"

@@ -3,8 +3,8 @@
 // what a tab block refreshes from. No device access happens while a block
 // runs. Time stands still, so no poll tick runs in the middle.
 
-#include "main_window/control/f_main.h"
 #include "main_window/display/refresh_rule.h"
+#include "main_window/window/f_main.h"
 #include "platform/ui/event_loop.h"
 #include "shell/f_main_access.h"
 #include "tests/support/demo/demo_device.h"

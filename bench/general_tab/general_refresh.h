@@ -5,10 +5,10 @@
 // the marks and changes the texts. The window's timers are stopped, so the
 // block's yield finds nothing to run.
 
-#include "main_window/control/f_main.h"
 #include "main_window/display/refresh_rule.h"
 #include "main_window/display/tab_blocks.h"
 #include "main_window/form/main_form.h"
+#include "main_window/window/f_main.h"
 #include "shell/f_main_access.h"
 #include "tests/support/demo/demo_device.h"
 

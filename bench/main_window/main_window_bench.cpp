@@ -7,9 +7,9 @@
 // the wake-ups and CPU time per second of the shown window while it waits.
 // Nothing records object-server calls while a figure is taken.
 
-#include "main_window/control/f_main.h"
 #include "main_window/control/settings_file.h"
 #include "main_window/form/main_form.h"
+#include "main_window/window/f_main.h"
 #include "platform/lns/lns.h"
 #include "platform/process/program_path.h"
 #include "platform/runtime/log_sink.h"

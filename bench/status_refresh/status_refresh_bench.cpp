@@ -2,9 +2,9 @@
 // holds (no device read): the model alone, and with the Qt window kept in
 // step. Each round flips the running circuit, so the drawing really changes.
 
-#include "main_window/control/f_main.h"
 #include "main_window/display/refresh_rule.h"
 #include "main_window/display/tab_blocks.h"
+#include "main_window/window/f_main.h"
 #include "platform/ui/event_loop.h"
 #include "platform/ui/qt/qt_front_end.h"
 #include "platform/ui/screen.h"

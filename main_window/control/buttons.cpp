@@ -1,7 +1,9 @@
 // The window's buttons and its About menu entry.
 
-#include "main_window/control/f_main.h"
 #include "main_window/form/main_form.h"
+#include "main_window/form/shared_boxes.h"
+#include "main_window/form/status_controls.h"
+#include "main_window/window/f_main.h"
 #include "platform/runtime/checked_ref.h"
 #include "platform/ui/event_loop.h"
 #include "platform/ui/message_box.h"
@@ -83,7 +85,7 @@ void FMain::connectButtons() {
     });
     // One handler for every Clear button of the alarm panels, whichever tab
     // declares them.
-    array("cmdClearFaults").events().Click = withDevice("cmdClearFaults", [this] {
+    form::shared::cmdClearFaults.in(*this).events().Click = withDevice("cmdClearFaults", [this] {
         auto& clear = platform::runtime::checked(m_DeviceModel()->nviClearAlarm());
         clear.setState(1);
         clear.setValue(100.0);
@@ -106,8 +108,8 @@ void FMain::cmdExitClick() {
 }
 
 void FMain::cmdOneOrTwoClick() {
-    auto& single = ctl<platform::ui::PictureBox>("picSingleCompressorSystem");
-    auto& dual = ctl<platform::ui::PictureBox>("picDualCompressorSystem");
+    auto& single = ctl(form::status::picSingleCompressorSystem);
+    auto& dual = ctl(form::status::picDualCompressorSystem);
     if (single.Left() == kInView) {
         dual.setLeft(kInView);
         single.setLeft(kOutOfView);

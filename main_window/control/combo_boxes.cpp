@@ -1,7 +1,9 @@
 #include "main_window/control/combo_boxes.h"
 
-#include "main_window/control/f_main.h"
 #include "main_window/control/input_texts.h"
+#include "main_window/form/device_setup_controls.h"
+#include "main_window/form/general_controls.h"
+#include "main_window/window/f_main.h"
 #include "platform/runtime/checked_ref.h"
 #include "shell/mod_public.h"
 
@@ -71,17 +73,17 @@ constexpr std::array<ComboChoice, 4> kOccSchedule{
 constexpr std::array<ComboChoice, 3> kOccSensor{{{"Occupied", 0}, {"Unoccupied", 1}, {"Null", kByteNull}}};
 
 const std::array<ComboBoxSpec, 11> kBoxes{{
-    {"cboMaster_Slave", kMasterSlave, &softJumperBit0, false},
-    {"cbonciLocSptEnable", kDisableEnable, &localSetpointEnable, true},
-    {"cbonviApplicMode", kApplicMode, &enumeratedByte<&V::nviApplicMode>, true},
-    {"cbonviAuxHeatEnable", kEnableSwitch, &switchPoint<&V::nviAuxHeatEnable, false>, true},
-    {"cbonviComprEnable", kEnableSwitch, &switchPoint<&V::nviComprEnable, false>, true},
-    {"cbonviEnergyHoldOff", kEnableSwitch, &switchPoint<&V::nviEnergyHoldOff, false>, true},
-    {"cbonviFanOnAuto", kFanOnAuto, &switchPoint<&V::nviFanOnAuto, true>, true},
-    {"cbonviHumidistat", kHumidistat, &switchPoint<&V::nviHumidistat, true>, true},
-    {"cbonviOccManCmd", kOccManCmd, &enumeratedByte<&V::nviOccManCmd>, true},
-    {"cbonviOccSchedule", kOccSchedule, &scheduleState, true},
-    {"cbonviOccSensor", kOccSensor, &enumeratedByte<&V::nviOccSensor>, true},
+    {form::device_setup::cboMaster_Slave.name, kMasterSlave, &softJumperBit0, false},
+    {form::general::cbonciLocSptEnable.name, kDisableEnable, &localSetpointEnable, true},
+    {form::general::cbonviApplicMode.name, kApplicMode, &enumeratedByte<&V::nviApplicMode>, true},
+    {form::general::cbonviAuxHeatEnable.name, kEnableSwitch, &switchPoint<&V::nviAuxHeatEnable, false>, true},
+    {form::general::cbonviComprEnable.name, kEnableSwitch, &switchPoint<&V::nviComprEnable, false>, true},
+    {form::general::cbonviEnergyHoldOff.name, kEnableSwitch, &switchPoint<&V::nviEnergyHoldOff, false>, true},
+    {form::general::cbonviFanOnAuto.name, kFanOnAuto, &switchPoint<&V::nviFanOnAuto, true>, true},
+    {form::general::cbonviHumidistat.name, kHumidistat, &switchPoint<&V::nviHumidistat, true>, true},
+    {form::general::cbonviOccManCmd.name, kOccManCmd, &enumeratedByte<&V::nviOccManCmd>, true},
+    {form::general::cbonviOccSchedule.name, kOccSchedule, &scheduleState, true},
+    {form::general::cbonviOccSensor.name, kOccSensor, &enumeratedByte<&V::nviOccSensor>, true},
 }};
 
 } // namespace

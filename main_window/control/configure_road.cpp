@@ -4,7 +4,8 @@
 // device and fill the tab shown. A failed check or a No ends the road with
 // nothing read.
 
-#include "main_window/control/f_main.h"
+#include "main_window/form/device_setup_controls.h"
+#include "main_window/window/f_main.h"
 #include "platform/catalog/catalog_status.h"
 #include "platform/catalog/functional_profile_reader.h"
 #include "platform/catalog/resource_catalog.h"
@@ -183,7 +184,7 @@ void FMain::ProcessDeviceCommand(std::shared_ptr<platform::lns::AppDevice>& TheD
     scope.step(kLabelRoad, [&] { m_DeviceModel()->ReadDevice(kReadEverything); });
     scope.step(kLabelRoad, [&] { RefreshMainForm(0); });
     scope.step(kLabelRoad,
-               [&] { ctl<platform::ui::TextBox>("txtSPID").setText(checked(m_AppDevice).ProgramId()); });
+               [&] { ctl(form::device_setup::txtSPID).setText(checked(m_AppDevice).ProgramId()); });
 }
 
 void FMain::ProcessLonMarkObjectCommand(std::shared_ptr<platform::lns::LonMarkObject>& TheLMObject,
@@ -357,7 +358,7 @@ bool FMain::SetDevTemplateLabel() {
     const bool done = steps.run([&] {
         const std::string name = checked(checked(m_AppDevice).DeviceTemplate()).Name();
         std::string rest;
-        ctl<platform::ui::TextBox>("txtDeviceTemplate").setText(shell::SplitAt(name, "[", rest));
+        ctl(form::device_setup::txtDeviceTemplate).setText(shell::SplitAt(name, "[", rest));
     });
     if (!done)
         unloadProgress();

@@ -1,15 +1,16 @@
 #include "main_window/control/cp_boxes.h"
 
-#include "main_window/control/f_main.h"
 #include "main_window/control/input_texts.h"
 #include "main_window/control/limit_value.h"
 #include "main_window/control/setpoint_boxes.h"
+#include "main_window/form/device_setup_controls.h"
+#include "main_window/window/f_main.h"
 #include "platform/runtime/conversions.h"
 #include "platform/runtime/error_scope.h"
 #include "platform/ui/message_box.h"
 #include "shell/mod_public.h"
 
-#include <array>
+#include <iterator>
 
 namespace main_window {
 
@@ -17,50 +18,23 @@ namespace {
 
 using platform::runtime::checked;
 using V = device::VANTORXWSHP;
-constexpr auto D1 = CpTextFormat::OneDecimal;
-constexpr auto D0 = CpTextFormat::Whole;
-constexpr auto RW = CpTextFormat::RoundedWhole;
-constexpr auto K0 = kPlainRange;
-constexpr auto K1 = kAbsoluteTemperature;
-constexpr auto K2 = kTemperatureDifference;
-constexpr auto NoPair = PairCheck::None;
 
-#define CP_POINT(member) #member, &numberPoint < &V::member>
+// The column values of cp_boxes.def.
+constexpr auto Plain = kPlainRange;
+constexpr auto Absolute = kAbsoluteTemperature;
+constexpr auto Difference = kTemperatureDifference;
 
-// Temperature limits in Fahrenheit, times in seconds, counts as they are.
-const std::array<CpRow, 27> kRows{{
-    {1, CP_POINT(nciLowPresAlmDly), D1, K0, 0, 120, 1, false, NoPair},
-    {2, CP_POINT(nciMinCompOnTmr), D0, K0, 0, 1200, 1, false, NoPair},
-    {3, CP_POINT(nciMinCompOffTmr), D0, K0, 0, 1200, 1, false, NoPair},
-    {4, CP_POINT(nciIntStgOnTmr), D0, K0, 0, 1200, 1, false, NoPair},
-    {5, CP_POINT(nciIntStgOffTmr), D0, K0, 0, 1200, 1, false, NoPair},
-    {6, CP_POINT(nciBrownoutRef), RW, K0, 25, 8573, 0, false, NoPair},
-    {7, CP_POINT(nciOccDiff), D1, K2, 1, 5, 1, false, PairCheck::Occupied},
-    {8, CP_POINT(nciUnoccDiff), D1, K2, 2, 10, 1, false, PairCheck::Unoccupied},
-    {9, CP_POINT(nciLowTempProtGL), D1, K1, 0, 50, 1, false, NoPair},
-    {10, CP_POINT(nciLowTempProt), D1, K1, 0, 50, 1, false, NoPair},
-    {11, CP_POINT(nciLowTmpProtDif), D1, K2, 2, 15, 1, false, NoPair},
-    {12, CP_POINT(nciLowEwtSptGly), D1, K1, 15, 40, 1, false, NoPair},
-    {13, CP_POINT(nciLowEwtSptWtr), D1, K1, 40, 65, 1, false, NoPair},
-    {14, CP_POINT(nciLowLwtDiff), D1, K2, 2, 15, 1, true, NoPair},
-    {15, CP_POINT(nciSptAdjMax), D1, K1, 55, 95, 1, true, NoPair},
-    {16, CP_POINT(nciSptAdjMin), D1, K1, 55, 95, 1, true, NoPair},
-    {17, CP_POINT(nciStg2SptDiff), D1, K2, 1, 5, 1, false, NoPair},
-    {18, CP_POINT(nciStg3SptDiff), D1, K2, 1, 10, 1, true, NoPair},
-    {19, CP_POINT(nciStg4SptDiff), D1, K2, 1, 10, 1, true, NoPair},
-    {20, CP_POINT(nciHydronicDiff), D1, K2, 2, 10, 1, true, NoPair},
-    {21, CP_POINT(nciHydroClgOnSpt), D1, K1, 50, 70, 1, false, NoPair},
-    {22, CP_POINT(nciHydroHtgOnSpt), D1, K1, 70, 158, 1, false, NoPair},
-    {23, CP_POINT(nviFanHours), RW, K0, 0, 65535, 0, false, NoPair},
-    {24, CP_POINT(nviComp1Hours), RW, K0, 0, 65535, 0, false, NoPair},
-    {25, CP_POINT(nviComp1Starts), RW, K0, 0, 65535, 0, false, NoPair},
-    {26, CP_POINT(nviComp2Hours), RW, K0, 0, 65535, 0, false, NoPair},
-    {27, CP_POINT(nviComp2Starts), RW, K0, 0, 65535, 0, false, NoPair},
-}};
+// clang-format off
+const CpRow kRows[] = {
+#define CP_BOX(index, panel, caption, member, note, shown, typed, kind, minimum, maximum, stored, unit, pair) \
+    {index, #member, &numberPoint<&V::member>, CpTextFormat::typed, kind, minimum, maximum, stored, \
+     LimitUnit::unit, PairCheck::pair},
+#include "main_window/form/cp_boxes.def"
+#undef CP_BOX
+};
+// clang-format on
+static_assert(std::size(kRows) == form::device_setup::kCpBoxes);
 
-#undef CP_POINT
-
-constexpr const char* kBoxName = "txtCP";
 constexpr int kLabel = 0;
 
 const char* const kOccupiedRefusal =
@@ -115,7 +89,7 @@ void validateCpBox(FMain& window, int index) {
     const CpRow* row = findCpRow(index);
     if (!row)
         return;
-    auto& box = window.ctl<platform::ui::TextBox>(kBoxName, index);
+    auto& box = window.ctl(form::device_setup::txtCP[index]);
     // Tabbing through a box the refresh never filled writes nothing.
     if (isPlaceholder(box.Text()))
         return;
@@ -130,9 +104,9 @@ void validateCpBox(FMain& window, int index) {
 
     scope.step(kLabel, [&] { box.setText(normaliseCpText(*row, box.Text())); });
     scope.step(kLabel, [&] {
-        const std::function<bool()> si =
-            row->ownUnit ? point.si
-                         : std::function<bool()>([&] { return checked(model->nvoSpaceTemp()).SI(); });
+        const std::function<bool()> si = row->unit == LimitUnit::Own ? point.si : std::function<bool()>([&] {
+            return checked(model->nvoSpaceTemp()).SI();
+        });
         const double limited = LimitValue(box.Text(), row->kind, row->maximum, row->minimum, si);
         point.setValue(storedCpValue(*row, limited));
     });

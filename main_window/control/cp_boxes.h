@@ -1,9 +1,10 @@
 #pragma once
-// The 27 configuration boxes txtCP(1..27) of the Device Setup tab as one
-// table: the point each edits, the text format, the range and its kind, what
-// the value is rounded to before it is stored, and the pair check of the two
-// occupancy differentials. The point's class decides the write (WriteCP for
-// properties, WriteNV for the run-time counters).
+// The input check of the configuration boxes txtCP(1..27) of the Device
+// Setup tab, row by row from cp_boxes.def: the point each edits, the text
+// format, the range and its kind, what the value is rounded to before it is
+// stored, and the pair check of the two occupancy differentials. The point's
+// class decides the write (WriteCP for properties, WriteNV for the run-time
+// counters).
 
 #include "main_window/control/number_point.h"
 
@@ -23,6 +24,11 @@ enum class CpTextFormat {
 
 enum class PairCheck { None, Occupied, Unoccupied };
 
+// Whose unit the limits follow: the space temperature's, or the point's own
+// (a point that keeps the unit it was read in rather than following the
+// space temperature's).
+enum class LimitUnit { SpaceTemp, Own };
+
 struct CpRow {
     int index;
     const char* point; // the device model's member, also the box's tooltip
@@ -32,9 +38,7 @@ struct CpRow {
     double minimum;
     double maximum;
     int storedDecimals; // the value is rounded to this, halves away from zero
-    // The point keeps the unit it was read in rather than following the space
-    // temperature's, so its limits are converted by its own unit.
-    bool ownUnit;
+    LimitUnit unit;
     PairCheck pair;
 };
 

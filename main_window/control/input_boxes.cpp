@@ -2,10 +2,11 @@
 
 #include "main_window/control/combo_boxes.h"
 #include "main_window/control/cp_boxes.h"
-#include "main_window/control/f_main.h"
 #include "main_window/control/input_texts.h"
 #include "main_window/control/other_inputs.h"
 #include "main_window/control/setpoint_boxes.h"
+#include "main_window/form/device_setup_controls.h"
+#include "main_window/window/f_main.h"
 
 #include <functional>
 #include <memory>
@@ -85,7 +86,8 @@ void hang(FMain& window, const std::string& name, Check check, bool checkOnLostF
 
 void connectInputBoxes(FMain& window) {
     hang(
-        window, "txtCP", [](FMain& w, int index, bool) { validateCpBox(w, index); }, false, Holds::Number);
+        window, form::device_setup::txtCP.name, [](FMain& w, int index, bool) { validateCpBox(w, index); },
+        false, Holds::Number);
     for (const auto& box : comboBoxes())
         hang(
             window, box.name, [&box](FMain& w, int, bool repeat) { validateComboBox(w, box, !repeat); },

@@ -3,6 +3,7 @@
 // for an unset value, the decimal separators the user may type, and the two
 // number formats the boxes show.
 
+#include "main_window/form/control_names.h"
 #include "platform/runtime/conversions.h"
 
 #include <string>
@@ -11,11 +12,11 @@
 namespace main_window {
 
 // What every input box shows until the first refresh of its tab.
-inline constexpr std::string_view kPlaceholder = "---";
+inline constexpr std::string_view kPlaceholder = form::kDesignText;
 // What the display shows for a value the device does not hold.
 inline constexpr std::string_view kNullText = "NULL";
 // The Tag of an input box while the user is in it.
-inline constexpr std::string_view kBusyTag = "Busy";
+inline constexpr std::string_view kBusyTag = form::kBusyTag;
 
 inline bool isPlaceholder(std::string_view text) {
     return text == kPlaceholder;

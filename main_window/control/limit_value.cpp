@@ -1,6 +1,6 @@
 #include "main_window/control/limit_value.h"
 
-#include "main_window/control/f_main.h"
+#include "main_window/window/f_main.h"
 #include "platform/runtime/checked_ref.h"
 #include "platform/runtime/conversions.h"
 #include "platform/ui/message_box.h"

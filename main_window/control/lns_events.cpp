@@ -1,4 +1,4 @@
-#include "main_window/control/f_main.h"
+#include "main_window/window/f_main.h"
 #include "platform/lns/lns_event.h"
 #include "platform/ui/screen.h"
 #include "shell/mod_public.h"

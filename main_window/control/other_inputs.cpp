@@ -1,8 +1,10 @@
 #include "main_window/control/other_inputs.h"
 
-#include "main_window/control/f_main.h"
 #include "main_window/control/input_texts.h"
 #include "main_window/control/limit_value.h"
+#include "main_window/form/device_setup_controls.h"
+#include "main_window/form/shared_boxes.h"
+#include "main_window/window/f_main.h"
 #include "platform/runtime/checked_ref.h"
 #include "platform/runtime/conversions.h"
 #include "points/cp/scpt_str_asc.h"
@@ -23,7 +25,7 @@ using V = device::VANTORXWSHP;
 
 // The bypass time: 0 disables it, anything else is 30 to 120 minutes.
 void bypassTime(FMain& window, int index) {
-    auto& box = window.ctl<TextBox>("txtnciByPassTime", index);
+    auto& box = window.ctl(form::shared::txtnciByPassTime[index]);
     if (isPlaceholder(box.Text()))
         return;
     if (box.Text() != "0")
@@ -34,7 +36,7 @@ void bypassTime(FMain& window, int index) {
 }
 
 void location(FMain& window, int) {
-    auto& box = window.ctl<TextBox>("txtnciLocation");
+    auto& box = window.ctl(form::device_setup::txtnciLocation);
     if (isPlaceholder(box.Text()))
         return;
     if (box.Text().size() > kLocationBytes)
@@ -85,7 +87,7 @@ void temperature(FMain& window, const char* name, int index, double maximum, dou
 }
 
 void setpointOffset(FMain& window, int index) {
-    auto& box = window.ctl<TextBox>("txtnviSetptOffset", index);
+    auto& box = window.ctl(form::shared::txtnviSetptOffset[index]);
     if (isPlaceholder(box.Text()))
         return;
     if (box.Text().empty() || box.Text() == kNullText)
@@ -98,16 +100,21 @@ void setpointOffset(FMain& window, int index) {
 }
 
 const std::array<OtherInput, 8> kInputs{{
-    {"txtnciByPassTime", 0, 2, true, &bypassTime},
-    {"txtnciLocation", -1, -1, false, &location},
-    {"txtnciMinOutTm", 3, 3, true, [](FMain& w, int i) { timing<&V::nciMinOutTm>(w, "txtnciMinOutTm", i); }},
-    {"txtnciRcvHrtBt", 3, 3, true, [](FMain& w, int i) { timing<&V::nciRcvHrtBt>(w, "txtnciRcvHrtBt", i); }},
-    {"txtnciSndHrtBt", 3, 3, true, [](FMain& w, int i) { timing<&V::nciSndHrtBt>(w, "txtnciSndHrtBt", i); }},
-    {"txtnviSetpoint", 0, 2, true,
-     [](FMain& w, int i) { temperature<&V::nviSetPoint>(w, "txtnviSetpoint", i, 95, 50); }},
-    {"txtnviSpaceTemp", 0, 2, true,
-     [](FMain& w, int i) { temperature<&V::nviSpaceTemp>(w, "txtnviSpaceTemp", i, 122, 14); }},
-    {"txtnviSetptOffset", 0, 2, true, &setpointOffset},
+    {form::shared::txtnciByPassTime.name, 0, 2, true, &bypassTime},
+    {form::device_setup::txtnciLocation.name, -1, -1, false, &location},
+    {form::device_setup::txtnciMinOutTm.name, 3, 3, true,
+     [](FMain& w, int i) { timing<&V::nciMinOutTm>(w, form::device_setup::txtnciMinOutTm.name, i); }},
+    {form::device_setup::txtnciRcvHrtBt.name, 3, 3, true,
+     [](FMain& w, int i) { timing<&V::nciRcvHrtBt>(w, form::device_setup::txtnciRcvHrtBt.name, i); }},
+    {form::device_setup::txtnciSndHrtBt.name, 3, 3, true,
+     [](FMain& w, int i) { timing<&V::nciSndHrtBt>(w, form::device_setup::txtnciSndHrtBt.name, i); }},
+    {form::shared::txtnviSetpoint.name, 0, 2, true,
+     [](FMain& w, int i) { temperature<&V::nviSetPoint>(w, form::shared::txtnviSetpoint.name, i, 95, 50); }},
+    {form::shared::txtnviSpaceTemp.name, 0, 2, true,
+     [](FMain& w, int i) {
+         temperature<&V::nviSpaceTemp>(w, form::shared::txtnviSpaceTemp.name, i, 122, 14);
+     }},
+    {form::shared::txtnviSetptOffset.name, 0, 2, true, &setpointOffset},
 }};
 
 } // namespace

@@ -3,7 +3,10 @@
 // mouse movement over the labels and panels, or tab change goes back to the
 // idle wait.
 
-#include "main_window/control/f_main.h"
+#include "main_window/form/frame_controls.h"
+#include "main_window/form/general_controls.h"
+#include "main_window/form/shared_boxes.h"
+#include "main_window/window/f_main.h"
 #include "platform/ui/event_loop.h"
 #include "shell/module_state.h"
 
@@ -12,9 +15,10 @@ namespace main_window {
 namespace {
 constexpr int kLampTraffic = 1;
 constexpr int kLampNoTraffic = 2;
-constexpr const char* kLamps = "picNetworkTraffic";
+constexpr auto kLamps = form::frame::picNetworkTraffic;
 // Arrays whose mouse movement counts as user activity.
-constexpr const char* kActivityArrays[] = {"lblnvs", "Picture2"};
+constexpr platform::ui::ControlArrayRef<platform::ui::Control> kActivityArrays[] = {form::shared::lblnvs,
+                                                                                    form::general::Picture2};
 } // namespace
 
 void FMain::connectPolling() {
@@ -31,8 +35,8 @@ void FMain::connectPolling() {
     };
     events().KeyPress = [this](int&) { ResetActivityTimer(); };
 
-    for (const char* name : kActivityArrays)
-        array(name).events().MouseMove = [this](int, int, int, float, float) { ResetActivityTimer(); };
+    for (const auto& activity : kActivityArrays)
+        activity.in(*this).events().MouseMove = [this](int, int, int, float, float) { ResetActivityTimer(); };
 
     auto& tabs = tabData.events();
     tabs.TabClick = [this](int, int) {
@@ -62,16 +66,16 @@ void FMain::tmrActivityTick() {
 
 void FMain::tmrOverviewTick() {
     const bool commOk = m_CommOk;
-    ctl<platform::ui::PictureBox>(kLamps, kLampTraffic).setVisible(commOk);
-    ctl<platform::ui::PictureBox>(kLamps, kLampNoTraffic).setVisible(!commOk);
+    ctl(kLamps[kLampTraffic]).setVisible(commOk);
+    ctl(kLamps[kLampNoTraffic]).setVisible(!commOk);
     // A hidden or minimized window is not active, whatever it was told last.
     const bool shown = Visible() && windowState() != platform::ui::WindowState::Minimized;
     if (m_FormActive && shown)
         RefreshMainForm(static_cast<std::int16_t>(tabData.Tab()));
     else
         m_DeviceModel()->ReadDevice(99);
-    ctl<platform::ui::PictureBox>(kLamps, kLampTraffic).setVisible(false);
-    ctl<platform::ui::PictureBox>(kLamps, kLampNoTraffic).setVisible(!m_CommOk); // stale values stay marked
+    ctl(kLamps[kLampTraffic]).setVisible(false);
+    ctl(kLamps[kLampNoTraffic]).setVisible(!m_CommOk); // stale values stay marked
 }
 
 } // namespace main_window

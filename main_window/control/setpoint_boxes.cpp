@@ -1,8 +1,9 @@
 #include "main_window/control/setpoint_boxes.h"
 
-#include "main_window/control/f_main.h"
 #include "main_window/control/input_texts.h"
 #include "main_window/control/limit_value.h"
+#include "main_window/form/shared_boxes.h"
+#include "main_window/window/f_main.h"
 #include "platform/runtime/checked_ref.h"
 #include "platform/runtime/conversions.h"
 #include "platform/ui/message_box.h"
@@ -28,28 +29,28 @@ constexpr SetpointMember kUnoccHeat{&SCPTsetPnts::unoccupied_heat, &SCPTsetPnts:
 // The unoccupied heating box holds its side to the occupied differential,
 // although the cooling side uses the unoccupied one.
 const std::array<SetpointBox, 6> kBoxes{{
-    {"txtOccClgSpt", "nciSetpoints.Occupied_cool", kOccCool, kOccHeat, true, &V::nciOccDiff,
+    {form::shared::txtOccClgSpt.name, "nciSetpoints.Occupied_cool", kOccCool, kOccHeat, true, &V::nciOccDiff,
      "nciSetpoints.occupied_cool cannot be less than nciSetpoints.occupied_heat plus",
      "nciOccDiff + 1. Please try again."},
-    {"txtStbyClgSpt", "nciSetpoints.Standby_cool", kStbyCool, kStbyHeat, true, &V::nciOccDiff,
-     "nciSetpoints.standby_cool cannot be less than nciSetpoints.standby_heat plus",
+    {form::shared::txtStbyClgSpt.name, "nciSetpoints.Standby_cool", kStbyCool, kStbyHeat, true,
+     &V::nciOccDiff, "nciSetpoints.standby_cool cannot be less than nciSetpoints.standby_heat plus",
      "nciOccDiff + 1. Please try again."},
-    {"txtUnOccClgSpt", "nciSetpoints.Unoccupied_cool", kUnoccCool, kUnoccHeat, true, &V::nciUnoccDiff,
-     "nciSetpoints.unoccupied_cool cannot be less than nciSetpoints.unoccupied_heat plus",
+    {form::shared::txtUnOccClgSpt.name, "nciSetpoints.Unoccupied_cool", kUnoccCool, kUnoccHeat, true,
+     &V::nciUnoccDiff, "nciSetpoints.unoccupied_cool cannot be less than nciSetpoints.unoccupied_heat plus",
      "nciUnoccDiff + 1. Please try again."},
-    {"txtOccHtgSpt", "nciSetpoints.Occupied_heat", kOccHeat, kOccCool, false, &V::nciOccDiff,
+    {form::shared::txtOccHtgSpt.name, "nciSetpoints.Occupied_heat", kOccHeat, kOccCool, false, &V::nciOccDiff,
      "nciSetpoints.occupied_heat cannot be greater than nciSetpoints.occupied_cool minus",
      "nciOccDiff - 1. Please try again."},
-    {"txtStbyHtgSpt", "nciSetpoints.Standby_heat", kStbyHeat, kStbyCool, false, &V::nciOccDiff,
-     "nciSetpoints.standby_heat cannot be greater than nciSetpoints.standby_cool minus",
+    {form::shared::txtStbyHtgSpt.name, "nciSetpoints.Standby_heat", kStbyHeat, kStbyCool, false,
+     &V::nciOccDiff, "nciSetpoints.standby_heat cannot be greater than nciSetpoints.standby_cool minus",
      "nciOccDiff - 1. Please try again."},
-    {"txtUnOccHtgSpt", "nciSetpoints.Unoccupied_heat", kUnoccHeat, kUnoccCool, false, &V::nciOccDiff,
-     "nciSetpoints.unoccupied_heat cannot be greater than nciSetpoints.unoccupied_cool minus",
+    {form::shared::txtUnOccHtgSpt.name, "nciSetpoints.Unoccupied_heat", kUnoccHeat, kUnoccCool, false,
+     &V::nciOccDiff, "nciSetpoints.unoccupied_heat cannot be greater than nciSetpoints.unoccupied_cool minus",
      "nciOccDiff - 1. Please try again."},
 }};
 
 // Only the occupied heating box traces its validation.
-constexpr const char* kTracedBox = "txtOccHtgSpt";
+constexpr const char* kTracedBox = form::shared::txtOccHtgSpt.name;
 
 std::string traceHead(int index) {
     return std::string(kTracedBox) + "_Validate(" + std::to_string(index) + ").Text = ";

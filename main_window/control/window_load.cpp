@@ -1,6 +1,6 @@
-#include "main_window/control/f_main.h"
 #include "main_window/control/settings_file.h"
 #include "main_window/form/main_form.h"
+#include "main_window/window/f_main.h"
 #include "platform/process/program_path.h"
 #include "platform/runtime/error_scope.h"
 #include "platform/runtime/log_sink.h"

@@ -1,11 +1,12 @@
 #include "main_window/display/analog_panel.h"
 
-#include "main_window/control/display_helpers.h"
-#include "main_window/control/f_main.h"
 #include "main_window/display/code_texts.h"
+#include "main_window/display/display_helpers.h"
 #include "main_window/display/display_writes.h"
 #include "main_window/display/refresh_rule.h"
 #include "main_window/display/switch_boxes.h"
+#include "main_window/form/io_controls.h"
+#include "main_window/window/f_main.h"
 #include "platform/runtime/checked_ref.h"
 #include "platform/runtime/conversions.h"
 
@@ -18,7 +19,7 @@ namespace {
 using device::VANTORXWSHP;
 using platform::runtime::checked;
 
-constexpr const char* kBox = "txtAnalogInput";
+constexpr auto kBox = form::io::txtAnalogInput;
 // The water temperatures count as missing only above this (327.0 itself shows).
 constexpr double kWaterLimit = 327;
 constexpr const char* kNull = "NULL";
@@ -49,7 +50,7 @@ std::string condensateText(std::int16_t state) {
 }
 
 void write(FMain& w, RefreshRule& rule, int box, auto&& text) {
-    display::writeText(w, rule, kBox, box, text);
+    display::writeText(w, rule, kBox[box], text);
 }
 
 void temperature(FMain& w, RefreshRule& rule, const TemperatureRow& row) {
@@ -102,7 +103,7 @@ void showAnalogPanel(FMain& w, RefreshRule& rule) {
     setpointShift(w, rule);
     if (const auto code = rule.select([&] { return checked(w.m_DeviceModel()->nvoHeatCoolAuto()).Value(); }))
         write(w, rule, 6, [&] { return std::string(display::heatCoolAutoText(*code)); });
-    display::showTwoPosition(w, rule, kBox, 7, display::kFanOnAutoTexts, &VANTORXWSHP::nvoFanOnAuto);
+    display::showTwoPosition(w, rule, kBox[7], display::kFanOnAutoTexts, &VANTORXWSHP::nvoFanOnAuto);
     write(w, rule, 8, [&] {
         return platform::runtime::formatNumber(checked(w.m_DeviceModel()->nvoBrownout()).Value(), "#0");
     });

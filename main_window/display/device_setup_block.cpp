@@ -2,15 +2,17 @@
 // 27 configuration boxes and the Master/Slave jumper. Boxes the user can edit
 // are left alone while their Tag reads "Busy"; the rest are always written.
 
-#include "main_window/control/f_main.h"
 #include "main_window/display/device_setup_texts.h"
 #include "main_window/display/display_writes.h"
 #include "main_window/display/master_slave_row.h"
 #include "main_window/display/refresh_rule.h"
 #include "main_window/display/tab_blocks.h"
+#include "main_window/form/device_setup_controls.h"
+#include "main_window/window/f_main.h"
 #include "platform/lns/app_device.h"
 #include "platform/runtime/checked_ref.h"
 
+#include <span>
 #include <string>
 
 namespace main_window {
@@ -34,58 +36,38 @@ template <auto Point> double valueOf(const VANTORXWSHP& m) {
     return checked((m.*Point)()).Value();
 }
 
+namespace box = form::device_setup;
+using setup_texts::Format;
+
+// A box that shows one number of the model in its format.
 struct NumberRow {
+    platform::ui::ControlRef<TextBox> box;
     double (*value)(const VANTORXWSHP&);
-    setup_texts::Format format;
+    Format format;
 };
 
-using setup_texts::Format;
 constexpr NumberRow kCommunicationRows[] = {
-    {valueOf<&VANTORXWSHP::nciSndHrtBt>, Format::OneDecimal},
-    {valueOf<&VANTORXWSHP::nciRcvHrtBt>, Format::OneDecimal},
-    {valueOf<&VANTORXWSHP::nciMinOutTm>, Format::RoundedOneDecimal},
+    {box::txtnciSndHrtBt[form::kDeviceSetupElement], valueOf<&VANTORXWSHP::nciSndHrtBt>, Format::OneDecimal},
+    {box::txtnciRcvHrtBt[form::kDeviceSetupElement], valueOf<&VANTORXWSHP::nciRcvHrtBt>, Format::OneDecimal},
+    {box::txtnciMinOutTm[form::kDeviceSetupElement], valueOf<&VANTORXWSHP::nciMinOutTm>,
+     Format::RoundedOneDecimal},
 };
-constexpr const char* kCommunicationBoxes[] = {"txtnciSndHrtBt", "txtnciRcvHrtBt", "txtnciMinOutTm"};
-constexpr int kCommunicationIndex = 3;
 
 // txtCP(1..27) in index order.
 constexpr NumberRow kCpRows[] = {
-    {valueOf<&VANTORXWSHP::nciLowPresAlmDly>, Format::OneDecimal},
-    {valueOf<&VANTORXWSHP::nciMinCompOnTmr>, Format::Whole},
-    {valueOf<&VANTORXWSHP::nciMinCompOffTmr>, Format::Whole},
-    {valueOf<&VANTORXWSHP::nciIntStgOnTmr>, Format::Whole},
-    {valueOf<&VANTORXWSHP::nciIntStgOffTmr>, Format::Whole},
-    {valueOf<&VANTORXWSHP::nciBrownoutRef>, Format::Whole},
-    {valueOf<&VANTORXWSHP::nciOccDiff>, Format::RoundedOneDecimal},
-    {valueOf<&VANTORXWSHP::nciUnoccDiff>, Format::RoundedOneDecimal},
-    {valueOf<&VANTORXWSHP::nciLowTempProtGL>, Format::RoundedOneDecimal},
-    {valueOf<&VANTORXWSHP::nciLowTempProt>, Format::RoundedOneDecimal},
-    {valueOf<&VANTORXWSHP::nciLowTmpProtDif>, Format::RoundedOneDecimal},
-    {valueOf<&VANTORXWSHP::nciLowEwtSptGly>, Format::RoundedOneDecimal},
-    {valueOf<&VANTORXWSHP::nciLowEwtSptWtr>, Format::RoundedOneDecimal},
-    {valueOf<&VANTORXWSHP::nciLowLwtDiff>, Format::RoundedOneDecimal},
-    {valueOf<&VANTORXWSHP::nciSptAdjMax>, Format::OneDecimal},
-    {valueOf<&VANTORXWSHP::nciSptAdjMin>, Format::OneDecimal},
-    {valueOf<&VANTORXWSHP::nciStg2SptDiff>, Format::OneDecimal},
-    {valueOf<&VANTORXWSHP::nciStg3SptDiff>, Format::OneDecimal},
-    {valueOf<&VANTORXWSHP::nciStg4SptDiff>, Format::OneDecimal},
-    {valueOf<&VANTORXWSHP::nciHydronicDiff>, Format::OneDecimal},
-    {valueOf<&VANTORXWSHP::nciHydroClgOnSpt>, Format::RoundedOneDecimal},
-    {valueOf<&VANTORXWSHP::nciHydroHtgOnSpt>, Format::RoundedOneDecimal},
-    {valueOf<&VANTORXWSHP::nviFanHours>, Format::Whole},
-    {valueOf<&VANTORXWSHP::nviComp1Hours>, Format::Whole},
-    {valueOf<&VANTORXWSHP::nviComp1Starts>, Format::Whole},
-    {valueOf<&VANTORXWSHP::nviComp2Hours>, Format::Whole},
-    {valueOf<&VANTORXWSHP::nviComp2Starts>, Format::Whole},
+#define CP_BOX(index, panel, caption, member, note, shown, ...)                                              \
+    {box::txtCP[index], valueOf<&VANTORXWSHP::member>, Format::shown},
+#include "main_window/form/cp_boxes.def"
+#undef CP_BOX
 };
-static_assert(std::size(kCpRows) == 27);
+static_assert(std::size(kCpRows) == box::kCpBoxes);
 
 // Writes the box unless the user is in it. A Tag that cannot be read counts
 // as not busy, so the box is written.
 template <class Text>
-void writeUnlessBusy(FMain& w, RefreshRule& rule, const char* name, int index, Text&& text) {
-    if (rule.test([&] { return w.ctl<TextBox>(name, index).Tag() != display::kBusy; }))
-        rule.step([&] { w.ctl<TextBox>(name, index).setText(text()); });
+void writeUnlessBusy(FMain& w, RefreshRule& rule, platform::ui::ControlRef<TextBox> box, Text&& text) {
+    if (rule.test([&] { return w.ctl(box).Tag() != display::kBusy; }))
+        rule.step([&] { w.ctl(box).setText(text()); });
 }
 
 } // namespace
@@ -95,30 +77,27 @@ void refreshDeviceSetupTab(FMain& w, RefreshRule& rule) {
     auto model = [&]() -> const VANTORXWSHP& { return *w.m_DeviceModel(); };
 
     rule.step([&] {
-        w.ctl<TextBox>("txtUnitAppVer", 3)
+        w.ctl(box::txtUnitAppVer)
             .setText(versionOf<&VANTORXWSHP::nciUnitAppMajVer, &VANTORXWSHP::nciUnitAppMinVer>(model()));
     });
     rule.step([&] {
-        w.ctl<TextBox>("txtLonAppVer", 3)
+        w.ctl(box::txtLonAppVer)
             .setText(versionOf<&VANTORXWSHP::nciDevMajVer, &VANTORXWSHP::nciDevMinVer>(model()));
     });
-    writeUnlessBusy(w, rule, "txtnciLocation", -1, [&] { return checked(model().nciLocation()).Value(); });
-    rule.step([&] { w.ctl<TextBox>("txtNeuronID").setText(checked(w.m_AppDevice).NeuronId()); });
+    writeUnlessBusy(w, rule, box::txtnciLocation, [&] { return checked(model().nciLocation()).Value(); });
+    rule.step([&] { w.ctl(box::txtNeuronID).setText(checked(w.m_AppDevice).NeuronId()); });
     if (const auto state = rule.select([&] { return checked(w.m_AppDevice).State(); }))
-        rule.step([&] { w.ctl<TextBox>("txtDeviceStatus").setText(setup_texts::deviceStateText(*state)); });
+        rule.step([&] { w.ctl(box::txtDeviceStatus).setText(setup_texts::deviceStateText(*state)); });
 
     rule.label(kSettingsLabel);
-    rule.step([&] { w.ctl<TextBox>("txtHVAC_Type").setText(checked(model().nciHVACType()).Value()); });
-    for (std::size_t i = 0; i < std::size(kCommunicationRows); ++i) {
-        const NumberRow& row = kCommunicationRows[i];
-        writeUnlessBusy(w, rule, kCommunicationBoxes[i], kCommunicationIndex,
-                        [&] { return setup_texts::formatValue(row.value(model()), row.format); });
-    }
-    for (int index = 1; index <= static_cast<int>(std::size(kCpRows)); ++index) {
-        const NumberRow& row = kCpRows[index - 1];
-        writeUnlessBusy(w, rule, "txtCP", index,
-                        [&] { return setup_texts::formatValue(row.value(model()), row.format); });
-    }
+    rule.step([&] { w.ctl(box::txtHVAC_Type).setText(checked(model().nciHVACType()).Value()); });
+    auto writeNumbers = [&](std::span<const NumberRow> rows) {
+        for (const NumberRow& row : rows)
+            writeUnlessBusy(w, rule, row.box,
+                            [&] { return setup_texts::formatValue(row.value(model()), row.format); });
+    };
+    writeNumbers(kCommunicationRows);
+    writeNumbers(kCpRows);
     showMasterSlave(w, rule);
 }
 

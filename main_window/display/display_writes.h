@@ -3,8 +3,9 @@
 // error rule: the text is computed and the control fetched inside the step,
 // so a failing read or a missing control is logged and nothing is written.
 
-#include "main_window/control/f_main.h"
 #include "main_window/display/refresh_rule.h"
+#include "main_window/form/control_names.h"
+#include "main_window/window/f_main.h"
 #include "platform/ui/controls.h"
 
 #include <string>
@@ -12,12 +13,15 @@
 namespace main_window::display {
 
 // The Tag of a box the user is editing.
-inline constexpr const char* kBusy = "Busy";
+inline constexpr const char* kBusy = form::kBusyTag;
+
+using platform::ui::ControlRef;
 
 // Text of a text box, or of a combo box's edit field.
-template <class F> void writeText(FMain& window, RefreshRule& rule, const char* name, int index, F&& text) {
+template <class F>
+void writeText(FMain& window, RefreshRule& rule, ControlRef<platform::ui::Control> box, F&& text) {
     rule.step([&] {
-        auto& control = window.ctl<platform::ui::Control>(name, index);
+        auto& control = window.ctl(box);
         std::string value = text();
         if (control.kind() == platform::ui::ControlKind::ComboBox)
             static_cast<platform::ui::ComboBox&>(control).setText(std::move(value));
@@ -27,12 +31,12 @@ template <class F> void writeText(FMain& window, RefreshRule& rule, const char* 
 }
 
 template <class F>
-void writeCaption(FMain& window, RefreshRule& rule, const char* name, int index, F&& caption) {
-    rule.step([&] { window.ctl<platform::ui::Label>(name, index).setCaption(caption()); });
+void writeCaption(FMain& window, RefreshRule& rule, ControlRef<platform::ui::Label> label, F&& caption) {
+    rule.step([&] { window.ctl(label).setCaption(caption()); });
 }
 
-inline void show(FMain& window, RefreshRule& rule, const char* name, int index, bool visible) {
-    rule.step([&] { window.ctl<platform::ui::Control>(name, index).setVisible(visible); });
+inline void show(FMain& window, RefreshRule& rule, ControlRef<platform::ui::Control> control, bool visible) {
+    rule.step([&] { window.ctl(control).setVisible(visible); });
 }
 
 } // namespace main_window::display

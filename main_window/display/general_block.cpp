@@ -3,9 +3,8 @@
 // the occupancy setpoints, in the order the tab has always been filled, each
 // step under the refresh's error rule with its line label.
 
-#include "main_window/control/display_helpers.h"
-#include "main_window/control/f_main.h"
 #include "main_window/display/code_texts.h"
+#include "main_window/display/display_helpers.h"
 #include "main_window/display/display_writes.h"
 #include "main_window/display/general_command_texts.h"
 #include "main_window/display/refresh_rule.h"
@@ -13,6 +12,9 @@
 #include "main_window/display/setpoint_source.h"
 #include "main_window/display/switch_boxes.h"
 #include "main_window/display/tab_blocks.h"
+#include "main_window/form/general_controls.h"
+#include "main_window/form/shared_boxes.h"
+#include "main_window/window/f_main.h"
 #include "platform/runtime/checked_ref.h"
 #include "platform/runtime/conversions.h"
 
@@ -26,18 +28,15 @@ using device::VANTORXWSHP;
 using platform::runtime::checked;
 using Text = std::optional<std::string>;
 
-constexpr int kGeneralIndex = 2; // the General tab's element of the shared arrays
 constexpr const char* kWholeNumber = "#0";
-constexpr const char* kSuction2Label = "lblnvs";
-constexpr int kSuction2LabelIndex = 80;
-constexpr const char* kSuction2Box = "txtnvoSuctionTemp2";
+constexpr auto kSuction2Label = form::shared::lblnvs[80];
+constexpr auto kSuction2Box = form::general::txtnvoSuctionTemp2;
 
 // One step of the block: a box and the text it shows (no text: the box keeps
 // its own), or a step of its own.
 struct Step {
     int label;
-    const char* box = nullptr;
-    int index = -1;
+    platform::ui::ControlRef<platform::ui::Control> box{""};
     bool leftAloneWhileBusy = false;
     Text (*text)(const VANTORXWSHP&) = nullptr;
     void (*own)(FMain&, RefreshRule&) = nullptr;
@@ -66,9 +65,8 @@ template <auto Member> Text setpoint(const VANTORXWSHP& m) {
 // compressor unit is then in view); before that, neither label nor box.
 void showSuction2(FMain& window, RefreshRule& rule) {
     const bool shown = window.m_StatusIndex != 0;
-    rule.step(
-        [&] { window.ctl<platform::ui::Control>(kSuction2Label, kSuction2LabelIndex).setVisible(shown); });
-    rule.step([&] { window.ctl<platform::ui::Control>(kSuction2Box).setVisible(shown); });
+    rule.step([&] { window.ctl(kSuction2Label).setVisible(shown); });
+    rule.step([&] { window.ctl(kSuction2Box).setVisible(shown); });
 }
 
 // Proof of flow: one decision writes the flow text always and the command
@@ -77,29 +75,28 @@ void showProofOfFlow(FMain& window, RefreshRule& rule) {
     const auto flow = display::readFlow(window, rule);
     if (!flow)
         return;
-    display::writeText(window, rule, "txtnviComprEnable", kGeneralIndex,
+    display::writeText(window, rule, form::shared::txtnviComprEnable[form::kGeneralElement],
                        [&] { return std::string(display::flowText(flow->state, flow->value)); });
     const auto command = display::proofOfFlowCommandText(flow->state, flow->value);
     if (!command)
         return;
-    if (rule.test(
-            [&] { return window.ctl<platform::ui::Control>("cbonviComprEnable").Tag() != display::kBusy; }))
-        display::writeText(window, rule, "cbonviComprEnable", -1, [&] { return std::string(*command); });
+    if (rule.test([&] { return window.ctl(form::general::cbonviComprEnable).Tag() != display::kBusy; }))
+        display::writeText(window, rule, form::general::cbonviComprEnable,
+                           [&] { return std::string(*command); });
 }
 
 using display::Occupancy;
 
 const Step kSteps[] = {
     {.label = 86,
-     .box = "cbonviApplicMode",
+     .box = form::general::cbonviApplicMode,
      .leftAloneWhileBusy = true,
      .text =
          [](const VANTORXWSHP& m) {
              return text(display::hvacModeChoiceText(point(m.nviApplicMode()).Value()));
          }},
     {.label = 87,
-     .box = "txtnvoHeatCoolAuto",
-     .index = kGeneralIndex,
+     .box = form::shared::txtnvoHeatCoolAuto[form::kGeneralElement],
      .text =
          [](const VANTORXWSHP& m) {
              return text(display::heatCoolAutoText(point(m.nvoHeatCoolAuto()).Value()));
@@ -107,11 +104,11 @@ const Step kSteps[] = {
     {.label = 88,
      .own =
          [](FMain& w, RefreshRule& rule) {
-             display::showTwoPosition(w, rule, "txtnvoFanOnAuto", kGeneralIndex, display::kFanOnAutoTexts,
-                                      &VANTORXWSHP::nvoFanOnAuto);
+             display::showTwoPosition(w, rule, form::shared::txtnvoFanOnAuto[form::kGeneralElement],
+                                      display::kFanOnAutoTexts, &VANTORXWSHP::nvoFanOnAuto);
          }},
     {.label = 89,
-     .box = "cbonviFanOnAuto",
+     .box = form::general::cbonviFanOnAuto,
      .leftAloneWhileBusy = true,
      .text =
          [](const VANTORXWSHP& m) {
@@ -119,7 +116,7 @@ const Step kSteps[] = {
              return text(display::levelCommandText(display::kFanCommandTexts, fan.State(), fan.Value()));
          }},
     {.label = 89,
-     .box = "cbonviOccSchedule",
+     .box = form::general::cbonviOccSchedule,
      .leftAloneWhileBusy = true,
      .text =
          [](const VANTORXWSHP& m) {
@@ -127,21 +124,20 @@ const Step kSteps[] = {
                  display::occupancyText(Occupancy::Schedule, point(m.nviOccSchedule()).current_state()));
          }},
     {.label = 90,
-     .box = "cbonviOccManCmd",
+     .box = form::general::cbonviOccManCmd,
      .leftAloneWhileBusy = true,
      .text =
          [](const VANTORXWSHP& m) {
              return text(display::occupancyText(Occupancy::ManualCommand, point(m.nviOccManCmd()).Value()));
          }},
     {.label = 91,
-     .box = "txtnciByPassTime",
-     .index = kGeneralIndex,
+     .box = form::shared::txtnciByPassTime[form::kGeneralElement],
      .text =
          [](const VANTORXWSHP& m) {
              return Text(platform::runtime::formatNumber(point(m.nciBypassTime()).Value(), kWholeNumber));
          }},
     {.label = 91,
-     .box = "cbonviOccSensor",
+     .box = form::general::cbonviOccSensor,
      .leftAloneWhileBusy = true,
      .text =
          [](const VANTORXWSHP& m) {
@@ -149,33 +145,29 @@ const Step kSteps[] = {
                  display::occupancyText(Occupancy::SensorGeneralTab, point(m.nviOccSensor()).Value()));
          }},
     {.label = 92,
-     .box = "txtnvoEffectOccup",
-     .index = kGeneralIndex,
+     .box = form::shared::txtnvoEffectOccup[form::kGeneralElement],
      .text =
          [](const VANTORXWSHP& m) {
              return text(display::occupancyText(Occupancy::Effective, point(m.nvoEffectOccup()).Value()));
          }},
     {.label = 93,
-     .box = "txtnvoLocalSpaceTemp",
-     .index = kGeneralIndex,
+     .box = form::shared::txtnvoLocalSpaceTemp[form::kGeneralElement],
      .text = temperature<&VANTORXWSHP::nvoLocalSpaceTmp>},
     {.label = 93,
-     .box = "txtnvoSpaceTemp",
-     .index = kGeneralIndex,
+     .box = form::shared::txtnvoSpaceTemp[form::kGeneralElement],
      .text = temperature<&VANTORXWSHP::nvoSpaceTemp>},
     {.label = 94,
-     .box = "txtnviSpaceTemp",
-     .index = kGeneralIndex,
+     .box = form::shared::txtnviSpaceTemp[form::kGeneralElement],
      .leftAloneWhileBusy = true,
      .text = temperature<&VANTORXWSHP::nviSpaceTemp>},
     {.label = 95,
      .own =
          [](FMain& w, RefreshRule& rule) {
-             display::showTwoPosition(w, rule, "txtnvoHumidistat_gen", -1, display::kHumidistatTexts,
+             display::showTwoPosition(w, rule, form::general::txtnvoHumidistat_gen, display::kHumidistatTexts,
                                       &VANTORXWSHP::nvoHumidistat);
          }},
     {.label = 96,
-     .box = "cbonviHumidistat",
+     .box = form::general::cbonviHumidistat,
      .leftAloneWhileBusy = true,
      .text =
          [](const VANTORXWSHP& m) {
@@ -186,80 +178,73 @@ const Step kSteps[] = {
     {.label = 97, .own = showSetpointSourceGeneral},
     // Device texts go in as they come: the boxes show plain text.
     {.label = 97,
-     .box = "txtCurrentAlarm",
-     .index = kGeneralIndex,
+     .box = form::shared::txtCurrentAlarm[form::kGeneralElement],
      .text = [](const VANTORXWSHP& m) { return Text(point(m.nvoCurrentAlarm()).Value()); }},
     {.label = 97,
-     .box = "txtPreviousAlarm",
-     .index = kGeneralIndex,
+     .box = form::shared::txtPreviousAlarm[form::kGeneralElement],
      .text = [](const VANTORXWSHP& m) { return Text(point(m.nvoPreviousAlarm()).Value()); }},
     {.label = 97,
-     .box = "txtnvoKRNHPUnitStat",
-     .index = kGeneralIndex,
+     .box = form::shared::txtnvoKRNHPUnitStat[form::kGeneralElement],
      .text =
          [](const VANTORXWSHP& m) {
              return text(display::unitStateText(point(m.nvoKrnHPUnitStat()).Value()));
          }},
     {.label = 97,
-     .box = "txtnvoUnitStatus",
-     .index = kGeneralIndex,
+     .box = form::shared::txtnvoUnitStatus[form::kGeneralElement],
      .text =
          [](const VANTORXWSHP& m) { return text(display::hvacModeText(point(m.nvoUnitStatus()).Mode())); }},
     // The six occupancy setpoints are rewritten even while being edited.
     {.label = 97,
-     .box = "txtOccClgSpt",
-     .index = kGeneralIndex,
+     .box = form::shared::txtOccClgSpt[form::kGeneralElement],
      .text = setpoint<&points::cp::SCPTsetPnts::occupied_cool>},
     {.label = 97,
-     .box = "txtUnOccClgSpt",
-     .index = kGeneralIndex,
+     .box = form::shared::txtUnOccClgSpt[form::kGeneralElement],
      .text = setpoint<&points::cp::SCPTsetPnts::unoccupied_cool>},
     {.label = 97,
-     .box = "txtStbyClgSpt",
-     .index = kGeneralIndex,
+     .box = form::shared::txtStbyClgSpt[form::kGeneralElement],
      .text = setpoint<&points::cp::SCPTsetPnts::standby_cool>},
     {.label = 97,
-     .box = "txtOccHtgSpt",
-     .index = kGeneralIndex,
+     .box = form::shared::txtOccHtgSpt[form::kGeneralElement],
      .text = setpoint<&points::cp::SCPTsetPnts::occupied_heat>},
     {.label = 97,
-     .box = "txtUnOccHtgSpt",
-     .index = kGeneralIndex,
+     .box = form::shared::txtUnOccHtgSpt[form::kGeneralElement],
      .text = setpoint<&points::cp::SCPTsetPnts::unoccupied_heat>},
     {.label = 97,
-     .box = "txtStbyHtgSpt",
-     .index = kGeneralIndex,
+     .box = form::shared::txtStbyHtgSpt[form::kGeneralElement],
      .text = setpoint<&points::cp::SCPTsetPnts::standby_heat>},
     {.label = 97,
-     .box = "txtnvoEffectSpt",
-     .index = kGeneralIndex,
+     .box = form::shared::txtnvoEffectSpt[form::kGeneralElement],
      .text = temperature<&VANTORXWSHP::nvoEffectSetpt>},
     {.label = 97,
-     .box = "txtDischAirTemp",
-     .index = kGeneralIndex,
+     .box = form::shared::txtDischAirTemp[form::kGeneralElement],
      .text = temperature<&VANTORXWSHP::nvoDischAirTemp>},
-    {.label = 97, .box = "txtEWT", .index = kGeneralIndex, .text = temperature<&VANTORXWSHP::nvoEWT>},
-    {.label = 97, .box = "txtLWT", .index = kGeneralIndex, .text = temperature<&VANTORXWSHP::nvoLWT>},
-    {.label = 97, .box = "txtnvoSuctionTemp1", .text = temperature<&VANTORXWSHP::nvoSuctionTemp1>},
+    {.label = 97,
+     .box = form::shared::txtEWT[form::kGeneralElement],
+     .text = temperature<&VANTORXWSHP::nvoEWT>},
+    {.label = 97,
+     .box = form::shared::txtLWT[form::kGeneralElement],
+     .text = temperature<&VANTORXWSHP::nvoLWT>},
+    {.label = 97,
+     .box = form::general::txtnvoSuctionTemp1,
+     .text = temperature<&VANTORXWSHP::nvoSuctionTemp1>},
     {.label = 97, .box = kSuction2Box, .text = temperature<&VANTORXWSHP::nvoSuctionTemp2>},
     {.label = 97, .own = showSuction2},
     {.label = 97,
-     .box = "txtnvoPumprequest",
-     .index = kGeneralIndex,
+     .box = form::shared::txtnvoPumprequest[form::kGeneralElement],
      .text =
          [](const VANTORXWSHP& m) {
              return text(display::pumpRequestText(point(m.nvoPumpRequest()).State()));
          }},
     {.label = 97, .own = showProofOfFlow},
     {.label = 97,
-     .box = "cbonviAuxHeatEnable",
+     .box = form::general::cbonviAuxHeatEnable,
      .leftAloneWhileBusy = true,
      .text =
          [](const VANTORXWSHP& m) {
              return text(display::enableCommandText(point(m.nviAuxHeatEnable()).State()));
          }},
     {.label = 97,
-     .box = "cbonviEnergyHoldOff",
+     .box = form::general::cbonviEnergyHoldOff,
      .leftAloneWhileBusy = true,
      .text =
          [](const VANTORXWSHP& m) {
@@ -275,14 +260,12 @@ void run(FMain& window, RefreshRule& rule, const Step& step) {
     }
     // A box being edited keeps the user's text; a Tag that cannot be read
     // counts as not busy.
-    if (step.leftAloneWhileBusy && !rule.test([&] {
-            return window.ctl<platform::ui::Control>(step.box, step.index).Tag() != display::kBusy;
-        }))
+    if (step.leftAloneWhileBusy && !rule.test([&] { return window.ctl(step.box).Tag() != display::kBusy; }))
         return;
     const auto value = rule.select([&] { return step.text(checked(window.m_DeviceModel())); });
     if (!value || !*value)
         return;
-    display::writeText(window, rule, step.box, step.index, [&] { return std::move(**value); });
+    display::writeText(window, rule, step.box, [&] { return std::move(**value); });
 }
 } // namespace
 

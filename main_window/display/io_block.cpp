@@ -1,11 +1,12 @@
 // The Input/Output tab's block: every binary input and output as a word,
 // the two option-dependent output captions, then the analog panel.
 
-#include "main_window/control/f_main.h"
 #include "main_window/display/analog_panel.h"
 #include "main_window/display/point_bits.h"
 #include "main_window/display/refresh_rule.h"
 #include "main_window/display/tab_blocks.h"
+#include "main_window/form/io_controls.h"
+#include "main_window/window/f_main.h"
 
 #include <array>
 
@@ -72,26 +73,26 @@ void showInput(FMain& w, RefreshRule& rule, int n) {
     // A compressor bit that cannot be read leads on to the switch itself.
     if (row.compressorOut != kNoCompressor &&
         !rule.test([&] { return bits::binaryOut(*w.m_DeviceModel(), row.compressorOut); })) {
-        rule.step([&] { w.ctl<TextBox>("TxtBinaryIn", n).setText(kSwitchNotApplicable); });
+        rule.step([&] { w.ctl(form::io::TxtBinaryIn[n]).setText(kSwitchNotApplicable); });
         return;
     }
     const bool set = rule.test([&] { return bits::binaryIn(*w.m_DeviceModel(), row.bit); });
-    rule.step([&] { w.ctl<TextBox>("TxtBinaryIn", n).setText(set ? row.set : row.clear); });
+    rule.step([&] { w.ctl(form::io::TxtBinaryIn[n]).setText(set ? row.set : row.clear); });
 }
 
 void showOutput(FMain& w, RefreshRule& rule, int n) {
     const bool set = rule.test([&] { return bits::binaryOut(*w.m_DeviceModel(), n); });
-    rule.step([&] { w.ctl<TextBox>("TxtBinaryOut", n).setText(set ? kOn : kOutputClear[n]); });
+    rule.step([&] { w.ctl(form::io::TxtBinaryOut[n]).setText(set ? kOn : kOutputClear[n]); });
 }
 
 void showOptionCaptions(FMain& w, RefreshRule& rule) {
     const std::int32_t cool = w.m_CoolDehumidOption;
     const char* coolCaption = cool == 1 || cool == 2 ? kCoolDehumidCaptions[cool] : kCoolDehumidNotUsed;
-    rule.step([&] { w.ctl<Label>("lbl_IO", kCoolDehumidLabel).setCaption(coolCaption); });
+    rule.step([&] { w.ctl(form::io::lbl_IO[kCoolDehumidLabel]).setCaption(coolCaption); });
     const std::int32_t heat = w.m_SecondaryHeatOption;
     if (heat >= 0 && heat < static_cast<std::int32_t>(std::size(kSecondaryHeatCaptions)))
         rule.step(
-            [&] { w.ctl<Label>("lbl_IO", kSecondaryHeatLabel).setCaption(kSecondaryHeatCaptions[heat]); });
+            [&] { w.ctl(form::io::lbl_IO[kSecondaryHeatLabel]).setCaption(kSecondaryHeatCaptions[heat]); });
 }
 
 } // namespace

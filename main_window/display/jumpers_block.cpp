@@ -3,11 +3,12 @@
 // with what the setting means. The option pairs take their captions from the
 // options the refresh decoded, the compressor pair from its two bits.
 
-#include "main_window/control/f_main.h"
 #include "main_window/display/master_slave_row.h"
 #include "main_window/display/point_bits.h"
 #include "main_window/display/refresh_rule.h"
 #include "main_window/display/tab_blocks.h"
+#include "main_window/form/jumpers_controls.h"
+#include "main_window/window/f_main.h"
 
 #include <array>
 
@@ -82,7 +83,7 @@ template <std::size_t N>
 void captionByOption(FMain& w, RefreshRule& rule, int label, std::int32_t option,
                      const char* const (&captions)[N]) {
     if (option >= 0 && option < static_cast<std::int32_t>(N))
-        rule.step([&] { w.ctl<Label>("lblHardwareJumper", label).setCaption(captions[option]); });
+        rule.step([&] { w.ctl(form::jumpers::lblHardwareJumper[label]).setCaption(captions[option]); });
 }
 
 void compressorCaption(FMain& w, RefreshRule& rule) {
@@ -97,7 +98,7 @@ void compressorCaption(FMain& w, RefreshRule& rule) {
             break;
         }
     }
-    rule.step([&] { w.ctl<Label>("lblHardwareJumper", kCompressorLabel).setCaption(caption); });
+    rule.step([&] { w.ctl(form::jumpers::lblHardwareJumper[kCompressorLabel]).setCaption(caption); });
 }
 
 void closePair(FMain& w, RefreshRule& rule, Pair pair) {
@@ -123,19 +124,20 @@ void refreshJumpersTab(FMain& w, RefreshRule& rule) {
     for (int r = 0; r < static_cast<int>(kHardwareRows.size()); ++r) {
         const HardwareRow& row = kHardwareRows[r];
         const bool shorted = rule.test([&] { return bits::binaryIn(*w.m_DeviceModel(), row.bit); });
-        rule.step([&] { w.ctl<TextBox>("txtHardwareJumper", r).setText(shorted ? kShorted : kOpen); });
+        rule.step([&] { w.ctl(form::jumpers::txtHardwareJumper[r]).setText(shorted ? kShorted : kOpen); });
         if (row.label >= 0)
             rule.step([&] {
-                w.ctl<Label>("lblHardwareJumper", row.label).setCaption(shorted ? row.shorted : row.open);
+                w.ctl(form::jumpers::lblHardwareJumper[row.label])
+                    .setCaption(shorted ? row.shorted : row.open);
             });
         closePair(w, rule, row.closes);
     }
 
     showMasterSlave(w, rule);
-    for (int r = 1; r < static_cast<int>(bits::kSoftJumpers.size()); ++r) {
+    for (int r = 1; r < bits::kSoftJumperCount; ++r) {
         const bool shorted = rule.test([&] { return bits::softJumper(*w.m_DeviceModel(), r); });
-        rule.step([&] { w.ctl<TextBox>("txtSoftwareJumper", r).setText(shorted ? kShorted : kOpen); });
-        rule.step([&] { w.ctl<Label>("lblSoftwareJumper", r).setCaption(kNotUsed); });
+        rule.step([&] { w.ctl(form::jumpers::txtSoftwareJumper[r]).setText(shorted ? kShorted : kOpen); });
+        rule.step([&] { w.ctl(form::jumpers::lblSoftwareJumper[r]).setCaption(kNotUsed); });
     }
 }
 

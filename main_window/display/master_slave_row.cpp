@@ -1,8 +1,10 @@
 #include "main_window/display/master_slave_row.h"
 
-#include "main_window/control/f_main.h"
 #include "main_window/display/point_bits.h"
 #include "main_window/display/refresh_rule.h"
+#include "main_window/form/device_setup_controls.h"
+#include "main_window/form/jumpers_controls.h"
+#include "main_window/window/f_main.h"
 
 namespace main_window {
 
@@ -14,14 +16,13 @@ constexpr const char* kMaster = "Master";
 } // namespace
 
 void showMasterSlave(FMain& w, RefreshRule& rule) {
-    using platform::ui::ComboBox;
     using platform::ui::Label;
     using platform::ui::TextBox;
     // A failed read of the bit counts as set, as the refresh's rule has it.
     const bool slave = rule.test([&] { return bits::softJumper(*w.m_DeviceModel(), 0); });
-    rule.step([&] { w.ctl<TextBox>("txtSoftwareJumper", 0).setText(slave ? kShorted : kOpen); });
-    rule.step([&] { w.ctl<Label>("lblSoftwareJumper", 0).setCaption(slave ? kSlave : kMaster); });
-    rule.step([&] { w.ctl<ComboBox>("cboMaster_Slave").setText(slave ? kSlave : kMaster); });
+    rule.step([&] { w.ctl(form::jumpers::txtSoftwareJumper[0]).setText(slave ? kShorted : kOpen); });
+    rule.step([&] { w.ctl(form::jumpers::lblSoftwareJumper[0]).setCaption(slave ? kSlave : kMaster); });
+    rule.step([&] { w.ctl(form::device_setup::cboMaster_Slave).setText(slave ? kSlave : kMaster); });
 }
 
 } // namespace main_window

@@ -1,8 +1,9 @@
-#include "main_window/control/f_main.h"
 #include "main_window/display/refresh_rule.h"
 #include "main_window/display/refresh_steps.h"
 #include "main_window/display/tab_blocks.h"
+#include "main_window/form/frame_controls.h"
 #include "main_window/form/main_form.h"
+#include "main_window/window/f_main.h"
 #include "platform/lns/app_device.h"
 #include "platform/runtime/checked_ref.h"
 #include "platform/ui/screen.h"
@@ -24,7 +25,7 @@ constexpr const char* kCannotConfigureLine = "RefreshMainForm(g_CannotConfigure 
 constexpr const char* kStatePrefix = "Device Online Status = ";
 
 // Lamps over each other at the foot of the window: 1 green, 2 red.
-constexpr const char* kLamps = "picNetworkTraffic";
+constexpr auto kLamps = form::frame::picNetworkTraffic;
 constexpr int kGreenLamp = 1;
 constexpr int kRedLamp = 2;
 
@@ -54,7 +55,7 @@ class PointerRestore {
 };
 
 void showLamp(FMain& window, RefreshRule& rule, int index, bool visible) {
-    rule.step([&] { window.ctl<platform::ui::PictureBox>(kLamps, index).setVisible(visible); });
+    rule.step([&] { window.ctl(kLamps[index]).setVisible(visible); });
 }
 
 void logDeviceState(FMain& window, RefreshRule& rule) {
@@ -99,16 +100,13 @@ bool fillTabs(FMain& window, RefreshRule& rule) {
         void (*fill)(FMain&, RefreshRule&);
     };
     static constexpr Block kBlocks[] = {
-        {50, kTabStatus, refreshStatusTab},
-        {86, kTabGeneral, refreshGeneralTab},
-        {2000, kTabDeviceSetup, refreshDeviceSetupTab},
-        {2006, kTabInputOutput, refreshInputOutputTab},
-        {3000, kTabJumpers, refreshJumpersTab},
-        {4000, kTabDebug, nullptr},
+#define WSHP_TAB(name, caption, label) {label, kTab##name, refresh##name##Tab},
+#include "main_window/form/tabs.def"
+#undef WSHP_TAB
     };
     for (const Block& block : kBlocks) {
         rule.label(block.label);
-        if (onTab(window, rule, block.tab) && block.fill) {
+        if (onTab(window, rule, block.tab)) {
             block.fill(window, rule);
             if (rule.released())
                 return false;
@@ -129,7 +127,7 @@ void FMain::RefreshMainForm(std::int16_t Range) {
         return;
     }
     PointerRestore pointer;
-    if (rule.test([&] { return !ctl<platform::ui::Timer>("tmrOverview").Enabled(); }))
+    if (rule.test([&] { return !ctl(form::frame::tmrOverview).Enabled(); }))
         rule.step([] { platform::ui::screen().setMousePointer(MousePointer::Hourglass); });
     if (rule.test([&] { return m_DeviceModel()->Initializing(); }))
         return;

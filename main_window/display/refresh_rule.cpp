@@ -1,7 +1,6 @@
 #include "main_window/display/refresh_rule.h"
 
-#include "main_window/control/f_main.h"
-#include "platform/runtime/error_scope.h"
+#include "main_window/window/f_main.h"
 #include "platform/ui/event_loop.h"
 #include "shell/mod_public.h"
 
@@ -15,16 +14,20 @@ namespace {
 constexpr int kCommunicationLabel = 30;
 } // namespace
 
-void RefreshRule::report(std::exception_ptr error) {
-    ++failures_;
-    const auto e = platform::runtime::toPlatformError(error);
+// The refresh's handler logs and resumes, so no error stays pending after it.
+RefreshRule::RefreshRule(FMain& window)
+    : window_(window),
+      scope_([this](const platform::runtime::PlatformError& e, int label) { report(e, label); },
+             platform::runtime::ErrorScope::Pending::Untouched) {}
+
+void RefreshRule::report(const platform::runtime::PlatformError& e, int label) {
     try {
-        shell::AddLogEntry("Error - " + e.description + " Line " + std::to_string(label_) +
+        shell::AddLogEntry("Error - " + e.description + " Line " + std::to_string(label) +
                            " RefreshMainForm - Error #" + std::to_string(e.number));
     } catch (...) {
         // A log list that fails must not stop the refresh.
     }
-    if (label_ == kCommunicationLabel)
+    if (label == kCommunicationLabel)
         window_.m_CommOk = false;
 }
 

@@ -22,8 +22,8 @@
 // is read after the yield and no snapshot is held while a handler waits.
 
 #include "platform/lns/read_scope.h"
+#include "platform/runtime/error_scope.h"
 
-#include <exception>
 #include <memory>
 #include <optional>
 #include <type_traits>
@@ -41,41 +41,22 @@ class FMain;
 
 class RefreshRule {
   public:
-    explicit RefreshRule(FMain& window) : window_(window) {}
+    explicit RefreshRule(FMain& window);
 
     // The line label of the statements that follow.
     void label(int value) { label_ = value; }
     int currentLabel() const { return label_; }
 
-    template <class F> bool step(F&& statement) {
-        try {
-            std::forward<F>(statement)();
-            return true;
-        } catch (...) {
-            report(std::current_exception());
-            return false;
-        }
-    }
+    template <class F> bool step(F&& statement) { return scope_.step(label_, std::forward<F>(statement)); }
 
-    template <class F> bool test(F&& condition) {
-        try {
-            return static_cast<bool>(std::forward<F>(condition)());
-        } catch (...) {
-            report(std::current_exception());
-            return true;
-        }
-    }
+    template <class F> bool test(F&& condition) { return scope_.test(label_, std::forward<F>(condition)); }
 
     template <class F, class T = std::invoke_result_t<F>> std::optional<T> select(F&& value) {
-        try {
-            return std::forward<F>(value)();
-        } catch (...) {
-            report(std::current_exception());
-            return std::nullopt;
-        }
+        return scope_.value(
+            label_, [&] { return std::optional<T>(std::forward<F>(value)()); }, std::optional<T>());
     }
 
-    int failures() const { return failures_; }
+    int failures() const { return scope_.failures(); }
 
     // Keeps the window's device model and device for the refresh's run.
     void holdDevice();
@@ -86,11 +67,11 @@ class RefreshRule {
     bool yieldToEvents();
 
   private:
-    void report(std::exception_ptr error);
+    void report(const platform::runtime::PlatformError& error, int label);
 
     FMain& window_;
     int label_ = 0;
-    int failures_ = 0;
+    platform::runtime::ErrorScope scope_;
     std::shared_ptr<device::VANTORXWSHP> model_;
     std::shared_ptr<platform::lns::AppDevice> device_;
     std::optional<platform::lns::ReadScope> reads_;

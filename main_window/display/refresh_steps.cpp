@@ -1,7 +1,7 @@
 #include "main_window/display/refresh_steps.h"
 
-#include "main_window/control/f_main.h"
 #include "main_window/display/refresh_rule.h"
+#include "main_window/window/f_main.h"
 #include "platform/lns/app_device.h"
 #include "platform/runtime/checked_ref.h"
 #include "platform/ui/screen.h"

@@ -1,9 +1,10 @@
 #include "main_window/display/setpoint_graph_drawing.h"
 
-#include "main_window/control/f_main.h"
 #include "main_window/display/effective_setpoints.h"
 #include "main_window/display/refresh_rule.h"
 #include "main_window/display/setpoint_graph.h"
+#include "main_window/form/general_controls.h"
+#include "main_window/window/f_main.h"
 #include "platform/runtime/checked_ref.h"
 
 namespace main_window {
@@ -13,9 +14,9 @@ using platform::runtime::checked;
 using platform::ui::Label;
 using platform::ui::Line;
 
-constexpr const char* kGraph = "picSetpointGraph";
-constexpr const char* kMarkLines = "lnSetpoint";
-constexpr const char* kMarkLabels = "lblnvoSP";
+constexpr auto kGraph = form::general::picSetpointGraph;
+constexpr auto kMarkLines = form::general::lnSetpoint;
+constexpr auto kMarkLabels = form::general::lblnvoSP;
 
 // The six occupancy members of nciSetpoints or nvoSetptShift.
 template <class Setpoints> OccupancySetpoints membersOf(const Setpoints& s) {
@@ -47,15 +48,15 @@ EffectiveSetpointInputs readInputs(FMain& window, RefreshRule& rule) {
 // A mark stays horizontal: Y2 follows the Y1 just set.
 void placeLine(FMain& window, RefreshRule& rule, int index, float y) {
     rule.step([&] {
-        auto& line = window.ctl<Line>(kMarkLines, index);
+        auto& line = window.ctl(kMarkLines[index]);
         line.setY1(y);
         line.setY2(line.Y1());
     });
 }
 
 void placeLabel(FMain& window, RefreshRule& rule, int index, float top, const EffectiveSetpoints& sp) {
-    rule.step([&] { window.ctl<Label>(kMarkLabels, index).setTop(top); });
-    rule.step([&] { window.ctl<Label>(kMarkLabels, index).setCaption(markCaption(index, sp)); });
+    rule.step([&] { window.ctl(kMarkLabels[index]).setTop(top); });
+    rule.step([&] { window.ctl(kMarkLabels[index]).setCaption(markCaption(index, sp)); });
 }
 
 LabelBox boxOf(const Label& label) {
@@ -72,16 +73,16 @@ bool drawSetpointGraph(FMain& window, RefreshRule& rule) {
     const auto model = [&]() -> device::VANTORXWSHP& { return checked(window.m_DeviceModel()); };
     if (!rule.test([&] { return checked(model().nvoBinaryIn()).Bit5(); })) {
         // Thermostat control: no graph; its marks stay as they were.
-        rule.step([&] { window.ctl<platform::ui::PictureBox>(kGraph).setVisible(false); });
+        rule.step([&] { window.ctl(kGraph).setVisible(false); });
         return true;
     }
 
     bool si = false;
     rule.step([&] { si = checked(model().nvoSpaceTemp()).SI(); });
     const GraphScale scale = graphScale(si);
-    rule.step([&] { window.ctl<Label>("lblMax").setCaption(scale.maxCaption); });
-    rule.step([&] { window.ctl<Label>("lblMin").setCaption(scale.minCaption); });
-    rule.step([&] { window.ctl<platform::ui::PictureBox>(kGraph).setVisible(true); });
+    rule.step([&] { window.ctl(form::general::lblMax).setCaption(scale.maxCaption); });
+    rule.step([&] { window.ctl(form::general::lblMin).setCaption(scale.minCaption); });
+    rule.step([&] { window.ctl(kGraph).setVisible(true); });
 
     const EffectiveSetpoints sp =
         ComputeEffectiveSetpoints(readInputs(window, rule), scale.ScaleMin, scale.ScaleMax);
@@ -89,15 +90,15 @@ bool drawSetpointGraph(FMain& window, RefreshRule& rule) {
     float y1 = 0, y2 = 0, circleHeight = 0;
     double spaceTemp = 0;
     rule.step([&] {
-        const auto& scaleLine = window.ctl<Line>("lnScale");
+        const auto& scaleLine = window.ctl(form::general::lnScale);
         y1 = scaleLine.Y1();
         y2 = scaleLine.Y2();
     });
-    rule.step([&] { circleHeight = window.ctl<platform::ui::Shape>("shpSetPoint").Height(); });
+    rule.step([&] { circleHeight = window.ctl(form::general::shpSetPoint).Height(); });
     rule.step([&] { spaceTemp = checked(model().nvoSpaceTemp()).Value(); });
     const GraphMarks marks = placeMarks(sp, spaceTemp, y1, y2, scale, circleHeight);
 
-    rule.step([&] { window.ctl<platform::ui::Shape>("shpSetPoint").setTop(marks.circleTop); });
+    rule.step([&] { window.ctl(form::general::shpSetPoint).setTop(marks.circleTop); });
     placeLabel(window, rule, kRefLabel, marks.labelTop[kRefLabel], sp);
     placeLine(window, rule, kSpaceTemp, marks.lineY[kSpaceTemp]);
     for (int mark : {kEffCool, kCoolOff, kEffHeat, kHeatOff}) {
@@ -107,12 +108,11 @@ bool drawSetpointGraph(FMain& window, RefreshRule& rule) {
 
     // Sideways, with the sizes of the captions just set.
     rule.step([&] {
-        const auto placed = placeSideways(boxOf(window.ctl<Label>(kMarkLabels, kEffCool)),
-                                          boxOf(window.ctl<Label>(kMarkLabels, kCoolOff)),
-                                          boxOf(window.ctl<Label>(kMarkLabels, kHeatOff)),
-                                          boxOf(window.ctl<Label>(kMarkLabels, kRefLabel)));
-        window.ctl<Label>(kMarkLabels, kHeatOff).setLeft(placed.heatOffLeft);
-        window.ctl<Label>(kMarkLabels, kRefLabel).setLeft(placed.refLeft);
+        const auto placed = placeSideways(
+            boxOf(window.ctl(kMarkLabels[kEffCool])), boxOf(window.ctl(kMarkLabels[kCoolOff])),
+            boxOf(window.ctl(kMarkLabels[kHeatOff])), boxOf(window.ctl(kMarkLabels[kRefLabel])));
+        window.ctl(kMarkLabels[kHeatOff]).setLeft(placed.heatOffLeft);
+        window.ctl(kMarkLabels[kRefLabel]).setLeft(placed.refLeft);
     });
     return true;
 }

@@ -1,9 +1,11 @@
 #include "main_window/display/setpoint_source.h"
 
-#include "main_window/control/display_helpers.h"
-#include "main_window/control/f_main.h"
+#include "main_window/display/display_helpers.h"
 #include "main_window/display/display_writes.h"
 #include "main_window/display/refresh_rule.h"
+#include "main_window/form/general_controls.h"
+#include "main_window/form/shared_boxes.h"
+#include "main_window/window/f_main.h"
 #include "platform/runtime/checked_ref.h"
 #include "platform/runtime/conversions.h"
 
@@ -23,7 +25,7 @@ constexpr int kStatusSourceLabel = 68;
 constexpr int kGeneralLabel = 97;
 
 constexpr const char* kNotApplicable = "N/A";
-constexpr const char* kShiftBox = "txtnvosetptShift";
+constexpr auto kShiftBox = form::shared::txtnvosetptShift;
 
 // The controls of one tab that the source enables and disables.
 struct Tab {
@@ -41,26 +43,27 @@ std::string offset(double value) {
     return platform::runtime::formatNumber(value, kTemperaturePattern);
 }
 
-void setEnabled(FMain& window, RefreshRule& rule, const char* name, int index, bool enabled) {
-    rule.step([&] { window.ctl<platform::ui::Control>(name, index).setEnabled(enabled); });
+void setEnabled(FMain& window, RefreshRule& rule, platform::ui::ControlRef<platform::ui::Control> control,
+                bool enabled) {
+    rule.step([&] { window.ctl(control).setEnabled(enabled); });
 }
 
 void enableFor(FMain& window, RefreshRule& rule, const Tab& tab, Source source) {
     const bool remote = source == Source::Remote;
     const bool longRange = source == Source::LongRange;
     const bool shortRange = source == Source::ShortRange;
-    setEnabled(window, rule, "txtnviSetpoint", tab.index, remote);
-    setEnabled(window, rule, "lblnviSetpoint", tab.index, remote);
-    setEnabled(window, rule, "txtnviSetptOffset", tab.index, remote);
-    setEnabled(window, rule, "lblnviSetptOffset", tab.index, remote);
+    setEnabled(window, rule, form::shared::txtnviSetpoint[tab.index], remote);
+    setEnabled(window, rule, form::shared::lblnviSetpoint[tab.index], remote);
+    setEnabled(window, rule, form::shared::txtnviSetptOffset[tab.index], remote);
+    setEnabled(window, rule, form::shared::lblnviSetptOffset[tab.index], remote);
     if (tab.frames)
-        setEnabled(window, rule, "fraLongRange", -1, longRange);
-    setEnabled(window, rule, "txtnvoSetpoint", tab.index, longRange);
-    setEnabled(window, rule, "lblLongRange", tab.index, longRange);
+        setEnabled(window, rule, form::general::fraLongRange, longRange);
+    setEnabled(window, rule, form::shared::txtnvoSetpoint[tab.index], longRange);
+    setEnabled(window, rule, form::shared::lblLongRange[tab.index], longRange);
     if (tab.frames)
-        setEnabled(window, rule, "fraShortRange", -1, shortRange);
-    setEnabled(window, rule, kShiftBox, tab.index, shortRange);
-    setEnabled(window, rule, "lblShortRange", tab.index, shortRange);
+        setEnabled(window, rule, form::general::fraShortRange, shortRange);
+    setEnabled(window, rule, kShiftBox[tab.index], shortRange);
+    setEnabled(window, rule, form::shared::lblShortRange[tab.index], shortRange);
 }
 
 // The shift in force: by the effective occupancy, then by heating or cooling.
@@ -90,10 +93,10 @@ void showShift(FMain& window, RefreshRule& rule, const Tab& tab) {
                          : Member{&Setpoints::occupied_heat, "nvoSetptShift.occupied_heat"};
         break;
     }
-    display::writeText(window, rule, kShiftBox, tab.index, [&] {
+    display::writeText(window, rule, kShiftBox[tab.index], [&] {
         return temperature((checked(window.m_DeviceModel()->nvoSetptShift()).*member.get)());
     });
-    rule.step([&] { window.ctl<platform::ui::TextBox>(kShiftBox, tab.index).setToolTipText(member.name); });
+    rule.step([&] { window.ctl(kShiftBox[tab.index]).setToolTipText(member.name); });
 }
 
 // The source in force, its boxes enabled, the others disabled.
@@ -102,19 +105,19 @@ void showSource(FMain& window, RefreshRule& rule, const Tab& tab, bool remoteWri
     if (rule.test([&] { return checked(model()->nciLocSptEnable()).Value() == 0; })) {
         enableFor(window, rule, tab, Source::Remote);
         if (remoteWritesNotApplicable)
-            display::writeText(window, rule, kShiftBox, tab.index,
+            display::writeText(window, rule, kShiftBox[tab.index],
                                [] { return std::string(kNotApplicable); });
     } else if (rule.test([&] { return checked(model()->nvoBinaryIn()).Bit4(); })) {
         enableFor(window, rule, tab, Source::LongRange);
-        display::writeText(window, rule, kShiftBox, tab.index, [] { return std::string(kNotApplicable); });
+        display::writeText(window, rule, kShiftBox[tab.index], [] { return std::string(kNotApplicable); });
     } else {
         enableFor(window, rule, tab, Source::ShortRange);
         showShift(window, rule, tab);
     }
 }
 
-bool notBusy(FMain& window, RefreshRule& rule, const char* name, int index) {
-    return rule.test([&] { return window.ctl<platform::ui::Control>(name, index).Tag() != kBusy; });
+bool notBusy(FMain& window, RefreshRule& rule, platform::ui::ControlRef<platform::ui::Control> control) {
+    return rule.test([&] { return window.ctl(control).Tag() != kBusy; });
 }
 
 } // namespace
@@ -123,15 +126,15 @@ void showSetpointSourceStatus(FMain& window, RefreshRule& rule) {
     const int index = window.m_StatusIndex;
     const auto model = [&] { return window.m_DeviceModel(); };
     rule.label(kStatusValuesLabel);
-    display::writeText(window, rule, "txtnviSpaceTemp", index,
+    display::writeText(window, rule, form::shared::txtnviSpaceTemp[index],
                        [&] { return temperature(checked(model()->nviSpaceTemp()).Value()); });
-    display::writeText(window, rule, "txtnviSetpoint", index,
+    display::writeText(window, rule, form::shared::txtnviSetpoint[index],
                        [&] { return temperature(checked(model()->nviSetPoint()).Value()); });
-    display::writeText(window, rule, "txtnviSetptOffset", index,
+    display::writeText(window, rule, form::shared::txtnviSetptOffset[index],
                        [&] { return offset(checked(model()->nviSetptOffset()).Value()); });
-    display::writeText(window, rule, "txtnvoLocalSpaceTemp", index,
+    display::writeText(window, rule, form::shared::txtnvoLocalSpaceTemp[index],
                        [&] { return temperature(checked(model()->nvoLocalSpaceTmp()).Value()); });
-    display::writeText(window, rule, "txtnvoSetpoint", index,
+    display::writeText(window, rule, form::shared::txtnvoSetpoint[index],
                        [&] { return temperature(checked(model()->nvoSetpoint()).Value()); });
     rule.label(kStatusSourceLabel);
     showSource(window, rule, Tab{index, false}, true);
@@ -141,21 +144,21 @@ void showSetpointSourceGeneral(FMain& window, RefreshRule& rule) {
     const Tab tab{kGeneralIndex, true};
     const auto model = [&] { return window.m_DeviceModel(); };
     rule.label(kGeneralLabel);
-    display::writeText(window, rule, "txtnvoSetpoint", tab.index,
+    display::writeText(window, rule, form::shared::txtnvoSetpoint[tab.index],
                        [&] { return temperature(checked(model()->nvoSetpoint()).Value()); });
-    if (notBusy(window, rule, "txtnviSetpoint", tab.index))
-        display::writeText(window, rule, "txtnviSetpoint", tab.index,
+    if (notBusy(window, rule, form::shared::txtnviSetpoint[tab.index]))
+        display::writeText(window, rule, form::shared::txtnviSetpoint[tab.index],
                            [&] { return temperature(checked(model()->nviSetPoint()).Value()); });
     // The remote case shows "N/A" here too, rather than a stale shift.
     showSource(window, rule, tab, true);
-    if (notBusy(window, rule, "txtnviSetptOffset", tab.index))
-        display::writeText(window, rule, "txtnviSetptOffset", tab.index,
+    if (notBusy(window, rule, form::shared::txtnviSetptOffset[tab.index]))
+        display::writeText(window, rule, form::shared::txtnviSetptOffset[tab.index],
                            [&] { return offset(checked(model()->nviSetptOffset()).Value()); });
-    if (notBusy(window, rule, "cbonciLocSptEnable", -1)) {
+    if (notBusy(window, rule, form::general::cbonciLocSptEnable)) {
         const auto enable = rule.select([&] { return checked(model()->nciLocSptEnable()).Value(); });
         if (enable) {
             const char* text = *enable == 0 ? "Disable" : *enable == 1 ? "Enable" : "NULL";
-            rule.step([&] { window.ctl<platform::ui::ComboBox>("cbonciLocSptEnable").setText(text); });
+            rule.step([&] { window.ctl(form::general::cbonciLocSptEnable).setText(text); });
         }
     }
 }

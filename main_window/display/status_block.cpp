@@ -1,8 +1,8 @@
-#include "main_window/control/f_main.h"
 #include "main_window/display/refresh_rule.h"
 #include "main_window/display/setpoint_source.h"
 #include "main_window/display/status_sections.h"
 #include "main_window/display/tab_blocks.h"
+#include "main_window/window/f_main.h"
 
 namespace main_window {
 

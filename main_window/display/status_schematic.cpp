@@ -2,11 +2,12 @@
 // the fan, condensate overflow, capacity and the electric heater. Every
 // overlay is coloured before it is shown, in ascending index order.
 
-#include "main_window/control/f_main.h"
 #include "main_window/display/display_writes.h"
 #include "main_window/display/refresh_rule.h"
 #include "main_window/display/status_sections.h"
 #include "main_window/form/schematic_colours.h"
+#include "main_window/form/status_controls.h"
+#include "main_window/window/f_main.h"
 #include "platform/runtime/checked_ref.h"
 #include "platform/runtime/conversions.h"
 
@@ -30,9 +31,12 @@ constexpr Color kBlack = form::kDigitBlack;
 // Which property of an overlay carries its colour.
 enum class Paint { Fill, Back, Line, Text };
 
-void paint(FMain& window, RefreshRule& rule, const char* name, int index, Paint how, Color color) {
+using Part = platform::ui::ControlRef<platform::ui::Control>;
+using Parts = platform::ui::ControlArrayRef<platform::ui::Control>;
+
+void paint(FMain& window, RefreshRule& rule, Part part, Paint how, Color color) {
     rule.step([&] {
-        auto& c = window.ctl<platform::ui::Control>(name, index);
+        auto& c = window.ctl(part);
         switch (how) {
         case Paint::Fill:
             dynamic_cast<platform::ui::Shape&>(c).setFillColor(color);
@@ -50,36 +54,36 @@ void paint(FMain& window, RefreshRule& rule, const char* name, int index, Paint 
     });
 }
 
-void paintAndShow(FMain& window, RefreshRule& rule, const char* name, int index, Paint how, Color color) {
-    paint(window, rule, name, index, how, color);
-    display::show(window, rule, name, index, true);
+void paintAndShow(FMain& window, RefreshRule& rule, Part part, Paint how, Color color) {
+    paint(window, rule, part, how, color);
+    display::show(window, rule, part, true);
 }
 
 // An index range of piping bars or fins.
 struct Range {
-    const char* name;
+    Parts name;
     int first, last;
     Paint how;
 };
 
 void paintAndShow(FMain& window, RefreshRule& rule, const Range& r, Color color) {
     for (int i = r.first; i <= r.last; ++i)
-        paintAndShow(window, rule, r.name, i, r.how, color);
+        paintAndShow(window, rule, r.name[i], r.how, color);
 }
 
 void hide(FMain& window, RefreshRule& rule, const Range& r) {
     for (int i = r.first; i <= r.last; ++i)
-        display::show(window, rule, r.name, i, false);
+        display::show(window, rule, r.name[i], false);
 }
 
 // Water-coil piping, fins and air-coil piping of circuit 1 (both views) and
 // of circuit 2 (dual view).
-constexpr Range kWater1{"shpCondensorLine", 0, 11, Paint::Back};
-constexpr Range kFins1{"EvaporatorFill", 0, 13, Paint::Line};
-constexpr Range kAir1{"shpEvaporatorLine", 0, 7, Paint::Back};
-constexpr Range kWater2{"shpCondensorLine", 12, 17, Paint::Back};
-constexpr Range kFins2{"EvaporatorFill", 14, 20, Paint::Line};
-constexpr Range kAir2{"shpEvaporatorLine", 8, 17, Paint::Back};
+constexpr Range kWater1{form::status::shpCondensorLine, 0, 11, Paint::Back};
+constexpr Range kFins1{form::status::EvaporatorFill, 0, 13, Paint::Line};
+constexpr Range kAir1{form::status::shpEvaporatorLine, 0, 7, Paint::Back};
+constexpr Range kWater2{form::status::shpCondensorLine, 12, 17, Paint::Back};
+constexpr Range kFins2{form::status::EvaporatorFill, 14, 20, Paint::Line};
+constexpr Range kAir2{form::status::shpEvaporatorLine, 8, 17, Paint::Back};
 constexpr int kCircuit2 = 2;
 
 std::shared_ptr<points::nv::SNVT_state> outputs(FMain& window) {
@@ -90,55 +94,57 @@ void showCondensate(FMain& window, RefreshRule& rule) {
     const auto overflow = [&] { return window.m_DeviceModel()->nvoCondOverflow(); };
     const bool over =
         rule.test([&] { return checked(overflow()).Value() > 0 || checked(overflow()).State() == 1; });
-    display::show(window, rule, "picCondensateOvrFlw", window.m_StatusIndex, over);
+    display::show(window, rule, form::status::picCondensateOvrFlw[window.m_StatusIndex], over);
 }
 
 void showReversingValves(FMain& window, RefreshRule& rule) {
     const bool valve1 = rule.test([&] { return checked(outputs(window)).Bit2(); });
-    display::show(window, rule, "picReversingValveActive", window.m_StatusIndex, valve1);
+    display::show(window, rule, form::status::picReversingValveActive[window.m_StatusIndex], valve1);
     const bool valve2 = rule.test([&] { return checked(outputs(window)).Bit10(); });
-    display::show(window, rule, "picReversingValveActive", kCircuit2, valve2);
+    display::show(window, rule, form::status::picReversingValveActive[kCircuit2], valve2);
 }
 
 void showCircuit2(FMain& window, RefreshRule& rule) {
     if (rule.test([&] { return checked(outputs(window)).Bit9(); })) {
-        paintAndShow(window, rule, "shpCompressorColor1", kCircuit2, Paint::Fill, kGreen);
-        paintAndShow(window, rule, "shpCompressorTopColor", kCircuit2, Paint::Fill, kGreen);
-        paintAndShow(window, rule, "shpCondenserColor", kCircuit2, Paint::Fill, kRed);
-        display::show(window, rule, "shpCompressorLineIn", kCircuit2, true);
-        display::show(window, rule, "shpCompressorLineOut", kCircuit2, true);
+        paintAndShow(window, rule, form::status::shpCompressorColor1[kCircuit2], Paint::Fill, kGreen);
+        paintAndShow(window, rule, form::status::shpCompressorTopColor[kCircuit2], Paint::Fill, kGreen);
+        paintAndShow(window, rule, form::status::shpCondenserColor[kCircuit2], Paint::Fill, kRed);
+        display::show(window, rule, form::status::shpCompressorLineIn[kCircuit2], true);
+        display::show(window, rule, form::status::shpCompressorLineOut[kCircuit2], true);
         if (rule.test([&] { return checked(outputs(window)).Bit10(); }))
-            paint(window, rule, "shpCondenserColor", kCircuit2, Paint::Fill, kBlue);
-        paintAndShow(window, rule, "lbl1", 3, Paint::Text, kWhite);
-        paintAndShow(window, rule, "lbl1", 4, Paint::Text, kBlack);
-        paintAndShow(window, rule, "lbl1", 5, Paint::Text, kWhite);
+            paint(window, rule, form::status::shpCondenserColor[kCircuit2], Paint::Fill, kBlue);
+        paintAndShow(window, rule, form::status::lbl1[3], Paint::Text, kWhite);
+        paintAndShow(window, rule, form::status::lbl1[4], Paint::Text, kBlack);
+        paintAndShow(window, rule, form::status::lbl1[5], Paint::Text, kWhite);
         const bool reversed = rule.test([&] { return checked(outputs(window)).Bit10(); });
         paintAndShow(window, rule, kWater2, reversed ? kBlue : kRed);
         paintAndShow(window, rule, kFins2, reversed ? kRed : kBlue);
         paintAndShow(window, rule, kAir2, reversed ? kRed : kBlue);
     } else {
-        for (const char* part : {"shpCompressorColor1", "shpCompressorTopColor", "shpCondenserColor",
-                                 "shpCompressorLineIn", "shpCompressorLineOut"})
-            display::show(window, rule, part, kCircuit2, false);
+        for (Parts part :
+             {Parts(form::status::shpCompressorColor1), Parts(form::status::shpCompressorTopColor),
+              Parts(form::status::shpCondenserColor), Parts(form::status::shpCompressorLineIn),
+              Parts(form::status::shpCompressorLineOut)})
+            display::show(window, rule, part[kCircuit2], false);
         hide(window, rule, kWater2);
         hide(window, rule, kFins2);
         hide(window, rule, kAir2);
         for (int i = 3; i <= 5; ++i)
-            display::show(window, rule, "lbl1", i, false);
+            display::show(window, rule, form::status::lbl1[i], false);
     }
 }
 
 void showCircuit1(FMain& window, RefreshRule& rule) {
     const int i = window.m_StatusIndex;
     if (rule.test([&] { return checked(outputs(window)).Bit0(); })) {
-        paintAndShow(window, rule, "shpCompressorColor1", i, Paint::Fill, kGreen);
-        paintAndShow(window, rule, "shpCompressorTopColor", i, Paint::Fill, kGreen);
-        display::show(window, rule, "shpCompressorLineIn", i, true);
-        display::show(window, rule, "shpCompressorLineOut", i, true);
+        paintAndShow(window, rule, form::status::shpCompressorColor1[i], Paint::Fill, kGreen);
+        paintAndShow(window, rule, form::status::shpCompressorTopColor[i], Paint::Fill, kGreen);
+        display::show(window, rule, form::status::shpCompressorLineIn[i], true);
+        display::show(window, rule, form::status::shpCompressorLineOut[i], true);
         if (rule.test([&] { return checked(outputs(window)).Bit2(); })) {
-            paintAndShow(window, rule, "shpCondenserColor", i, Paint::Fill, kBlue);
-            paint(window, rule, "lbl1", 0, Paint::Text, kWhite);
-            paint(window, rule, "lbl1", 2, Paint::Text, kWhite);
+            paintAndShow(window, rule, form::status::shpCondenserColor[i], Paint::Fill, kBlue);
+            paint(window, rule, form::status::lbl1[0], Paint::Text, kWhite);
+            paint(window, rule, form::status::lbl1[2], Paint::Text, kWhite);
             rule.label(81);
             paintAndShow(window, rule, kWater1, kBlue);
             rule.label(82);
@@ -147,21 +153,23 @@ void showCircuit1(FMain& window, RefreshRule& rule) {
             paintAndShow(window, rule, kAir1, kRed);
         } else {
             rule.label(83);
-            paintAndShow(window, rule, "shpCondenserColor", i, Paint::Fill, kRed);
-            paint(window, rule, "lbl1", 0, Paint::Text, kWhite);
-            paint(window, rule, "lbl1", 2, Paint::Text, kWhite);
+            paintAndShow(window, rule, form::status::shpCondenserColor[i], Paint::Fill, kRed);
+            paint(window, rule, form::status::lbl1[0], Paint::Text, kWhite);
+            paint(window, rule, form::status::lbl1[2], Paint::Text, kWhite);
             paintAndShow(window, rule, kWater1, kRed);
             paintAndShow(window, rule, kFins1, kBlue);
             paintAndShow(window, rule, kAir1, kBlue);
         }
     } else {
         rule.label(83);
-        for (const char* part : {"shpCompressorColor1", "shpCompressorTopColor", "shpCompressorLineIn",
-                                 "shpCompressorLineOut", "shpCondenserColor"})
-            display::show(window, rule, part, i, false);
+        for (Parts part :
+             {Parts(form::status::shpCompressorColor1), Parts(form::status::shpCompressorTopColor),
+              Parts(form::status::shpCompressorLineIn), Parts(form::status::shpCompressorLineOut),
+              Parts(form::status::shpCondenserColor)})
+            display::show(window, rule, part[i], false);
         // The digits stay, black on the bare drawing.
-        paint(window, rule, "lbl1", 0, Paint::Text, kBlack);
-        paint(window, rule, "lbl1", 2, Paint::Text, kBlack);
+        paint(window, rule, form::status::lbl1[0], Paint::Text, kBlack);
+        paint(window, rule, form::status::lbl1[2], Paint::Text, kBlack);
         hide(window, rule, kWater1);
         hide(window, rule, kFins1);
         hide(window, rule, kAir1);
@@ -176,18 +184,18 @@ void showCapacity(FMain& window, RefreshRule& rule) {
         text = "OFF";
     else if (rule.test([&] { return checked(outputs(window)).Bit9(); }))
         text = "HIGH";
-    display::writeText(window, rule, "txtComp1Capacity", 0, [&] { return std::string(text); });
+    display::writeText(window, rule, form::status::txtComp1Capacity[0], [&] { return std::string(text); });
     const bool lead2 = rule.test([&] { return checked(window.m_DeviceModel()->nvoBinaryIn()).Bit25(); });
-    display::show(window, rule, "txtComp1Capacity", 0, lead2);
+    display::show(window, rule, form::status::txtComp1Capacity[0], lead2);
 }
 
 void showFan(FMain& window, RefreshRule& rule) {
     const auto fan = [&] { return window.m_DeviceModel()->nvoFanSpeed(); };
     rule.label(85);
     const bool running = rule.test([&] { return checked(fan()).State() == 1; });
-    display::show(window, rule, "picFanGreen", window.m_StatusIndex, running);
+    display::show(window, rule, form::status::picFanGreen[window.m_StatusIndex], running);
     rule.label(86);
-    display::writeText(window, rule, "txtFanSpeed", window.m_StatusIndex, [&]() -> std::string {
+    display::writeText(window, rule, form::status::txtFanSpeed[window.m_StatusIndex], [&]() -> std::string {
         if (rule.test([&] { return checked(fan()).Value() == 100; }))
             return "ON";
         if (rule.test([&] { return checked(fan()).Value() == 0; }))
@@ -198,15 +206,15 @@ void showFan(FMain& window, RefreshRule& rule) {
 
 // The single view's electric heater and the stages that are on.
 void showAuxHeat(FMain& window, RefreshRule& rule) {
-    constexpr Range kCasing{"shpElecHeatbg", 0, 4, Paint::Line};
+    constexpr Range kCasing{form::status::shpElecHeatbg, 0, 4, Paint::Line};
     const std::int32_t option = window.m_SecondaryHeatOption;
     if (option != 1 && option != 2) {
-        display::show(window, rule, "lblAuxHeatStat", -1, false);
+        display::show(window, rule, form::status::lblAuxHeatStat, false);
         hide(window, rule, kCasing);
         return;
     }
     for (int i = kCasing.first; i <= kCasing.last; ++i)
-        display::show(window, rule, kCasing.name, i, true);
+        display::show(window, rule, kCasing.name[i], true);
     const auto out = [&] { return outputs(window); };
     if (rule.test([&] { return checked(out()).Bit10() || checked(out()).Bit12(); })) {
         const char* caption = "2";
@@ -214,13 +222,15 @@ void showAuxHeat(FMain& window, RefreshRule& rule) {
             caption = "Aux:1,2";
         else if (rule.test([&] { return checked(out()).Bit10(); }))
             caption = "Aux:1";
-        display::writeCaption(window, rule, "lblAuxHeatStat", -1, [&] { return std::string(caption); });
-        display::show(window, rule, "lblAuxHeatStat", -1, true);
-        display::show(window, rule, "shpElectricHeat", -1, true);
+        display::writeCaption(window, rule, form::status::lblAuxHeatStat,
+                              [&] { return std::string(caption); });
+        display::show(window, rule, form::status::lblAuxHeatStat, true);
+        display::show(window, rule, form::status::shpElectricHeat, true);
     } else {
-        display::show(window, rule, "shpElectricHeat", -1, false);
-        display::show(window, rule, "lblAuxHeatStat", -1, false);
-        display::writeCaption(window, rule, "lblAuxHeatStat", -1, [] { return std::string("Aux:None"); });
+        display::show(window, rule, form::status::shpElectricHeat, false);
+        display::show(window, rule, form::status::lblAuxHeatStat, false);
+        display::writeCaption(window, rule, form::status::lblAuxHeatStat,
+                              [] { return std::string("Aux:None"); });
     }
 }
 

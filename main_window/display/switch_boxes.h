@@ -4,6 +4,7 @@
 // point that is not there leads to the text its Part names.
 
 #include "device/vantorx_wshp.h"
+#include "platform/ui/control_ref.h"
 
 #include <cstdint>
 #include <memory>
@@ -23,7 +24,7 @@ using SwitchPoint = std::shared_ptr<points::nv::SNVT_switch> (device::VANTORXWSH
 // The two-position texts, test by test: each test reads the point anew, and a
 // test that fails counts as met, so its text is written (a missing point
 // shows the off text).
-void showTwoPosition(FMain& window, RefreshRule& rule, const char* box, int index,
+void showTwoPosition(FMain& window, RefreshRule& rule, platform::ui::ControlRef<platform::ui::Control> box,
                      const TwoPositionTexts& texts, SwitchPoint point);
 
 // nviComprEnable's state and level, read in one step: the decision on them

@@ -1,17 +1,15 @@
 #pragma once
-// The tab blocks of RefreshMainForm: each fills its tab from the values the
-// device model holds, every step under the refresh's error rule. The frame
-// runs a block when the tab shown is its tab.
+// The tab blocks of RefreshMainForm, one per tab of tabs.def: each fills its
+// tab from the values the device model holds, every step under the refresh's
+// error rule. The frame runs a block when the tab shown is its tab.
 
 namespace main_window {
 
 class FMain;
 class RefreshRule;
 
-void refreshStatusTab(FMain& window, RefreshRule& rule);
-void refreshGeneralTab(FMain& window, RefreshRule& rule);
-void refreshDeviceSetupTab(FMain& window, RefreshRule& rule);
-void refreshInputOutputTab(FMain& window, RefreshRule& rule);
-void refreshJumpersTab(FMain& window, RefreshRule& rule);
+#define WSHP_TAB(name, ...) void refresh##name##Tab(FMain& window, RefreshRule& rule);
+#include "main_window/form/tabs.def"
+#undef WSHP_TAB
 
 } // namespace main_window

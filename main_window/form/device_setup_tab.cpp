@@ -1,9 +1,9 @@
+#include "main_window/form/device_setup_controls.h"
 #include "main_window/form/main_form.h"
 #include "main_window/form/panel_layout.h"
 #include "platform/ui/control_rows.h"
 #include "platform/ui/form.h"
 
-#include <array>
 #include <span>
 
 // The Device Setup tab: five panels. Left, top to bottom: "Device
@@ -53,20 +53,21 @@ struct IdRow {
 };
 
 constexpr IdRow kManagementRows[] = {
-    {"Unit Controller Software Version", {"txtUnitAppVer", 3}, "nciUnitAppMajVer.nciUnitAppMinVer", false},
-    {"Commication Module Software Version", {"txtLonAppVer", 3}, "nciDevMajVer.nciDevMinVer", false},
-    {"Location", {"txtnciLocation"}, "nciLocation", true},
-    {"Neuron ID", {"txtNeuronID"}, nullptr, false},
-    {"Device Status", {"txtDeviceStatus"}, nullptr, false},
-    {"LonMark Profile", {"txtHVAC_Type"}, "nciHVACType", false},
+    {"Unit Controller Software Version", device_setup::txtUnitAppVer, "nciUnitAppMajVer.nciUnitAppMinVer",
+     false},
+    {"Commication Module Software Version", device_setup::txtLonAppVer, "nciDevMajVer.nciDevMinVer", false},
+    {"Location", device_setup::txtnciLocation, "nciLocation", true},
+    {"Neuron ID", device_setup::txtNeuronID, nullptr, false},
+    {"Device Status", device_setup::txtDeviceStatus, nullptr, false},
+    {"LonMark Profile", device_setup::txtHVAC_Type, "nciHVACType", false},
     // Filled by the Configure command, empty until then.
-    {"Device Template", {"txtDeviceTemplate"}, nullptr, false, ""},
-    {"Program ID", {"txtSPID"}, nullptr, false, ""},
+    {"Device Template", device_setup::txtDeviceTemplate, nullptr, false, ""},
+    {"Program ID", device_setup::txtSPID, nullptr, false, ""},
 };
 constexpr IdRow kCommunicationRows[] = {
-    {"Send Heartbeat", {"txtnciSndHrtBt", 3}, "nciSndHrtBt", true},
-    {"Receive Heartbeat", {"txtnciRcvHrtBt", 3}, "nciRcvHrtBt", true},
-    {"Minimum Send Time", {"txtnciMinOutTm", 3}, "nciMinOutTm", true},
+    {"Send Heartbeat", device_setup::txtnciSndHrtBt[kDeviceSetupElement], "nciSndHrtBt", true},
+    {"Receive Heartbeat", device_setup::txtnciRcvHrtBt[kDeviceSetupElement], "nciRcvHrtBt", true},
+    {"Minimum Send Time", device_setup::txtnciMinOutTm[kDeviceSetupElement], "nciMinOutTm", true},
 };
 
 // The device buttons under the identity rows (their handlers are the
@@ -78,48 +79,34 @@ struct ButtonRow {
     const char* text;
 };
 constexpr ButtonRow kButtons[] = {
-    {"cmdSyncFromDevice", kIdCaptionLeft, 2520, "Synchronize CP values"},
-    {"cmdReset", kIdBoxLeft, 1200, "&Reset"},
-    {"cmdWink", kIdBoxLeft + 1320, 1200, "&Wink"},
+    {device_setup::cmdSyncFromDevice.name, kIdCaptionLeft, 2520, "Synchronize CP values"},
+    {device_setup::cmdReset.name, kIdBoxLeft, 1200, "&Reset"},
+    {device_setup::cmdWink.name, kIdBoxLeft + 1320, 1200, "&Wink"},
 };
 
-// txtCP(1..27): the caption beside each box and the box's tooltip, the name
-// of the point it edits.
+// txtCP(1..27): the panel, the caption beside each box and the box's
+// tooltip, the name of the point it edits.
+enum class CpPanel { Timers, Setpoints };
 struct CpRow {
+    int index;
+    CpPanel panel;
     const char* caption;
     const char* toolTip;
 };
-constexpr std::array<CpRow, 27> kCpRows{{
-    {"Low Pressure Alarm Delay", "nciLowPresAlmDly"},
-    {"Minimum Compressor On", "nciMinCompOnTmr"},
-    {"Minimum Compressor Off", "nciMinCompOffTmr"},
-    {"Interstage On", "nciIntStgOnTmr"},
-    {"Interstage Off", "nciIntStgOffTmr"},
-    {"Brownout Reference", "nciBrownoutRef (unlock=8573 followed by value)"},
-    {"Occupied Differential", "nciOccDiff"},
-    {"Unoccupied Differential", "nciUnoccDiff"},
-    {"Low Temp Protection (Glycol)", "nciLowTempProtGL"},
-    {"Low Temp Protection (Water)", "nciLowTempProt"},
-    {"Low Temp Protection Differential", "nciLowTmpProtDif"},
-    {"Low Entering Water Temp  (Glycol)", "nciLowEwtSptGly"},
-    {"Low Entering Water Temp (Water)", "nciLowEwtSptWtr"},
-    {"Low Leaving Water Temp Differential", "nciLowLwtDiff"},
-    {"Long Range Setpt Adjust Maximum", "nciSptAdjMax"},
-    {"Long Range Setpt Adjust Minimum", "nciSptAdjMin"},
-    {"Stage #2 Differential", "nciStg2SptDiff"},
-    {"Stage #3 Differential", "nciStg3SptDiff"},
-    {"Stage #4 Differential", "nciStg4SptDiff"},
-    {"Hydronic Differential", "nciHydronicDiff"},
-    {"Hydronic Cooling", "nciHydroClgOnSpt"},
-    {"Hydronic Heating", "nciHydroHtgOnSpt"},
-    {"Fan Run Hours", "nviFanHours"},
-    {"Compressor #1 Run Hours", "nviComp1Hours"},
-    {"Compressor #1 Starts", "nviComp1Starts"},
-    {"Compressor #2 Run Hours", "nviComp2Hours"},
-    {"Compressor #2 Starts", "nviComp2Starts"},
-}};
-constexpr int kTimerRows = 5; // txtCP(1..5) on "Misc Timers", the rest on "Misc Setpoints"
+constexpr CpRow kCpRows[] = {
+#define CP_BOX(index, panel, caption, member, note, ...) {index, CpPanel::panel, caption, #member note},
+#include "main_window/form/cp_boxes.def"
+#undef CP_BOX
+};
+static_assert(std::size(kCpRows) == device_setup::kCpBoxes);
 constexpr int kSetpointRowsPerColumn = 11;
+
+constexpr int cpBoxesOn(CpPanel panel) {
+    int count = 0;
+    for (const CpRow& row : kCpRows)
+        count += row.panel == panel;
+    return count;
+}
 
 // A txtCP column: caption, then a narrow box.
 constexpr float kCpColumnStep = 4080;
@@ -145,13 +132,20 @@ void addIdRows(Rows& rows, Name container, std::span<const IdRow> table, int& ca
     }
 }
 
-void addCpRow(Rows& rows, int index, Name container, int column, int row) {
-    const CpRow& cp = kCpRows[index - 1];
-    const float left = kIdCaptionLeft + column * kCpColumnStep;
-    rows.push_back(
-        caption({"lblCP", index}, container, left, rowTop(row) + kCaptionDrop, kCpCaptionWidth, cp.caption));
-    rows.push_back(
-        editBox({"txtCP", index}, container, left + kCpBoxOffset, rowTop(row), kCpBoxWidth, cp.toolTip));
+// The boxes of one panel down its columns, rows per column at a time.
+void addCpRows(Rows& rows, CpPanel panel, Name container, int rowsPerColumn) {
+    int slot = 0;
+    for (const CpRow& cp : kCpRows) {
+        if (cp.panel != panel)
+            continue;
+        const float left = kIdCaptionLeft + (slot / rowsPerColumn) * kCpColumnStep;
+        const float top = rowTop(slot % rowsPerColumn);
+        rows.push_back(
+            caption({"lblCP", cp.index}, container, left, top + kCaptionDrop, kCpCaptionWidth, cp.caption));
+        rows.push_back(editBox(device_setup::txtCP[cp.index], container, left + kCpBoxOffset, top,
+                               kCpBoxWidth, cp.toolTip));
+        ++slot;
+    }
 }
 
 Rows deviceSetupRows() {
@@ -195,7 +189,7 @@ Rows deviceSetupRows() {
     rows.push_back(caption({"lblSetup", captions++}, kMasterSlave, kIdCaptionLeft, rowTop(0) + kCaptionDrop,
                            kIdCaptionWidth, "Master/Slave Configuration"));
     rows.push_back({.kind = ControlKind::ComboBox,
-                    .name = "cboMaster_Slave",
+                    .name = device_setup::cboMaster_Slave.name,
                     .container = kMasterSlave.name,
                     .containerIndex = kMasterSlave.index,
                     .left = kIdBoxLeft,
@@ -220,27 +214,24 @@ Rows deviceSetupRows() {
                         .width = kFrameWidth,
                         .height = kFrameHeight,
                         .text = frameCaptions[f]});
-        rows.push_back(displayBox({"txtMasterSlave", f}, {"fraMasterSlave", f}, 240, 420, kFrameWidth - 480,
-                                  "---", nullptr));
+        rows.push_back(displayBox(device_setup::txtMasterSlave[f], {"fraMasterSlave", f}, 240, 420,
+                                  kFrameWidth - 480, "---", nullptr));
     }
 
     // Misc Timers: txtCP(1..5).
     const float timersTop = managementTop;
+    constexpr int kTimerRows = cpBoxesOn(CpPanel::Timers);
     const float timersHeight = panelHeight(kTimerRows);
     rows.push_back(panel(kTimers, kTab, kRightColumn, timersTop, kRightWidth, timersHeight));
     rows.push_back(titleBar({"lblSetupTitle", 3}, kTimers, kRightWidth, "Misc Timers"));
-    for (int index = 1; index <= kTimerRows; ++index)
-        addCpRow(rows, index, kTimers, 0, index - 1);
+    addCpRows(rows, CpPanel::Timers, kTimers, kTimerRows);
 
     // Misc Setpoints: txtCP(6..27), down the first column and on in the second.
     const float setpointsTop = timersTop + timersHeight + kPanelGap;
     rows.push_back(panel(kSetpoints, kTab, kRightColumn, setpointsTop, kRightWidth,
                          panelHeight(kSetpointRowsPerColumn)));
     rows.push_back(titleBar({"lblSetupTitle", 4}, kSetpoints, kRightWidth, "Misc Setpoints"));
-    for (int index = kTimerRows + 1; index <= static_cast<int>(kCpRows.size()); ++index) {
-        const int slot = index - kTimerRows - 1;
-        addCpRow(rows, index, kSetpoints, slot / kSetpointRowsPerColumn, slot % kSetpointRowsPerColumn);
-    }
+    addCpRows(rows, CpPanel::Setpoints, kSetpoints, kSetpointRowsPerColumn);
     return rows;
 }
 } // namespace

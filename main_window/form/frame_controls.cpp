@@ -1,3 +1,5 @@
+#include "main_window/form/frame_controls.h"
+
 #include "main_window/form/main_form.h"
 #include "platform/ui/color.h"
 #include "platform/ui/control_rows.h"
@@ -83,7 +85,10 @@ constexpr ControlSpec kFrame[] = {
 };
 
 constexpr const char* kTabCaptions[kTabCount] = {
-    "Status", "General", "Device Setup", "Input/Output", "Configuration Jumpers", "Debug"};
+#define WSHP_TAB(name, caption, ...) caption,
+#include "main_window/form/tabs.def"
+#undef WSHP_TAB
+};
 
 // The lamp faces: off, traffic, no traffic.
 constexpr platform::ui::Color kLampFaces[] = {platform::ui::rgb(0, 0, 0), platform::ui::rgb(0, 255, 0),
@@ -108,11 +113,11 @@ void drawLamp(platform::ui::PictureBox& lamp, platform::ui::Color face) {
 
 void buildFrame(platform::ui::Form& form) {
     platform::ui::buildControls(form, kFrame);
-    auto& tabs = form.get<platform::ui::TabContainer>("tabData");
+    auto& tabs = frame::tabData.in(form);
     for (int t = 0; t < kTabCount; ++t)
         tabs.setTabCaption(t, kTabCaptions[t]);
     for (int i = 0; i < 3; ++i)
-        drawLamp(form.get<platform::ui::PictureBox>("picNetworkTraffic", i), kLampFaces[i]);
+        drawLamp(frame::picNetworkTraffic[i].in(form), kLampFaces[i]);
 }
 
 } // namespace main_window::form

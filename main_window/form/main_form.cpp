@@ -4,12 +4,9 @@ namespace main_window::form {
 
 void buildMainForm(platform::ui::Form& form) {
     buildFrame(form);
-    buildStatusTab(form);
-    buildGeneralTab(form);
-    buildDeviceSetupTab(form);
-    buildInputOutputTab(form);
-    buildJumpersTab(form);
-    buildDebugTab(form);
+#define WSHP_TAB(name, ...) build##name##Tab(form);
+#include "main_window/form/tabs.def"
+#undef WSHP_TAB
 }
 
 } // namespace main_window::form

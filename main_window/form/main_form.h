@@ -8,14 +8,14 @@ class Form;
 
 namespace main_window::form {
 
-// The tabs of tabData; a tab's index is also the read mode of its refresh.
-inline constexpr int kTabStatus = 0;
-inline constexpr int kTabGeneral = 1;
-inline constexpr int kTabDeviceSetup = 2;
-inline constexpr int kTabInputOutput = 3;
-inline constexpr int kTabJumpers = 4;
-inline constexpr int kTabDebug = 5;
-inline constexpr int kTabCount = 6;
+// The tabs of tabData (tabs.def); a tab's index is also the read mode of its
+// refresh.
+enum : int {
+#define WSHP_TAB(name, ...) kTab##name,
+#include "main_window/form/tabs.def"
+#undef WSHP_TAB
+    kTabCount
+};
 
 // Builds every control: the frame (tab container, buttons, lamps, timers,
 // menu) first, then each tab.
@@ -23,11 +23,8 @@ void buildMainForm(platform::ui::Form& form);
 
 // One per file; each adds its own controls (and draws what is drawn).
 void buildFrame(platform::ui::Form& form);
-void buildStatusTab(platform::ui::Form& form);
-void buildGeneralTab(platform::ui::Form& form);
-void buildDeviceSetupTab(platform::ui::Form& form);
-void buildInputOutputTab(platform::ui::Form& form);
-void buildJumpersTab(platform::ui::Form& form);
-void buildDebugTab(platform::ui::Form& form);
+#define WSHP_TAB(name, ...) void build##name##Tab(platform::ui::Form& form);
+#include "main_window/form/tabs.def"
+#undef WSHP_TAB
 
 } // namespace main_window::form

@@ -1,12 +1,13 @@
 #include "main_window/form/panel_layout.h"
 
+#include "main_window/form/control_names.h"
+
 namespace main_window::form::layout {
 
 using platform::ui::ControlKind;
 using platform::ui::ControlSpec;
 
 namespace {
-constexpr const char* kDesignText = "---";
 
 ControlSpec box(Name b, Name container, float left, float top, float width, const char* text,
                 const char* toolTip) {

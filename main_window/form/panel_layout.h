@@ -4,6 +4,7 @@
 // The tab files lay out their rows from tables and build them with these, so
 // every panel of the Device Setup, Input/Output and Jumpers tabs looks alike.
 
+#include "platform/ui/control_ref.h"
 #include "platform/ui/control_rows.h"
 
 #include <vector>
@@ -14,6 +15,10 @@ namespace main_window::form::layout {
 struct Name {
     const char* name;
     int index = -1;
+
+    constexpr Name(const char* n, int i = -1) : name(n), index(i) {}
+    // A control the window's code reaches through its handle.
+    template <class T> constexpr Name(platform::ui::ControlRef<T> ref) : name(ref.name), index(ref.index) {}
 };
 
 // Twips shared by the panels.

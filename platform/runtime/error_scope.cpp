@@ -21,7 +21,8 @@ PlatformError toPlatformError(std::exception_ptr error) {
 void ErrorScope::report(std::exception_ptr error, int label) {
     ++failures_;
     PlatformError e = toPlatformError(error);
-    Err().set(e);
+    if (pending_ == Pending::Left)
+        Err().set(e);
     if (reporter_)
         reporter_(e, label);
 }

@@ -21,8 +21,14 @@ class ErrorScope {
     // Receives each failure with the label of the statement group it arose in.
     using Reporter = std::function<void(const PlatformError& error, int label)>;
 
+    // Whether a failure is also left pending in Err, as a procedure that
+    // resumes at the next statement leaves it, or Err is not touched, for a
+    // procedure whose handler reports the error and resumes.
+    enum class Pending { Left, Untouched };
+
     ErrorScope() = default;
-    explicit ErrorScope(Reporter reporter) : reporter_(std::move(reporter)) {}
+    explicit ErrorScope(Reporter reporter, Pending pending = Pending::Left)
+        : reporter_(std::move(reporter)), pending_(pending) {}
 
     // Runs one statement; true when it completed.
     template <class F> bool step(int label, F&& statement) {
@@ -62,6 +68,7 @@ class ErrorScope {
     void report(std::exception_ptr error, int label);
 
     Reporter reporter_;
+    Pending pending_ = Pending::Left;
     int failures_ = 0;
 };
 

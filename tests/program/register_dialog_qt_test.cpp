@@ -2,7 +2,7 @@
 
 #ifdef WSHP_WITH_QT
 
-#include "main_window/control/f_main.h"
+#include "main_window/window/f_main.h"
 #include "platform/process/process_end.h"
 #include "platform/ui/form.h"
 #include "program/plugin_process.h"

@@ -6,8 +6,8 @@
 // DIR/tab-N.png (and the whole window to DIR/window.png) without needing a
 // display, and exits.
 
-#include "main_window/control/f_main.h"
 #include "main_window/form/main_form.h"
+#include "main_window/window/f_main.h"
 #include "platform/automation/class_factory.h"
 #include "platform/process/process_end.h"
 #include "platform/runtime/conversions.h"

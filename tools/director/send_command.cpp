@@ -4,7 +4,7 @@
 // dialogs when there is a display; with --batch or without one they are
 // printed and answered from the --answer options, else by their default.
 
-#include "main_window/control/f_main.h"
+#include "main_window/window/f_main.h"
 #include "platform/automation/class_factory.h"
 #include "platform/process/process_end.h"
 #include "platform/runtime/conversions.h"

@@ -3,6 +3,8 @@
 
 #include "input_box_fixture.h"
 #include "main_window/control/combo_boxes.h"
+#include "main_window/control/other_inputs.h"
+#include "main_window/control/setpoint_boxes.h"
 
 #include <gtest/gtest.h>
 
@@ -117,8 +119,19 @@ TEST_F(ComboBoxes, BusyFromGotFocusUntilLostFocusHasChecked) {
     EXPECT_EQ(d.combo("cboMaster_Slave").Tag(), "");
 }
 
+// The checks hang on whatever boxes the design declares, so a box missing
+// from it would silently go unchecked.
 TEST_F(ComboBoxes, EveryInputBoxStandsOnTheWindowsDesign) {
-    EXPECT_FALSE(d.addedBoxes());
+    for (int i = 1; i <= 27; ++i)
+        EXPECT_NE(window.find("txtCP", i), nullptr) << "txtCP(" << i << ")";
+    for (const auto& box : main_window::comboBoxes())
+        EXPECT_NE(window.find(box.name), nullptr) << box.name;
+    for (const auto& input : main_window::otherInputs())
+        for (int i = input.firstIndex; i <= input.lastIndex; ++i)
+            EXPECT_NE(window.find(input.name, i), nullptr) << input.name << "(" << i << ")";
+    for (const auto& box : main_window::setpointBoxes())
+        for (int i = 0; i <= 2; ++i)
+            EXPECT_NE(window.find(box.name, i), nullptr) << box.name << "(" << i << ")";
 }
 
 TEST(ComboChoices, FirstExactMatchOnly) {

@@ -1,25 +1,21 @@
 #pragma once
-// The real main window on the seeded demo network: the shell's module state
+// The real main window on the seeded demo network, not yet taken onto the
+// device (the Configure command's road does that): the shell's module state
 // holds the demo's object server, network and system as a director's
-// networkName leaves them, the plug-in's resource folder is in the catalog,
-// and the boxes the road writes exist even before their tabs declare them.
+// networkName leaves them, the plug-in's resource folder is in the catalog.
 
-#include "main_window/control/f_main.h"
 #include "platform/lns/lns.h"
-#include "platform/ui/controls.h"
 #include "shell/command_table.h"
-#include "shell/f_main_access.h"
 #include "shell/module_state.h"
 #include "shell/resource_catalog_check.h"
-#include "tests/support/demo/demo_device.h"
-#include "tests/support/shell/main_window_fixture.h"
+#include "tests/support/demo/demo_window_test.h"
 
 #include <algorithm>
 #include <string>
 
-class ConfiguredWindowTest : public MainWindowTest {
+class ConfiguredWindowTest : public DemoWindowTest {
   public:
-    ConfiguredWindowTest() {
+    ConfiguredWindowTest() : DemoWindowTest(Binding::None) {
         shell::g_ObjectServer = demo.server();
         shell::g_Network = demo.network();
         shell::g_System = demo.system();
@@ -41,14 +37,8 @@ class ConfiguredWindowTest : public MainWindowTest {
         shell::g_CatalogChecked = false;
     }
 
-    main_window::FMain& window() {
-        auto& w = dynamic_cast<main_window::FMain&>(shell::fMain());
-        addIfMissing<platform::ui::TextBox>(w, "txtDeviceTemplate", 2);
-        addIfMissing<platform::ui::TextBox>(w, "txtSPID", 2);
-        addIfMissing<platform::ui::PictureBox>(w, "picSingleCompressorSystem", 0, 16000);
-        addIfMissing<platform::ui::PictureBox>(w, "picDualCompressorSystem", 0, 60);
-        return w;
-    }
+    // The window the shell holds now (a test may have dropped the first one).
+    main_window::FMain& window() { return dynamic_cast<main_window::FMain&>(shell::fMain()); }
 
     void putResourcesInCatalog() { ASSERT_TRUE(shell::AddResourcesToCatalog()); }
 
@@ -83,15 +73,5 @@ class ConfiguredWindowTest : public MainWindowTest {
         for (const auto& box : boxes->shown())
             titles.push_back(box.title.empty() ? box.text.substr(0, 30) : box.title);
         return titles;
-    }
-
-    test_support::DemoDevice demo;
-
-  private:
-    template <class T>
-    static void addIfMissing(main_window::FMain& w, const char* name, int tab, float left = 0) {
-        if (w.find(name))
-            return;
-        w.add<T>(name, -1, &w.tabData, tab).setLeft(left);
     }
 };

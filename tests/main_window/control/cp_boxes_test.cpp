@@ -61,6 +61,41 @@ TEST_F(CpBoxes, EachRowIsNormalisedClampedRoundedAndWrittenInFahrenheit) {
     }
 }
 
+// Every box with an in-range value of its own: each is one write, and
+// afterwards every point holds the value typed into its own box, so a box
+// that wrote another row's point would leave two points wrong.
+TEST_F(CpBoxes, EachBoxWritesItsOwnPointOnly) {
+    // Setpoints wide enough for both differentials' pair checks.
+    auto& s = *d.model().nciSetpoints();
+    s.setoccupied_cool(80), s.setoccupied_heat(65), s.setstandby_cool(85), s.setstandby_heat(60);
+    s.setunoccupied_cool(90), s.setunoccupied_heat(55);
+    struct Row {
+        int index;
+        const char* member;
+        double value;
+    };
+    const Row rows[] = {
+        {1, "nciLowPresAlmDly", 101},  {2, "nciMinCompOnTmr", 102},  {3, "nciMinCompOffTmr", 103},
+        {4, "nciIntStgOnTmr", 104},    {5, "nciIntStgOffTmr", 105},  {6, "nciBrownoutRef", 106},
+        {7, "nciOccDiff", 1.7},        {8, "nciUnoccDiff", 2.8},     {9, "nciLowTempProtGL", 19},
+        {10, "nciLowTempProt", 20},    {11, "nciLowTmpProtDif", 11}, {12, "nciLowEwtSptGly", 32},
+        {13, "nciLowEwtSptWtr", 43},   {14, "nciLowLwtDiff", 14},    {15, "nciSptAdjMax", 85},
+        {16, "nciSptAdjMin", 56},      {17, "nciStg2SptDiff", 4.7},  {18, "nciStg3SptDiff", 8},
+        {19, "nciStg4SptDiff", 9},     {20, "nciHydronicDiff", 6},   {21, "nciHydroClgOnSpt", 61},
+        {22, "nciHydroHtgOnSpt", 122}, {23, "nviFanHours", 123},     {24, "nviComp1Hours", 124},
+        {25, "nviComp1Starts", 125},   {26, "nviComp2Hours", 126},   {27, "nviComp2Starts", 127},
+    };
+    for (const Row& row : rows) {
+        d.clearCalls();
+        d.enter("txtCP", row.index, platform::runtime::numberToText(row.value));
+        EXPECT_EQ(d.puts().size(), 1u) << "txtCP(" << row.index << ")";
+    }
+    EXPECT_TRUE(shownTexts().empty());
+    for (const Row& row : rows)
+        EXPECT_NEAR(d.deviceNumber(row.member), row.value, kStep)
+            << "txtCP(" << row.index << ") " << row.member;
+}
+
 TEST_F(CpBoxes, CelsiusLimitsAreConvertedAndNamedInFull) {
     useCelsius();
     // Wide setpoints, so the differential's pair check lets it through.

@@ -1,4 +1,4 @@
-#include "main_window/control/f_main.h"
+#include "main_window/window/f_main.h"
 #include "platform/runtime/log_sink.h"
 #include "platform/runtime/platform_error.h"
 #include "platform/ui/event_loop.h"

@@ -1,10 +1,9 @@
 #pragma once
-// The input boxes' tests: the window on the demo device, on a virtual clock
-// with scripted message boxes, and the texts of the boxes shown.
+// The input boxes' tests: the window on the demo device read whole, and the
+// texts of the message boxes shown.
 
 #include "platform/ui/message_box.h"
-#include "tests/support/demo/demo_window.h"
-#include "tests/support/shell/main_window_fixture.h"
+#include "tests/support/demo/demo_window_test.h"
 
 #include <string>
 #include <vector>
@@ -20,7 +19,7 @@ inline std::string tooLow(const std::string& limit) {
     return kTooLow + limit + kTryAgain;
 }
 
-class InputBoxTest : public MainWindowTest {
+class InputBoxTest : public DemoWindowTest {
   protected:
     // The texts of the boxes shown since the last call; each must be an
     // OK-only box without a title of its own.
@@ -36,6 +35,4 @@ class InputBoxTest : public MainWindowTest {
     }
 
     void useCelsius() { d.useCelsius(); }
-
-    test_support::DemoWindow d;
 };

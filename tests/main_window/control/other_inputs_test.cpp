@@ -2,8 +2,10 @@
 // sensor inputs, with their "0", "NULL" and empty-box rules.
 
 #include "input_box_fixture.h"
+#include "main_window/control/other_inputs.h"
 
 #include <gtest/gtest.h>
+#include <span>
 
 namespace {
 

@@ -1,20 +1,13 @@
 #pragma once
-// The main window on the demo device, its model bound and fully read, for
-// the tests of the data tabs' blocks: set a value in the model, run one
-// block under a fresh error rule, look at the controls and the log.
+// The tests of the data tabs' blocks, on the window on the demo device read
+// whole: set a value in the model, run one block, look at the controls and
+// the log. Adds setting a state point's bit by number.
 
-#include "device/vantorx_wshp.h"
-#include "main_window/control/f_main.h"
-#include "main_window/display/refresh_rule.h"
-#include "platform/ui/controls.h"
-#include "tests/support/demo/demo_device.h"
-#include "tests/support/shell/main_window_fixture.h"
+#include "tests/support/demo/demo_window_test.h"
 
 #include <array>
-#include <string>
-#include <vector>
 
-class DataTabTest : public MainWindowTest {
+class DataTabTest : public DemoWindowTest {
   protected:
     static constexpr std::array<void (points::nv::SNVT_state_64::*)(bool), 32> kInSetters{
         &points::nv::SNVT_state_64::setBit0,  &points::nv::SNVT_state_64::setBit1,
@@ -52,29 +45,6 @@ class DataTabTest : public MainWindowTest {
         &points::cp::UCPTsoftJumpers::setBit12, &points::cp::UCPTsoftJumpers::setBit13,
         &points::cp::UCPTsoftJumpers::setBit14, &points::cp::UCPTsoftJumpers::setBit15};
 
-    DataTabTest() : window(dynamic_cast<main_window::FMain&>(shell::fMain())) {
-        window.m_AppDevice = demo.device();
-        model().setDevice(demo.device());
-        model().ReadDevice(99);
-        window.lstLog().Clear(); // the binding's own lines
-    }
-
-    device::VANTORXWSHP& model() { return *window.m_DeviceModel(); }
-
-    // Runs one tab block as the refresh does.
-    void run(void (*block)(main_window::FMain&, main_window::RefreshRule&)) {
-        main_window::RefreshRule rule(window);
-        block(window, rule);
-    }
-
-    std::string text(const std::string& box, int index = -1) const {
-        return window.ctl<platform::ui::TextBox>(box, index).Text();
-    }
-    std::string caption(const std::string& label, int index = -1) const {
-        return window.ctl<platform::ui::Label>(label, index).Caption();
-    }
-    std::vector<std::string> logLines() { return window.lstLog().items(); }
-
     // Sets bit n of the held binary inputs, outputs and soft jumpers.
     void setBinaryIn(int n, bool on) { (model().nvoBinaryIn().get()->*kInSetters.at(n))(on); }
     void setBinaryOut(int n, bool on) { (model().nvoBinaryOut().get()->*kOutSetters.at(n))(on); }
@@ -87,7 +57,4 @@ class DataTabTest : public MainWindowTest {
             setSoftJumper(n, on);
         }
     }
-
-    test_support::DemoDevice demo;
-    main_window::FMain& window;
 };

@@ -11,9 +11,10 @@ using main_window::refreshDeviceSetupTab;
 
 using DeviceSetupTab = DataTabTest;
 
-// Every txtCP row from the same held value, 12.25: "#0.0" shows 12.3, the
-// rows that round first show 12.2, whole-number rows 12.
-TEST_F(DeviceSetupTab, EveryConfigurationBoxShowsItsPointInItsFormat) {
+// Every txtCP row from a value of its own, all shown by one refresh, so a box
+// bound to another row's point shows another number. Each value ends in .25:
+// "#0.0" shows .3, the rows that round first .2, whole-number rows none.
+TEST_F(DeviceSetupTab, EveryConfigurationBoxShowsItsOwnPointInItsFormat) {
     using Set = std::function<void(VANTORXWSHP&, double)>;
     auto cp = [](auto getter) -> Set {
         return [getter](VANTORXWSHP& m, double v) { (m.*getter)()->setValue(v); };
@@ -21,26 +22,40 @@ TEST_F(DeviceSetupTab, EveryConfigurationBoxShowsItsPointInItsFormat) {
     struct Row {
         int index;
         Set set;
+        double value;
         const char* text;
     };
     const Row rows[] = {
-        {1, cp(&VANTORXWSHP::nciLowPresAlmDly), "12.3"},  {2, cp(&VANTORXWSHP::nciMinCompOnTmr), "12"},
-        {3, cp(&VANTORXWSHP::nciMinCompOffTmr), "12"},    {4, cp(&VANTORXWSHP::nciIntStgOnTmr), "12"},
-        {5, cp(&VANTORXWSHP::nciIntStgOffTmr), "12"},     {6, cp(&VANTORXWSHP::nciBrownoutRef), "12"},
-        {7, cp(&VANTORXWSHP::nciOccDiff), "12.2"},        {8, cp(&VANTORXWSHP::nciUnoccDiff), "12.2"},
-        {9, cp(&VANTORXWSHP::nciLowTempProtGL), "12.2"},  {10, cp(&VANTORXWSHP::nciLowTempProt), "12.2"},
-        {11, cp(&VANTORXWSHP::nciLowTmpProtDif), "12.2"}, {12, cp(&VANTORXWSHP::nciLowEwtSptGly), "12.2"},
-        {13, cp(&VANTORXWSHP::nciLowEwtSptWtr), "12.2"},  {14, cp(&VANTORXWSHP::nciLowLwtDiff), "12.2"},
-        {15, cp(&VANTORXWSHP::nciSptAdjMax), "12.3"},     {16, cp(&VANTORXWSHP::nciSptAdjMin), "12.3"},
-        {17, cp(&VANTORXWSHP::nciStg2SptDiff), "12.3"},   {18, cp(&VANTORXWSHP::nciStg3SptDiff), "12.3"},
-        {19, cp(&VANTORXWSHP::nciStg4SptDiff), "12.3"},   {20, cp(&VANTORXWSHP::nciHydronicDiff), "12.3"},
-        {21, cp(&VANTORXWSHP::nciHydroClgOnSpt), "12.2"}, {22, cp(&VANTORXWSHP::nciHydroHtgOnSpt), "12.2"},
-        {23, cp(&VANTORXWSHP::nviFanHours), "12"},        {24, cp(&VANTORXWSHP::nviComp1Hours), "12"},
-        {25, cp(&VANTORXWSHP::nviComp1Starts), "12"},     {26, cp(&VANTORXWSHP::nviComp2Hours), "12"},
-        {27, cp(&VANTORXWSHP::nviComp2Starts), "12"},
+        {1, cp(&VANTORXWSHP::nciLowPresAlmDly), 1.25, "1.3"},
+        {2, cp(&VANTORXWSHP::nciMinCompOnTmr), 2.25, "2"},
+        {3, cp(&VANTORXWSHP::nciMinCompOffTmr), 3.25, "3"},
+        {4, cp(&VANTORXWSHP::nciIntStgOnTmr), 4.25, "4"},
+        {5, cp(&VANTORXWSHP::nciIntStgOffTmr), 5.25, "5"},
+        {6, cp(&VANTORXWSHP::nciBrownoutRef), 6.25, "6"},
+        {7, cp(&VANTORXWSHP::nciOccDiff), 7.25, "7.2"},
+        {8, cp(&VANTORXWSHP::nciUnoccDiff), 8.25, "8.2"},
+        {9, cp(&VANTORXWSHP::nciLowTempProtGL), 9.25, "9.2"},
+        {10, cp(&VANTORXWSHP::nciLowTempProt), 10.25, "10.2"},
+        {11, cp(&VANTORXWSHP::nciLowTmpProtDif), 11.25, "11.2"},
+        {12, cp(&VANTORXWSHP::nciLowEwtSptGly), 12.25, "12.2"},
+        {13, cp(&VANTORXWSHP::nciLowEwtSptWtr), 13.25, "13.2"},
+        {14, cp(&VANTORXWSHP::nciLowLwtDiff), 14.25, "14.2"},
+        {15, cp(&VANTORXWSHP::nciSptAdjMax), 15.25, "15.3"},
+        {16, cp(&VANTORXWSHP::nciSptAdjMin), 16.25, "16.3"},
+        {17, cp(&VANTORXWSHP::nciStg2SptDiff), 17.25, "17.3"},
+        {18, cp(&VANTORXWSHP::nciStg3SptDiff), 18.25, "18.3"},
+        {19, cp(&VANTORXWSHP::nciStg4SptDiff), 19.25, "19.3"},
+        {20, cp(&VANTORXWSHP::nciHydronicDiff), 20.25, "20.3"},
+        {21, cp(&VANTORXWSHP::nciHydroClgOnSpt), 21.25, "21.2"},
+        {22, cp(&VANTORXWSHP::nciHydroHtgOnSpt), 22.25, "22.2"},
+        {23, cp(&VANTORXWSHP::nviFanHours), 23.25, "23"},
+        {24, cp(&VANTORXWSHP::nviComp1Hours), 24.25, "24"},
+        {25, cp(&VANTORXWSHP::nviComp1Starts), 25.25, "25"},
+        {26, cp(&VANTORXWSHP::nviComp2Hours), 26.25, "26"},
+        {27, cp(&VANTORXWSHP::nviComp2Starts), 27.25, "27"},
     };
     for (const Row& row : rows)
-        row.set(model(), 12.25);
+        row.set(model(), row.value);
     run(refreshDeviceSetupTab);
     for (const Row& row : rows)
         EXPECT_EQ(text("txtCP", row.index), row.text) << "txtCP(" << row.index << ")";
@@ -56,7 +71,7 @@ TEST_F(DeviceSetupTab, IdentityVersionsAndCommunicationTimes) {
     model().nciHVACType()->setValue("HVT_HEAT_PUMP");
     model().nciSndHrtBt()->setValue(60.25);
     model().nciRcvHrtBt()->setValue(0.25);
-    model().nciMinOutTm()->setValue(0.25);
+    model().nciMinOutTm()->setValue(1.25);
     run(refreshDeviceSetupTab);
     EXPECT_EQ(text("txtUnitAppVer", 3), "3.10");
     EXPECT_EQ(text("txtLonAppVer", 3), "1.5");
@@ -67,7 +82,7 @@ TEST_F(DeviceSetupTab, IdentityVersionsAndCommunicationTimes) {
     EXPECT_EQ(text("txtHVAC_Type"), "HVT_HEAT_PUMP");
     EXPECT_EQ(text("txtnciSndHrtBt", 3), "60.3");
     EXPECT_EQ(text("txtnciRcvHrtBt", 3), "0.3");
-    EXPECT_EQ(text("txtnciMinOutTm", 3), "0.2"); // rounded to even first
+    EXPECT_EQ(text("txtnciMinOutTm", 3), "1.2"); // rounded to even first
 }
 
 TEST_F(DeviceSetupTab, DeviceStatusComesFreshFromTheDeviceEachRefresh) {

@@ -36,6 +36,34 @@ TEST_F(InputOutputTab, AllBitsSet) {
     EXPECT_EQ(boxes("TxtBinaryOut", 16), std::vector<std::string>(16, "On"));
 }
 
+// One bit set at a time: only its own row changes, so a row bound to another
+// bit fails here. Both compressors run, so their switches show too.
+TEST_F(InputOutputTab, EachRowFollowsItsOwnBit) {
+    // TxtBinaryIn(n): its nvoBinaryIn bit; rows 2 and 3 read the other way round.
+    const int inputBits[] = {8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 26, 27, 28};
+    auto inputText = [](int row, bool set) { return (row == 2 || row == 3) != set ? "Closed" : "Open"; };
+    for (int row = 0; row < 13; ++row) {
+        SCOPED_TRACE("TxtBinaryIn(" + std::to_string(row) + ")");
+        setAllBits(false);
+        setBinaryOut(0, true);
+        setBinaryOut(9, true);
+        setBinaryIn(inputBits[row], true);
+        run(refreshInputOutputTab);
+        for (int other = 0; other < 13; ++other)
+            EXPECT_EQ(text("TxtBinaryIn", other), inputText(other, other == row)) << other;
+    }
+    const std::vector<std::string> outputsClear{"Off", "Off", "Off", "Off", "Off", "N/A", "N/A", "N/A",
+                                                "Off", "Off", "Off", "Off", "Off", "N/A", "N/A", "N/A"};
+    for (int bit = 0; bit < 16; ++bit) {
+        setAllBits(false);
+        setBinaryOut(bit, true);
+        run(refreshInputOutputTab);
+        auto expected = outputsClear;
+        expected[bit] = "On";
+        EXPECT_EQ(boxes("TxtBinaryOut", 16), expected) << "Bit" << bit;
+    }
+}
+
 TEST_F(InputOutputTab, HighPressureSwitchesFollowTheirCompressor) {
     setAllBits(false);
     setBinaryIn(9, true);

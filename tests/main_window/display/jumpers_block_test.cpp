@@ -65,6 +65,29 @@ TEST_F(JumpersTab, AllBitsSet) {
     EXPECT_EQ(combo.Text(), "Slave"); // written although the user is in it
 }
 
+// One jumper shorted at a time: only its own box says so, so a box bound to
+// another bit fails here.
+TEST_F(JumpersTab, EachBoxFollowsItsOwnBit) {
+    // txtHardwareJumper(r): its nvoBinaryIn bit.
+    const int hardwareBits[] = {0, 1, 2, 3, 4, 5, 6, 7, 18, 19, 20, 21, 22, 23, 24, 25};
+    for (int row = 0; row < 16; ++row) {
+        setAllBits(false);
+        setBinaryIn(hardwareBits[row], true);
+        run(refreshJumpersTab);
+        auto expected = std::vector<std::string>(16, "Open");
+        expected[row] = "Shorted";
+        EXPECT_EQ(hardwareBoxes(), expected) << "txtHardwareJumper(" << row << ")";
+    }
+    for (int bit = 0; bit < 16; ++bit) {
+        setAllBits(false);
+        setSoftJumper(bit, true);
+        run(refreshJumpersTab);
+        for (int row = 0; row < 16; ++row)
+            EXPECT_EQ(text("txtSoftwareJumper", row), row == bit ? "Shorted" : "Open")
+                << "txtSoftwareJumper(" << row << ") with Bit" << bit;
+    }
+}
+
 TEST_F(JumpersTab, PairCaptions) {
     struct Case {
         int bit;           // the one jumper shorted

@@ -3,9 +3,9 @@
 // unless the design lays one over the other, and every caption and display
 // box is wide enough for what it shows in the face it is drawn in.
 
-#include "main_window/control/f_main.h"
 #include "main_window/display/code_texts.h"
 #include "main_window/display/device_setup_texts.h"
+#include "main_window/window/f_main.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/qt/design_fonts.h"
 #include "platform/ui/qt/qt_front_end.h"

@@ -77,6 +77,38 @@ TEST_F(GeneralTabTest, ARefreshFillsEveryBoxFromTheDemoDevice) {
     EXPECT_FALSE(ctl("lblnvs", 80).Visible());
 }
 
+// The demo shows several temperatures alike; here each point gets a value of
+// its own (tenths of a degree Celsius apart, so each shows its own number in
+// Fahrenheit), and one refresh must show each in its own box.
+TEST_F(GeneralTabTest, EveryTemperatureBoxShowsItsOwnPoint) {
+    struct Case {
+        const char* member;
+        int hundredths; // degrees Celsius
+        const char* box;
+        int index;
+        const char* text; // degrees Fahrenheit
+    };
+    const Case cases[] = {
+        {"nvoLocalSpaceTmp", 2000, "txtnvoLocalSpaceTemp", 2, "68.0"},
+        {"nvoSpaceTemp", 2100, "txtnvoSpaceTemp", 2, "69.8"},
+        {"nviSpaceTemp", 2200, "txtnviSpaceTemp", 2, "71.6"},
+        {"nvoSetpoint", 2300, "txtnvoSetpoint", 2, "73.4"},
+        {"nviSetPoint", 2400, "txtnviSetpoint", 2, "75.2"},
+        {"nvoEffectSetpt", 2500, "txtnvoEffectSpt", 2, "77.0"},
+        {"nvoDischAirTemp", 1000, "txtDischAirTemp", 2, "50.0"},
+        {"nvoEWT", 3000, "txtEWT", 2, "86.0"},
+        {"nvoLWT", 3500, "txtLWT", 2, "95.0"},
+        {"nvoSuctionTemp1", 500, "txtnvoSuctionTemp1", -1, "41.0"},
+    };
+    for (const auto& c : cases) {
+        const auto raw = static_cast<std::uint16_t>(c.hundredths);
+        setRaw(c.member, {static_cast<std::uint8_t>(raw >> 8), static_cast<std::uint8_t>(raw & 0xFF)});
+    }
+    window.RefreshMainForm(main_window::form::kTabGeneral);
+    for (const auto& c : cases)
+        EXPECT_EQ(text(c.box, c.index), c.text) << c.box << " shows " << c.member;
+}
+
 TEST_F(GeneralTabTest, CompressorTwoSuctionShowsOnceTheStatusTabWasFilled) {
     window.m_StatusIndex = 1;
     fillGeneralTab();

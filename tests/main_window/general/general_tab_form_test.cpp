@@ -2,8 +2,8 @@
 // and display boxes with their colours, design texts and tooltips, on the
 // General tab of tabData.
 
-#include "main_window/control/f_main.h"
 #include "main_window/form/main_form.h"
+#include "main_window/window/f_main.h"
 #include "shell/f_main_access.h"
 #include "tests/support/shell/main_window_fixture.h"
 

@@ -3,29 +3,20 @@
 // are set in the device through the object server, the refresh reads them
 // and the tests look at the controls and the log.
 
-#include "main_window/control/f_main.h"
 #include "platform/lns/lns.h"
-#include "platform/ui/controls.h"
 #include "platform/ui/screen.h"
-#include "shell/f_main_access.h"
 #include "shell/module_state.h"
-#include "tests/support/demo/demo_device.h"
-#include "tests/support/shell/main_window_fixture.h"
+#include "tests/support/demo/demo_window_test.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-class RefreshTest : public MainWindowTest {
+class RefreshTest : public DemoWindowTest {
   protected:
-    RefreshTest() : window(dynamic_cast<main_window::FMain&>(shell::fMain())) {
-        ensureFrameControls();
-        window.m_AppDevice = demo.device();
-        window.m_DeviceModel()->setDevice(demo.device());
+    RefreshTest() : DemoWindowTest(Binding::Bound) {
         window.m_SyncCPsPending = false;
-        window.ctl<platform::ui::Timer>("tmrOverview").setEnabled(true);
-        window.lstLog().Clear();
-        demo.server()->faults().clearCalls();
+        window.tmrOverview.setEnabled(true);
     }
     ~RefreshTest() override { shell::g_CannotConfigure = false; }
 
@@ -33,8 +24,9 @@ class RefreshTest : public MainWindowTest {
 
     std::vector<std::string> log() const { return window.lstLog().items(); }
 
+    // The Status tab's copies are element 1.
     std::string text(const std::string& name, int index = 1) const {
-        return window.ctl<platform::ui::TextBox>(name, index).Text();
+        return DemoWindowTest::text(name, index);
     }
     bool visible(const std::string& name, int index = 1) const {
         return window.ctl<platform::ui::Control>(name, index).Visible();
@@ -61,18 +53,5 @@ class RefreshTest : public MainWindowTest {
         nv("nvoSpaceTemp")->setFormatName("SNVT_temp_p#SI");
         refresh(99);
         window.lstLog().Clear();
-    }
-
-    test_support::DemoDevice demo;
-    main_window::FMain& window;
-
-  private:
-    // The frame's poll timer and lamps, when the window's design has none yet.
-    void ensureFrameControls() {
-        if (!window.find("tmrOverview"))
-            window.add<platform::ui::Timer>("tmrOverview");
-        for (int i = 0; i < 3; ++i)
-            if (!window.find("picNetworkTraffic", i))
-                window.add<platform::ui::PictureBox>("picNetworkTraffic", i);
     }
 };

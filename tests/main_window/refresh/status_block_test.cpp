@@ -1,7 +1,7 @@
 // The Status tab's block on the demo device: each text, the option boxes,
 // the setpoint source and the live drawing, from values set in the device.
 
-#include "main_window/control/display_helpers.h"
+#include "main_window/display/display_helpers.h"
 #include "refresh_fixture.h"
 
 #include <gtest/gtest.h>
@@ -107,6 +107,34 @@ TEST_F(StatusBlockTest, EachTextFollowsItsPoint) {
         refresh(99);
         EXPECT_EQ(text(c.box), c.text) << c.point;
     }
+}
+
+// Every number of the Status copies from a value of its own, all shown by
+// one refresh: a box bound to another point shows another number.
+TEST_F(StatusBlockTest, EveryNumberBoxShowsItsOwnPoint) {
+    struct Case {
+        const char* point;
+        Bytes value;
+        const char* box;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"nvoEffectSetpt", hundredths(2110), "txtnvoEffectSpt", "21.1"},
+        {"nvoLWT", hundredths(2220), "txtLWT", "22.2"},
+        {"nvoEWT", hundredths(2330), "txtEWT", "23.3"},
+        {"nvoDischAirTemp", hundredths(2440), "txtDischAirTemp", "24.4"},
+        {"nvoSpaceTemp", hundredths(2550), "txtnvoSpaceTemp", "25.5"},
+        {"nviSpaceTemp", hundredths(2660), "txtnviSpaceTemp", "26.6"},
+        {"nvoLocalSpaceTmp", hundredths(2770), "txtnvoLocalSpaceTemp", "27.7"},
+        {"nviSetpoint", hundredths(2880), "txtnviSetpoint", "28.8"},
+        {"nvoSetpoint", hundredths(2990), "txtnvoSetpoint", "29.9"},
+        {"nviSetptOffset", hundredths(310), "txtnviSetptOffset", "3.1"},
+    };
+    for (const auto& c : cases)
+        setNv(c.point, c.value);
+    refresh(99);
+    for (const auto& c : cases)
+        EXPECT_EQ(text(c.box), c.text) << c.box << " shows " << c.point;
 }
 
 TEST_F(StatusBlockTest, ARawNullPumpRequestReadsNull) {

@@ -2,10 +2,10 @@
 // frames of the source not in force look disabled, so the user sees which
 // setpoint counts. Set WSHP_KEEP_SCREENSHOTS to a folder to keep the pictures.
 
-#include "main_window/control/f_main.h"
 #include "main_window/display/refresh_rule.h"
 #include "main_window/display/tab_blocks.h"
 #include "main_window/form/main_form.h"
+#include "main_window/window/f_main.h"
 #include "platform/ui/qt/qt_front_end.h"
 #include "platform/ui/qt/screenshot.h"
 #include "tests/support/demo/demo_device.h"

@@ -3,7 +3,6 @@
 #include "platform/runtime/error_scope.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <vector>
 
@@ -20,6 +19,17 @@ TEST(ErrorScope, FailingStepIsReportedWithItsLabelAndTheProcedureGoesOn) {
     EXPECT_EQ(ran, 1);
     EXPECT_EQ(Err().Number(), -2147203304);
     EXPECT_EQ(Err().Description(), "not online");
+}
+
+TEST(ErrorScope, AScopeThatReportsOnlyLeavesThePendingErrorAlone) {
+    Err().Clear();
+    Err().setNumber(7);
+    int reports = 0;
+    ErrorScope scope([&](const PlatformError&, int) { ++reports; }, ErrorScope::Pending::Untouched);
+    EXPECT_FALSE(scope.step(1, [] { throw PlatformError(5, "x", "y"); }));
+    EXPECT_EQ(reports, 1);
+    EXPECT_EQ(Err().Number(), 7);
+    Err().Clear();
 }
 
 TEST(ErrorScope, ThrowingTestCountsAsHeld) {

@@ -1,17 +1,12 @@
 #pragma once
 // The main window on the demo device: fMain with its device model bound to
-// "WSHP-1" and read whole, every input box the window edits present (a box
-// a tab's design does not declare yet is added bare, so the input checks can
-// be driven before the tab is drawn), and helpers that type into a box, move
-// the focus on and read what the device holds through the object server.
-// Needs the ui's clock and message boxes set up by the caller.
+// "WSHP-1" (and, unless asked otherwise, read whole), with helpers that type
+// into a box, move the focus on, and read or set what the device holds
+// through the object server. Needs the ui's clock and message boxes set up
+// by the caller (DemoWindowTest does so for a test).
 
 #include "demo/demo_points.h"
-#include "main_window/control/combo_boxes.h"
-#include "main_window/control/f_main.h"
-#include "main_window/control/input_boxes.h"
-#include "main_window/control/other_inputs.h"
-#include "main_window/control/setpoint_boxes.h"
+#include "main_window/window/f_main.h"
 #include "platform/lns/lns.h"
 #include "platform/runtime/conversions.h"
 #include "platform/runtime/log_sink.h"
@@ -23,6 +18,7 @@
 #include "tests/support/temp_root.h"
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,12 +26,36 @@
 namespace test_support {
 
 class DemoWindow {
+  private:
+    // Runs f on the network variable or configuration property that holds
+    // the device-model member's point on the device.
+    template <class F> decltype(auto) onPoint(const std::string& member, F&& f) const {
+        const auto* point = demo::findDemoPoint(member);
+        if (!point)
+            throw std::invalid_argument("no demo point " + member);
+        auto iface = demo.device()->Interface();
+        if (point->kind == demo::DemoPoint::Kind::NetworkVariable)
+            return f(*iface->NetworkVariables()->Item(point->deviceName));
+        auto cps = point->ownerVariable.empty()
+                       ? iface->LonMarkObjects()->Item(point->objectIndex)->ConfigProperties()
+                       : iface->NetworkVariables()->Item(point->ownerVariable)->ConfigProperties();
+        return f(*cps->Item(point->deviceName));
+    }
+
   public:
-    DemoWindow() : window(dynamic_cast<main_window::FMain&>(shell::fMain().form())) {
-        addMissingInputBoxes();
-        window.m_AppDevice = demo.device();
-        model().setDevice(demo.device());
-        model().ReadDevice(99);
+    // How far the window is taken onto the device: not at all (the Configure
+    // command's road does it), bound, or bound and every point read.
+    enum class Binding { None, Bound, Read };
+
+    explicit DemoWindow(Binding binding = Binding::Read)
+        : window(dynamic_cast<main_window::FMain&>(shell::fMain().form())) {
+        if (binding != Binding::None) {
+            window.m_AppDevice = demo.device();
+            model().setDevice(demo.device());
+        }
+        if (binding == Binding::Read)
+            model().ReadDevice(99);
+        window.lstLog().Clear(); // the binding's own lines
         demo.server()->faults().clearCalls();
     }
 
@@ -75,22 +95,16 @@ class DemoWindow {
     std::string deviceValue(const std::string& member) const { return valueAndFormat(member).first; }
     std::string deviceFormat(const std::string& member) const { return valueAndFormat(member).second; }
     std::pair<std::string, std::string> valueAndFormat(const std::string& member) const {
-        const auto* point = demo::findDemoPoint(member);
-        if (point->kind == demo::DemoPoint::Kind::NetworkVariable) {
-            auto nv = variable(*point);
-            return {nv->Value(), nv->FormatName()};
-        }
-        auto cp = property(*point);
-        return {cp->Value(), cp->FormatName()};
+        return onPoint(member, [](auto& p) { return std::pair{p.Value(), p.FormatName()}; });
+    }
+    // Puts raw bytes into the device's point of that device-model name.
+    void setRaw(const std::string& member, const platform::lns::codecs::Bytes& bytes) const {
+        onPoint(member, [&](auto& p) { p.setRawValue(bytes); });
     }
     // Another writer on the network (a building controller, another tool)
     // sets a point straight on the object server, in its current format.
     void writeAsAnotherWriter(const std::string& member, const std::string& text) const {
-        const auto* point = demo::findDemoPoint(member);
-        if (point->kind == demo::DemoPoint::Kind::NetworkVariable)
-            variable(*point)->setValue(text);
-        else
-            property(*point)->setValue(text);
+        onPoint(member, [&](auto& p) { p.setValue(text); });
     }
     double deviceNumber(const std::string& member) const {
         return platform::runtime::toNumber(deviceValue(member));
@@ -147,50 +161,8 @@ class DemoWindow {
         clearCalls();
     }
 
-    // True when the design lacked an input box that had to be added.
-    bool addedBoxes() const { return added_; }
-
     DemoDevice demo;
     main_window::FMain& window;
-
-  private:
-    std::shared_ptr<platform::lns::NetworkVariable> variable(const demo::DemoPoint& point) const {
-        return demo.device()->Interface()->NetworkVariables()->Item(point.deviceName);
-    }
-    std::shared_ptr<platform::lns::ConfigProperty> property(const demo::DemoPoint& point) const {
-        auto iface = demo.device()->Interface();
-        auto cps = point.ownerVariable.empty()
-                       ? iface->LonMarkObjects()->Item(point.objectIndex)->ConfigProperties()
-                       : iface->NetworkVariables()->Item(point.ownerVariable)->ConfigProperties();
-        return cps->Item(point.deviceName);
-    }
-
-    void addIfMissing(const std::string& name, int index, bool combo) {
-        if (window.find(name, index))
-            return;
-        if (combo)
-            window.add<platform::ui::ComboBox>(name, index);
-        else
-            window.add<platform::ui::TextBox>(name, index);
-        added_ = true;
-    }
-
-    void addMissingInputBoxes() {
-        for (int i = 1; i <= 27; ++i)
-            addIfMissing("txtCP", i, false);
-        for (const auto& box : main_window::comboBoxes())
-            addIfMissing(box.name, -1, true);
-        for (const auto& input : main_window::otherInputs())
-            for (int i = input.firstIndex; i <= input.lastIndex; ++i)
-                addIfMissing(input.name, i, false);
-        for (const auto& box : main_window::setpointBoxes())
-            for (int i = 0; i <= 2; ++i)
-                addIfMissing(box.name, i, false);
-        if (added_)
-            main_window::connectInputBoxes(window);
-    }
-
-    bool added_ = false;
 };
 
 // The window on the demo device for a program without a test framework (fuzz

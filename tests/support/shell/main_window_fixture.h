@@ -3,8 +3,8 @@
 // the window is dropped and the process end recorded instead of taken. The
 // program folder is a temporary one holding the default settings file.
 
-#include "main_window/control/f_main.h"
 #include "main_window/control/settings_file.h"
+#include "main_window/window/f_main.h"
 #include "platform/process/program_path.h"
 #include "platform/ui/event_loop.h"
 #include "platform/ui/screen.h"

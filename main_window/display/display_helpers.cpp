@@ -1,4 +1,4 @@
-#include "main_window/control/display_helpers.h"
+#include "main_window/display/display_helpers.h"
 
 #include "device/vantorx_wshp.h"
 #include "platform/runtime/checked_ref.h"

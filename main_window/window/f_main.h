@@ -8,6 +8,7 @@
 
 #include "device/vantorx_wshp.h"
 #include "platform/runtime/log_sink.h"
+#include "platform/ui/control_ref.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 #include "shell/form_window_port.h"
@@ -57,6 +58,8 @@ class FMain : public shell::FormWindowPort {
 
     // A control of the window by name (and array index); error 438/340 when absent.
     template <class T> T& ctl(const std::string& name, int index = -1) const { return get<T>(name, index); }
+    // A control through the handle its tab declares it with.
+    template <class T> T& ctl(platform::ui::ControlRef<T> control) const { return control.in(*this); }
 
     // Window state shared by the control side and the display.
     std::shared_ptr<platform::lns::AppDevice> m_AppDevice;

@@ -1,6 +1,9 @@
-#include "main_window/control/f_main.h"
+#include "main_window/window/f_main.h"
 
 #include "main_window/control/input_boxes.h"
+#include "main_window/form/debug_controls.h"
+#include "main_window/form/device_setup_controls.h"
+#include "main_window/form/frame_controls.h"
 #include "main_window/form/main_form.h"
 #include "platform/automation/class_factory.h"
 #include "platform/lns/lns.h"
@@ -40,20 +43,16 @@ FMain::EndProcess FMain::setEndProcess(EndProcess hook) {
 }
 
 FMain::FMain()
-    : FormWindowPort("fMain"), mnuHelp(designed(*this).get<platform::ui::Menu>("mnuHelp")),
-      mnuAbout(get<platform::ui::Menu>("mnuAbout")), tabData(get<platform::ui::TabContainer>("tabData")),
-      lblDataLogger(get<platform::ui::Label>("lblDataLogger")),
-      cmdClearLog(get<platform::ui::CommandButton>("cmdClearLog")),
-      tmrActivity(get<platform::ui::Timer>("tmrActivity")),
-      tmrOverview(get<platform::ui::Timer>("tmrOverview")),
-      cmdAbout(get<platform::ui::CommandButton>("cmdAbout")),
-      cmdExit(get<platform::ui::CommandButton>("cmdExit")),
-      cmdOneOrTwo(get<platform::ui::CommandButton>("cmdOneOrTwo")),
-      cmdRefresh(get<platform::ui::CommandButton>("cmdRefresh")),
-      cmdReset(get<platform::ui::CommandButton>("cmdReset")),
-      cmdSyncFromDevice(get<platform::ui::CommandButton>("cmdSyncFromDevice")),
-      cmdWink(get<platform::ui::CommandButton>("cmdWink")), lstLog_(get<platform::ui::ListBox>("lstLog")),
-      tmrShort_(get<platform::ui::Timer>("tmrShort")) {
+    : FormWindowPort("fMain"), mnuHelp(form::frame::mnuHelp.in(designed(*this))),
+      mnuAbout(ctl(form::frame::mnuAbout)), tabData(ctl(form::frame::tabData)),
+      lblDataLogger(ctl(form::debug::lblDataLogger)), cmdClearLog(ctl(form::debug::cmdClearLog)),
+      tmrActivity(ctl(form::frame::tmrActivity)), tmrOverview(ctl(form::frame::tmrOverview)),
+      cmdAbout(ctl(form::frame::cmdAbout)), cmdExit(ctl(form::frame::cmdExit)),
+      cmdOneOrTwo(ctl(form::frame::cmdOneOrTwo)), cmdRefresh(ctl(form::frame::cmdRefresh)),
+      cmdReset(ctl(form::device_setup::cmdReset)),
+      cmdSyncFromDevice(ctl(form::device_setup::cmdSyncFromDevice)),
+      cmdWink(ctl(form::device_setup::cmdWink)), lstLog_(ctl(form::debug::lstLog)),
+      tmrShort_(ctl(form::frame::tmrShort)) {
     using namespace platform::ui;
     setCaption(kDesignCaption);
     setBorderStyle(kBorderFixedSingle);

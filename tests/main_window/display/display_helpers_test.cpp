@@ -1,5 +1,5 @@
 #include "device/vantorx_wshp.h"
-#include "main_window/control/display_helpers.h"
+#include "main_window/display/display_helpers.h"
 #include "platform/runtime/platform_error.h"
 #include "points/nv/snvt_state_64.h"
 #include "points/nv/unvt_byte.h"

@@ -1,0 +1,34 @@
+#pragma once
+// The General tab's own controls: the command combo boxes, the range frames,
+// the setpoint graph and the boxes only this tab shows.
+// Each control the window's code works on is named here once.
+
+#include "main_window/form/control_names.h"
+
+namespace main_window::form::general {
+
+WSHP_CONTROL_ARRAY(PictureBox, Picture2);
+WSHP_CONTROL(ComboBox, cbonciLocSptEnable);
+WSHP_CONTROL(ComboBox, cbonviApplicMode);
+WSHP_CONTROL(ComboBox, cbonviAuxHeatEnable);
+WSHP_CONTROL(ComboBox, cbonviComprEnable);
+WSHP_CONTROL(ComboBox, cbonviEnergyHoldOff);
+WSHP_CONTROL(ComboBox, cbonviFanOnAuto);
+WSHP_CONTROL(ComboBox, cbonviHumidistat);
+WSHP_CONTROL(ComboBox, cbonviOccManCmd);
+WSHP_CONTROL(ComboBox, cbonviOccSchedule);
+WSHP_CONTROL(ComboBox, cbonviOccSensor);
+WSHP_CONTROL(Frame, fraLongRange);
+WSHP_CONTROL(Frame, fraShortRange);
+WSHP_CONTROL(Label, lblMax);
+WSHP_CONTROL(Label, lblMin);
+WSHP_CONTROL_ARRAY(Label, lblnvoSP);
+WSHP_CONTROL(Line, lnScale);
+WSHP_CONTROL_ARRAY(Line, lnSetpoint);
+WSHP_CONTROL(PictureBox, picSetpointGraph);
+WSHP_CONTROL(Shape, shpSetPoint);
+WSHP_CONTROL(TextBox, txtnvoHumidistat_gen);
+WSHP_CONTROL(TextBox, txtnvoSuctionTemp1);
+WSHP_CONTROL(TextBox, txtnvoSuctionTemp2);
+
+} // namespace main_window::form::general
