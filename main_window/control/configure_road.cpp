@@ -92,7 +92,7 @@ void progress(const std::string& text) {
 // The checks' error box: the description, Abort, Retry and Ignore, titled
 // "fMain " and the procedure's name. Some procedures take the progress
 // window down before the box shows.
-std::function<ErrorChoice(const PlatformError&)> askAbortRetryIgnore(std::string procedure,
+std::function<ErrorChoice(const PlatformError&)> askAbortRetryIgnore(const std::string& procedure,
                                                                      bool unloadFirst) {
     return [title = "fMain " + procedure, unloadFirst](const PlatformError& e) {
         if (unloadFirst)
@@ -112,8 +112,8 @@ std::function<ErrorChoice(const PlatformError&)> askAbortRetryIgnore(std::string
 // remembered, an Abort ends the procedure.
 class CheckSteps {
   public:
-    CheckSteps(std::string procedure, bool unloadFirst)
-        : ask_(askAbortRetryIgnore(std::move(procedure), unloadFirst)) {}
+    CheckSteps(const std::string& procedure, bool unloadFirst)
+        : ask_(askAbortRetryIgnore(procedure, unloadFirst)) {}
 
     // How the statement ended: done, failed and ignored, or aborted.
     template <class F> StepOutcome attempt(F&& statement) {

@@ -54,7 +54,7 @@ void acceptDecimalComma(platform::ui::Control& box) {
 // A box the user did not type or pick in since it got the focus writes
 // nothing: what it shows may be older than what another writer on the
 // network has set since the last refresh.
-void hang(FMain& window, const std::string& name, Check check, bool checkOnLostFocus, Holds holds) {
+void hang(FMain& window, const std::string& name, const Check& check, bool checkOnLostFocus, Holds holds) {
     auto* events = eventsOf(window, name);
     if (!events)
         return;

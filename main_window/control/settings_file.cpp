@@ -115,7 +115,7 @@ SettingsLines readSettingsFile(const std::filesystem::path& file, const Report& 
         return {};
     }
     // Four short fields are all the window reads; a huge file is not loaded whole.
-    constexpr std::size_t kMaxRead = 64 * 1024;
+    constexpr std::size_t kMaxRead = std::size_t{64} * 1024;
     std::string text(kMaxRead, '\0');
     std::size_t filled = 0;
     while (filled < text.size()) {

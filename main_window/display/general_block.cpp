@@ -265,7 +265,7 @@ void run(FMain& window, RefreshRule& rule, const Step& step) {
     const auto value = rule.select([&] { return step.text(checked(window.m_DeviceModel())); });
     if (!value || !*value)
         return;
-    display::writeText(window, rule, step.box, [&] { return std::move(**value); });
+    display::writeText(window, rule, step.box, [&] { return **value; });
 }
 } // namespace
 

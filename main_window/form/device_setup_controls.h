@@ -33,6 +33,7 @@ WSHP_CONTROL_ARRAY(TextBox, txtMasterSlave);
 // cp_boxes.def.
 WSHP_CONTROL_ARRAY(TextBox, txtCP);
 inline constexpr int kCpBoxes = 0
+// NOLINTNEXTLINE(bugprone-macro-parentheses): each line adds one to the sum
 #define CP_BOX(...) +1
 #include "main_window/form/cp_boxes.def"
 #undef CP_BOX

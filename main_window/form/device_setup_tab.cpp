@@ -138,7 +138,8 @@ void addCpRows(Rows& rows, CpPanel panel, Name container, int rowsPerColumn) {
     for (const CpRow& cp : kCpRows) {
         if (cp.panel != panel)
             continue;
-        const float left = kIdCaptionLeft + (slot / rowsPerColumn) * kCpColumnStep;
+        const int column = slot / rowsPerColumn;
+        const float left = kIdCaptionLeft + static_cast<float>(column) * kCpColumnStep;
         const float top = rowTop(slot % rowsPerColumn);
         rows.push_back(
             caption({"lblCP", cp.index}, container, left, top + kCaptionDrop, kCpCaptionWidth, cp.caption));

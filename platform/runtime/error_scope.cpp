@@ -4,7 +4,7 @@
 
 namespace platform::runtime {
 
-PlatformError toPlatformError(std::exception_ptr error) {
+PlatformError toPlatformError(const std::exception_ptr& error) {
     try {
         std::rethrow_exception(error);
     } catch (const PlatformError& e) {
@@ -18,7 +18,7 @@ PlatformError toPlatformError(std::exception_ptr error) {
     }
 }
 
-void ErrorScope::report(std::exception_ptr error, int label) {
+void ErrorScope::report(const std::exception_ptr& error, int label) {
     ++failures_;
     PlatformError e = toPlatformError(error);
     if (pending_ == Pending::Left)

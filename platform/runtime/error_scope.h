@@ -14,7 +14,7 @@
 namespace platform::runtime {
 
 // Turns whatever a statement threw into the error the program sees.
-PlatformError toPlatformError(std::exception_ptr error);
+PlatformError toPlatformError(const std::exception_ptr& error);
 
 class ErrorScope {
   public:
@@ -65,7 +65,7 @@ class ErrorScope {
     int failures() const { return failures_; }
 
   private:
-    void report(std::exception_ptr error, int label);
+    void report(const std::exception_ptr& error, int label);
 
     Reporter reporter_;
     Pending pending_ = Pending::Left;
