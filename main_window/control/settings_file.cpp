@@ -3,6 +3,7 @@
 #include "platform/runtime/conversions.h"
 #include "platform/runtime/error_scope.h"
 #include "platform/runtime/file_replace.h"
+#include "platform/runtime/read_descriptor.h"
 #include "platform/runtime/runtime_errors.h"
 #include "platform/ui/controls.h"
 
@@ -115,19 +116,11 @@ SettingsLines readSettingsFile(const std::filesystem::path& file, const Report& 
         return {};
     }
     // Four short fields are all the window reads; a huge file is not loaded whole.
+    // A failed read keeps what came before it, as a short file would.
     constexpr std::size_t kMaxRead = std::size_t{64} * 1024;
-    std::string text(kMaxRead, '\0');
-    std::size_t filled = 0;
-    while (filled < text.size()) {
-        const ssize_t got = ::read(fd, text.data() + filled, text.size() - filled);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
-            break;
-        filled += static_cast<std::size_t>(got);
-    }
+    std::string text;
+    platform::runtime::readUpTo(fd, kMaxRead, text);
     ::close(fd);
-    text.resize(filled);
     std::size_t found = 0;
     SettingsLines lines = readSettingsFields(text, &found);
     // Each field the file lacks is one failed read of the load.

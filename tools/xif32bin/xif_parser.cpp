@@ -5,6 +5,7 @@
 #include "platform/runtime/hex_digit.h"
 #include "platform/runtime/outside_text.h"
 #include "platform/runtime/platform_error.h"
+#include "platform/runtime/read_descriptor.h"
 #include "tools/xif32bin/standard_types.h"
 
 #include <algorithm>
@@ -901,19 +902,9 @@ DeviceInterface readXifFile(const std::filesystem::path& path, NoteSink notes) {
         throw XifError(path.string(), 0,
                        "the file has " + std::to_string(status.st_size) + " bytes, more than the " +
                            std::to_string(kMaxXifSize) + " a XIF file may have");
-    std::string text(static_cast<std::size_t>(status.st_size), '\0');
-    std::size_t filled = 0;
-    while (filled < text.size()) {
-        const ssize_t got = ::read(file.fd, text.data() + filled, text.size() - filled);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            throw XifError(path.string(), 0, std::string("cannot read the file: ") + std::strerror(errno));
-        if (got == 0)
-            break;
-        filled += static_cast<std::size_t>(got);
-    }
-    text.resize(filled);
+    std::string text;
+    if (!platform::runtime::readUpTo(file.fd, static_cast<std::size_t>(status.st_size), text))
+        throw XifError(path.string(), 0, std::string("cannot read the file: ") + std::strerror(errno));
     return parseXif(text, path.string(), notes);
 }
 

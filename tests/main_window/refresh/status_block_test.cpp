@@ -13,6 +13,14 @@ using main_window::FormatTemperature;
 using platform::ui::Color;
 using platform::ui::rgb;
 
+// A point's value and the text its box shows for it.
+struct PointBox {
+    const char* point;
+    Bytes value;
+    const char* box;
+    const char* text;
+};
+
 constexpr Color kGreen = rgb(0, 255, 0);
 constexpr Color kRed = rgb(255, 0, 0);
 constexpr Color kBlue = rgb(0, 0, 255);
@@ -59,13 +67,7 @@ TEST_F(StatusBlockTest, TheDualViewIsPutInSightAndItsSetFilled) {
 }
 
 TEST_F(StatusBlockTest, EachTextFollowsItsPoint) {
-    struct Case {
-        const char* point;
-        Bytes value;
-        const char* box;
-        const char* text;
-    };
-    const Case cases[] = {
+    const PointBox cases[] = {
         {"nvoEffectSetpt", hundredths(32700), "txtnvoEffectSpt", "NULL"},
         {"nvoEffectSetpt", hundredths(32696), "txtnvoEffectSpt", "327.0"},
         {"nvoEffectSetpt", hundredths(7200), "txtnvoEffectSpt", "72.0"},
@@ -112,13 +114,7 @@ TEST_F(StatusBlockTest, EachTextFollowsItsPoint) {
 // Every number of the Status copies from a value of its own, all shown by
 // one refresh: a box bound to another point shows another number.
 TEST_F(StatusBlockTest, EveryNumberBoxShowsItsOwnPoint) {
-    struct Case {
-        const char* point;
-        Bytes value;
-        const char* box;
-        const char* text;
-    };
-    const Case cases[] = {
+    const PointBox cases[] = {
         {"nvoEffectSetpt", hundredths(2110), "txtnvoEffectSpt", "21.1"},
         {"nvoLWT", hundredths(2220), "txtLWT", "22.2"},
         {"nvoEWT", hundredths(2330), "txtEWT", "23.3"},
