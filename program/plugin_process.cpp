@@ -2,11 +2,9 @@
 
 #include "main_window/window/f_main.h"
 #include "platform/lns/lns.h"
-#include "platform/process/process_end.h"
 #include "platform/ui/event_loop.h"
 #include "platform/ui/message_box.h"
 #include "shell/end_plug_in.h"
-#include "shell/f_main_access.h"
 #include "shell/frm_about.h"
 #include "shell/lns_plugin_api.h"
 #include "shell/plugin_identity.h"
@@ -32,13 +30,7 @@ void preparePlugInProcess() {
     shell::RegisterAutomationClasses();
     shell::RegisterAboutWindow();
     // The main window carries the object server control the shell opens.
-    shell::setMainWindowFactory([] {
-        auto window = std::make_unique<main_window::FMain>();
-        window->setLcaOS(platform::lns::LcaObjectServer::create());
-        return window;
-    });
-    // The end of the plug-in ends the process through the one replaceable exit.
-    main_window::FMain::setEndProcess([] { platform::process::endProcess(0); });
+    main_window::registerMainWindow([] { return platform::lns::LcaObjectServer::create(); });
 }
 
 bool hasDisplay() {

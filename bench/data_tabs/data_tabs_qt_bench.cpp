@@ -31,7 +31,7 @@ void refreshShown(benchmark::State& state, int tab, void (*block)(FMain&, Refres
         model.nvoBinaryOut()->setBit1(flip);
         model.nciSoftJumpers()->setBit3(flip);
         model.nciOccDiff()->setValue(flip ? 2.5 : 3.5);
-        held.window.m_CoolDehumidOption = flip ? 1 : 2;
+        held.window.setCoolDehumidOption(flip ? 1 : 2);
         RefreshRule rule(held.window);
         block(held.window, rule);
         QApplication::processEvents();

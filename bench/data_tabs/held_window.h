@@ -13,11 +13,11 @@
 
 struct HeldWindow {
     HeldWindow() : window(loaded()) {
-        window.m_AppDevice = demo.device();
+        window.setAppDevice(demo.device());
         window.m_DeviceModel()->setDevice(demo.device());
         window.m_DeviceModel()->ReadDevice(99);
-        window.m_SecondaryHeatOption = 1;
-        window.m_CoolDehumidOption = 2;
+        window.setSecondaryHeatOption(1);
+        window.setCoolDehumidOption(2);
     }
     ~HeldWindow() {
         shell::dropMainWindow();

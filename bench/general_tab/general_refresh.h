@@ -18,7 +18,7 @@ struct HeldGeneralTab {
     HeldGeneralTab() : window(loaded()) {
         for (const char* timer : {"tmrActivity", "tmrOverview", "tmrShort"})
             window.ctl<platform::ui::Timer>(timer).setEnabled(false);
-        window.m_AppDevice = demo.device();
+        window.setAppDevice(demo.device());
         window.m_DeviceModel()->setDevice(demo.device());
         window.m_DeviceModel()->ReadDevice(99);
         window.tabData.setTab(main_window::form::kTabGeneral);

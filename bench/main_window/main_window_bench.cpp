@@ -130,7 +130,7 @@ Configured& configured() {
 
 void BM_InactivePollTick(benchmark::State& state) {
     auto& c = configured();
-    c.window->m_FormActive = false;
+    c.window->setFormActive(false);
     // Polling: the tick runs as the event loop would run it.
     c.window->tmrOverview.setEnabled(true);
     for (auto _ : state)
@@ -155,7 +155,7 @@ void BM_ActivePollTick(benchmark::State& state) {
     c.window->Show();
     QApplication::processEvents();
     c.window->tabData.setTab(static_cast<int>(state.range(0)));
-    c.window->m_FormActive = true;
+    c.window->setFormActive(true);
     c.window->tmrOverview.setEnabled(true);
     // Only a shown, active window refreshes; the refresh alone reads the
     // device state, so one tick with the record on tells which path ran.
@@ -171,7 +171,7 @@ void BM_ActivePollTick(benchmark::State& state) {
     for (auto _ : state)
         c.window->tmrOverview.fire();
     c.window->tmrOverview.setEnabled(false);
-    c.window->m_FormActive = false;
+    c.window->setFormActive(false);
     c.window->Hide();
     QApplication::processEvents();
 }

@@ -27,7 +27,7 @@ class StatusWindow {
             frontEnd_ = std::make_unique<platform::ui::qt::QtFrontEnd>();
         }
         window_ = &dynamic_cast<main_window::FMain&>(shell::fMain());
-        window_->m_AppDevice = demo_.device();
+        window_->setAppDevice(demo_.device());
         window_->m_DeviceModel()->setDevice(demo_.device());
         window_->m_DeviceModel()->ReadDevice(99);
         if (withQt)

@@ -68,7 +68,7 @@ void FMain::connectButtons() {
     // so in the log and do nothing.
     const auto withDevice = [this](const char* what, auto action) {
         return guarded(std::string(what) + "_Click", [this, what, action] {
-            if (!m_AppDevice) {
+            if (!appDevice()) {
                 shell::AddLogEntry(what + std::string(kNoDeviceTail));
                 return;
             }
@@ -79,7 +79,7 @@ void FMain::connectButtons() {
     cmdReset.events().Click = withDevice("cmdReset", [this] { m_DeviceModel()->Reset(); });
     cmdSyncFromDevice.events().Click = withDevice("cmdSyncFromDevice", [this] {
         shell::Hourglass hourglass;
-        m_AppDevice->SyncConfigProperties(kSyncFromDevice);
+        appDevice()->SyncConfigProperties(kSyncFromDevice);
         platform::ui::EventLoop::instance().DoEvents();
         RefreshMainForm(static_cast<std::int16_t>(tabData.Tab()));
     });

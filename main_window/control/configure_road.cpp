@@ -152,7 +152,7 @@ void FMain::ProcessDeviceCommand(std::shared_ptr<platform::lns::AppDevice>& TheD
         shell::AddLogEntry(kCommandErrorHead + e.description + kCommandErrorLine + std::to_string(label) +
                            kCommandErrorTail);
     });
-    scope.step(kLabelStoreDevice, [&] { m_AppDevice = TheDevice; });
+    scope.step(kLabelStoreDevice, [&] { setAppDevice(TheDevice); });
     scope.step(kLabelRoad, [&] { m_DeviceModel()->setDevice(TheDevice); });
 
     if (scope.test(kLabelRoad, [] { return !shell::CheckResourceCatalog(); })) {
@@ -184,7 +184,7 @@ void FMain::ProcessDeviceCommand(std::shared_ptr<platform::lns::AppDevice>& TheD
     scope.step(kLabelRoad, [&] { m_DeviceModel()->ReadDevice(kReadEverything); });
     scope.step(kLabelRoad, [&] { RefreshMainForm(0); });
     scope.step(kLabelRoad,
-               [&] { ctl(form::device_setup::txtSPID).setText(checked(m_AppDevice).ProgramId()); });
+               [&] { ctl(form::device_setup::txtSPID).setText(checked(appDevice()).ProgramId()); });
 }
 
 void FMain::ProcessLonMarkObjectCommand(std::shared_ptr<platform::lns::LonMarkObject>& TheLMObject,
@@ -194,11 +194,11 @@ void FMain::ProcessLonMarkObjectCommand(std::shared_ptr<platform::lns::LonMarkOb
     try {
         auto collection = std::dynamic_pointer_cast<LonMarkObjects>(checked(TheLMObject).Parent());
         auto deviceInterface = std::dynamic_pointer_cast<Interface>(checked(collection).Parent());
-        m_AppDevice = std::dynamic_pointer_cast<AppDevice>(checked(deviceInterface).Parent());
+        setAppDevice(std::dynamic_pointer_cast<AppDevice>(checked(deviceInterface).Parent()));
     } catch (...) {
     }
     try {
-        m_DeviceModel()->setDevice(m_AppDevice);
+        m_DeviceModel()->setDevice(appDevice());
     } catch (...) {
     }
 }
@@ -264,8 +264,8 @@ bool FMain::DrfLookUp() {
     std::shared_ptr<platform::lns::LonMarkObjects> objects;
     std::string lonWorksPath;
     if (!steps.run([] { progress(kDrfProgress); }) ||
-        !steps.run([&] { programId = checked(m_AppDevice).ProgramId(); }) ||
-        !steps.run([&] { objects = checked(checked(m_AppDevice).Interface()).LonMarkObjects(); }) ||
+        !steps.run([&] { programId = checked(appDevice()).ProgramId(); }) ||
+        !steps.run([&] { objects = checked(checked(appDevice()).Interface()).LonMarkObjects(); }) ||
         !steps.run(
             [&] { lonWorksPath = shell::CRegistry().MachineSetting(kLonWorksKey, kLonWorksPathValue); }))
         return failureExit();
@@ -356,7 +356,7 @@ bool FMain::SetDevTemplateLabel() {
     CheckSteps steps("SetDevTemplateLabel", true);
     // One statement: an Ignore leaves the box as it was and the label counts as set.
     const bool done = steps.run([&] {
-        const std::string name = checked(checked(m_AppDevice).DeviceTemplate()).Name();
+        const std::string name = checked(checked(appDevice()).DeviceTemplate()).Name();
         std::string rest;
         ctl(form::device_setup::txtDeviceTemplate).setText(shell::SplitAt(name, "[", rest));
     });
@@ -394,19 +394,19 @@ bool FMain::InitDevice() {
         return false;
     }
 
-    const auto notCommissioned = steps.test([&] { return !checked(m_AppDevice).Commissioned(); });
+    const auto notCommissioned = steps.test([&] { return !checked(appDevice()).Commissioned(); });
     if (!notCommissioned || *notCommissioned)
         return false;
 
     if (!steps.run([] { progress(kTestingProgress); }))
         return false;
-    const auto testFailed = steps.test([&] { return checked(m_AppDevice).Test(); });
+    const auto testFailed = steps.test([&] { return checked(appDevice()).Test(); });
     if (!testFailed || *testFailed)
         return false;
 
     std::int16_t state = 0;
     if (!steps.run([] { progress(kStateProgress); }) ||
-        !steps.run([&] { state = checked(m_AppDevice).State(); }))
+        !steps.run([&] { state = checked(appDevice()).State(); }))
         return false;
     if (steps.ignored())
         return false;
@@ -420,7 +420,7 @@ bool FMain::InitDevice() {
         return true;
     case kStateSoftOffline:
         // Put online for the next command.
-        steps.run([&] { checked(m_AppDevice).setState(kStateOnline); });
+        steps.run([&] { checked(appDevice()).setState(kStateOnline); });
         return false;
     default:
         return false;

@@ -51,31 +51,31 @@ void FMain::connectPolling() {
 void FMain::ResetActivityTimer() {
     tmrActivity.setEnabled(false);
     tmrOverview.setEnabled(false);
-    tmrActivity.setInterval(m_ActiveDelay);
+    tmrActivity.setInterval(activeDelay());
     tmrActivity.setEnabled(true);
-    m_FormActive = true;
+    setFormActive(true);
 }
 
 void FMain::tmrActivityTick() {
     tmrActivity.setEnabled(false);
     if (shell::g_CannotConfigure)
         return;
-    tmrOverview.setInterval(m_PollInterval);
+    tmrOverview.setInterval(pollInterval());
     tmrOverview.setEnabled(true);
 }
 
 void FMain::tmrOverviewTick() {
-    const bool commOk = m_CommOk;
-    ctl(kLamps[kLampTraffic]).setVisible(commOk);
-    ctl(kLamps[kLampNoTraffic]).setVisible(!commOk);
+    const bool answered = commOk();
+    ctl(kLamps[kLampTraffic]).setVisible(answered);
+    ctl(kLamps[kLampNoTraffic]).setVisible(!answered);
     // A hidden or minimized window is not active, whatever it was told last.
     const bool shown = Visible() && windowState() != platform::ui::WindowState::Minimized;
-    if (m_FormActive && shown)
+    if (formActive() && shown)
         RefreshMainForm(static_cast<std::int16_t>(tabData.Tab()));
     else
         m_DeviceModel()->ReadDevice(99);
     ctl(kLamps[kLampTraffic]).setVisible(false);
-    ctl(kLamps[kLampNoTraffic]).setVisible(!m_CommOk); // stale values stay marked
+    ctl(kLamps[kLampNoTraffic]).setVisible(!commOk()); // stale values stay marked
 }
 
 } // namespace main_window

@@ -61,7 +61,7 @@ void FMain::FormLoad() {
     });
 
     scope.step(0, [&] { tmrActivity.setEnabled(true); });
-    m_SyncCPsPending = true;
+    setSyncCPsPending(true);
 }
 
 } // namespace main_window

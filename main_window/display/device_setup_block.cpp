@@ -85,8 +85,8 @@ void refreshDeviceSetupTab(FMain& w, RefreshRule& rule) {
             .setText(versionOf<&VANTORXWSHP::nciDevMajVer, &VANTORXWSHP::nciDevMinVer>(model()));
     });
     writeUnlessBusy(w, rule, box::txtnciLocation, [&] { return checked(model().nciLocation()).Value(); });
-    rule.step([&] { w.ctl(box::txtNeuronID).setText(checked(w.m_AppDevice).NeuronId()); });
-    if (const auto state = rule.select([&] { return checked(w.m_AppDevice).State(); }))
+    rule.step([&] { w.ctl(box::txtNeuronID).setText(checked(w.appDevice()).NeuronId()); });
+    if (const auto state = rule.select([&] { return checked(w.appDevice()).State(); }))
         rule.step([&] { w.ctl(box::txtDeviceStatus).setText(setup_texts::deviceStateText(*state)); });
 
     rule.label(kSettingsLabel);

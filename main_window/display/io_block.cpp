@@ -86,10 +86,10 @@ void showOutput(FMain& w, RefreshRule& rule, int n) {
 }
 
 void showOptionCaptions(FMain& w, RefreshRule& rule) {
-    const std::int32_t cool = w.m_CoolDehumidOption;
+    const std::int32_t cool = w.coolDehumidOption();
     const char* coolCaption = cool == 1 || cool == 2 ? kCoolDehumidCaptions[cool] : kCoolDehumidNotUsed;
     rule.step([&] { w.ctl(form::io::lbl_IO[kCoolDehumidLabel]).setCaption(coolCaption); });
-    const std::int32_t heat = w.m_SecondaryHeatOption;
+    const std::int32_t heat = w.secondaryHeatOption();
     if (heat >= 0 && heat < static_cast<std::int32_t>(std::size(kSecondaryHeatCaptions)))
         rule.step(
             [&] { w.ctl(form::io::lbl_IO[kSecondaryHeatLabel]).setCaption(kSecondaryHeatCaptions[heat]); });

@@ -109,10 +109,10 @@ void closePair(FMain& w, RefreshRule& rule, Pair pair) {
         compressorCaption(w, rule);
         return;
     case Pair::SecondaryHeat:
-        captionByOption(w, rule, kSecondaryHeatLabel, w.m_SecondaryHeatOption, kSecondaryHeatCaptions);
+        captionByOption(w, rule, kSecondaryHeatLabel, w.secondaryHeatOption(), kSecondaryHeatCaptions);
         return;
     case Pair::CoolDehumid:
-        captionByOption(w, rule, kCoolDehumidLabel, w.m_CoolDehumidOption, kCoolDehumidCaptions);
+        captionByOption(w, rule, kCoolDehumidLabel, w.coolDehumidOption(), kCoolDehumidCaptions);
         return;
     }
 }

@@ -59,7 +59,7 @@ void showLamp(FMain& window, RefreshRule& rule, int index, bool visible) {
 }
 
 void logDeviceState(FMain& window, RefreshRule& rule) {
-    const auto state = rule.select([&] { return platform::runtime::checked(window.m_AppDevice).State(); });
+    const auto state = rule.select([&] { return platform::runtime::checked(window.appDevice()).State(); });
     if (!state || *state == platform::lns::kStateOnline)
         return;
     std::string_view text = kUndefinedState;
@@ -132,24 +132,24 @@ void FMain::RefreshMainForm(std::int16_t Range) {
     if (rule.test([&] { return m_DeviceModel()->Initializing(); }))
         return;
     rule.holdDevice();
-    showLamp(*this, rule, kGreenLamp, m_CommOk);
-    showLamp(*this, rule, kRedLamp, !m_CommOk);
+    showLamp(*this, rule, kGreenLamp, commOk());
+    showLamp(*this, rule, kRedLamp, !commOk());
 
     rule.label(20);
     rule.step([&] { m_DeviceModel()->ReadDevice(Range); });
 
     rule.label(22);
-    m_CommOk = deviceAnswered(*m_DeviceModel());
+    setCommOk(deviceAnswered(*m_DeviceModel()));
     // While the device does not answer, the red lamp stays lit after the
     // read: what the window shows is then what it last read.
     showLamp(*this, rule, kGreenLamp, false);
-    showLamp(*this, rule, kRedLamp, !m_CommOk);
+    showLamp(*this, rule, kRedLamp, !commOk());
 
     rule.label(30);
     logDeviceState(*this, rule);
     enforceMaster(*this, rule);
     // A device state that could not be read lights it as well.
-    if (!m_CommOk)
+    if (!commOk())
         showLamp(*this, rule, kRedLamp, true);
 
     syncUnits(*this, rule);

@@ -28,17 +28,17 @@ void RefreshRule::report(const platform::runtime::PlatformError& e, int label) {
         // A log list that fails must not stop the refresh.
     }
     if (label == kCommunicationLabel)
-        window_.m_CommOk = false;
+        window_.setCommOk(false);
 }
 
 void RefreshRule::holdDevice() {
     model_ = window_.m_DeviceModel();
-    device_ = window_.m_AppDevice;
+    device_ = window_.appDevice();
     reads_.emplace(device_.get());
 }
 
 bool RefreshRule::released() const {
-    return !window_.Loaded() || window_.m_DeviceModel_ != model_ || window_.m_AppDevice != device_;
+    return !window_.Loaded() || !window_.deviceModelIs(model_) || window_.appDevice() != device_;
 }
 
 bool RefreshRule::yieldToEvents() {

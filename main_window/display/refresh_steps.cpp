@@ -86,25 +86,25 @@ void decodeOptions(FMain& window, RefreshRule& rule) {
         heat = 2;
     else if (rule.test([&] { return !bit(21) && bit(20); }))
         heat = 1;
-    window.m_SecondaryHeatOption = heat;
+    window.setSecondaryHeatOption(heat);
 
     std::int32_t cool = 0;
     if (rule.test([&] { return bit(23) && !bit(22); }))
         cool = 2;
     else if (rule.test([&] { return !bit(23) && bit(22); }))
         cool = 1;
-    window.m_CoolDehumidOption = cool;
+    window.setCoolDehumidOption(cool);
 }
 
 bool syncPendingConfigProperties(FMain& window, RefreshRule& rule) {
     rule.label(kLateLabel);
-    if (!window.m_SyncCPsPending)
+    if (!window.syncCPsPending())
         return true;
     using platform::ui::MousePointer;
     rule.step([] { platform::ui::screen().setMousePointer(MousePointer::Hourglass); });
-    rule.step([&] { platform::runtime::checked(window.m_AppDevice).SyncConfigProperties(kSyncAll); });
+    rule.step([&] { platform::runtime::checked(window.appDevice()).SyncConfigProperties(kSyncAll); });
     // Done before the yield: a refresh that runs inside it must not ask again.
-    window.m_SyncCPsPending = false;
+    window.setSyncCPsPending(false);
     if (!rule.yieldToEvents())
         return false;
     rule.step([] { platform::ui::screen().setMousePointer(MousePointer::Default); });

@@ -123,7 +123,7 @@ bool notBusy(FMain& window, RefreshRule& rule, platform::ui::ControlRef<platform
 } // namespace
 
 void showSetpointSourceStatus(FMain& window, RefreshRule& rule) {
-    const int index = window.m_StatusIndex;
+    const int index = window.statusIndex();
     const auto model = [&] { return window.m_DeviceModel(); };
     rule.label(kStatusValuesLabel);
     display::writeText(window, rule, form::shared::txtnviSpaceTemp[index],

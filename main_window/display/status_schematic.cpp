@@ -94,12 +94,12 @@ void showCondensate(FMain& window, RefreshRule& rule) {
     const auto overflow = [&] { return window.m_DeviceModel()->nvoCondOverflow(); };
     const bool over =
         rule.test([&] { return checked(overflow()).Value() > 0 || checked(overflow()).State() == 1; });
-    display::show(window, rule, form::status::picCondensateOvrFlw[window.m_StatusIndex], over);
+    display::show(window, rule, form::status::picCondensateOvrFlw[window.statusIndex()], over);
 }
 
 void showReversingValves(FMain& window, RefreshRule& rule) {
     const bool valve1 = rule.test([&] { return checked(outputs(window)).Bit2(); });
-    display::show(window, rule, form::status::picReversingValveActive[window.m_StatusIndex], valve1);
+    display::show(window, rule, form::status::picReversingValveActive[window.statusIndex()], valve1);
     const bool valve2 = rule.test([&] { return checked(outputs(window)).Bit10(); });
     display::show(window, rule, form::status::picReversingValveActive[kCircuit2], valve2);
 }
@@ -135,7 +135,7 @@ void showCircuit2(FMain& window, RefreshRule& rule) {
 }
 
 void showCircuit1(FMain& window, RefreshRule& rule) {
-    const int i = window.m_StatusIndex;
+    const int i = window.statusIndex();
     if (rule.test([&] { return checked(outputs(window)).Bit0(); })) {
         paintAndShow(window, rule, form::status::shpCompressorColor1[i], Paint::Fill, kGreen);
         paintAndShow(window, rule, form::status::shpCompressorTopColor[i], Paint::Fill, kGreen);
@@ -193,9 +193,9 @@ void showFan(FMain& window, RefreshRule& rule) {
     const auto fan = [&] { return window.m_DeviceModel()->nvoFanSpeed(); };
     rule.label(85);
     const bool running = rule.test([&] { return checked(fan()).State() == 1; });
-    display::show(window, rule, form::status::picFanGreen[window.m_StatusIndex], running);
+    display::show(window, rule, form::status::picFanGreen[window.statusIndex()], running);
     rule.label(86);
-    display::writeText(window, rule, form::status::txtFanSpeed[window.m_StatusIndex], [&]() -> std::string {
+    display::writeText(window, rule, form::status::txtFanSpeed[window.statusIndex()], [&]() -> std::string {
         if (rule.test([&] { return checked(fan()).Value() == 100; }))
             return "ON";
         if (rule.test([&] { return checked(fan()).Value() == 0; }))
@@ -207,7 +207,7 @@ void showFan(FMain& window, RefreshRule& rule) {
 // The single view's electric heater and the stages that are on.
 void showAuxHeat(FMain& window, RefreshRule& rule) {
     constexpr Range kCasing{form::status::shpElecHeatbg, 0, 4, Paint::Line};
-    const std::int32_t option = window.m_SecondaryHeatOption;
+    const std::int32_t option = window.secondaryHeatOption();
     if (option != 1 && option != 2) {
         display::show(window, rule, form::status::lblAuxHeatStat, false);
         hide(window, rule, kCasing);
@@ -240,7 +240,7 @@ void showStatusSchematic(FMain& window, RefreshRule& rule) {
     rule.label(68);
     showCondensate(window, rule);
     showReversingValves(window, rule);
-    if (window.m_StatusIndex == 1)
+    if (window.statusIndex() == 1)
         showCircuit2(window, rule);
     showCircuit1(window, rule);
     showCapacity(window, rule);

@@ -31,7 +31,7 @@ std::string version(std::uint8_t major, std::uint8_t minor) {
 }
 
 void placeViews(FMain& window, RefreshRule& rule) {
-    rule.step([&] { window.m_StatusIndex = 1; });
+    rule.step([&] { window.setStatusIndex(1); });
     rule.step([&] { window.ctl(form::status::picSingleCompressorSystem).setLeft(kOutOfSight); });
     rule.step([&] { window.ctl(form::status::picDualCompressorSystem).setLeft(kInSight); });
 }
@@ -39,7 +39,7 @@ void placeViews(FMain& window, RefreshRule& rule) {
 // The option boxes exist once, on the dual view.
 void showOptions(FMain& window, RefreshRule& rule) {
     const auto out = [&] { return window.m_DeviceModel()->nvoBinaryOut(); };
-    if (rule.test([&] { return window.m_CoolDehumidOption == 2; })) {
+    if (rule.test([&] { return window.coolDehumidOption() == 2; })) {
         if (rule.test([&] { return checked(out()).Bit11(); }))
             writeText(window, rule, form::status::txtHydroCoolVlv[0], [] { return std::string("OPEN"); });
         else
@@ -61,7 +61,7 @@ void showOptions(FMain& window, RefreshRule& rule) {
         {"ON", "OFF", "Boilerless Elec Heat"},
         {"OPEN", "CLOSED", "Hydronic Heating Valve"},
     };
-    const std::int32_t option = window.m_SecondaryHeatOption;
+    const std::int32_t option = window.secondaryHeatOption();
     if (option >= 1 && option <= 3) {
         const SecondaryHeat& heat = kHeats[option - 1];
         if (rule.test([&] { return checked(out()).Bit12(); }))
@@ -79,7 +79,7 @@ void showOptions(FMain& window, RefreshRule& rule) {
 }
 
 void showVersionsAndModes(FMain& window, RefreshRule& rule) {
-    const int i = window.m_StatusIndex;
+    const int i = window.statusIndex();
     const auto model = [&] { return window.m_DeviceModel(); };
     writeText(window, rule, form::shared::txtUnitAppVer[i], [&] {
         return version(checked(model()->nciUnitAppMajVer()).Value(),
@@ -124,7 +124,7 @@ void showVersionsAndModes(FMain& window, RefreshRule& rule) {
 
 void showOccupancyFlowAndHumidity(FMain& window, RefreshRule& rule) {
     using display::Occupancy;
-    const int i = window.m_StatusIndex;
+    const int i = window.statusIndex();
     const auto model = [&] { return window.m_DeviceModel(); };
     const auto occupancy = [&](platform::ui::ControlArrayRef<platform::ui::TextBox> box, Occupancy source,
                                auto code) {
@@ -173,7 +173,7 @@ void showStatusTexts(FMain& window, RefreshRule& rule) {
 }
 
 void showStatusTemperatures(FMain& window, RefreshRule& rule) {
-    const int i = window.m_StatusIndex;
+    const int i = window.statusIndex();
     const auto model = [&] { return window.m_DeviceModel(); };
     rule.label(68);
     writeText(window, rule, form::shared::txtnvoHeatCoolAuto[i], [&] {

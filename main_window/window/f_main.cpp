@@ -7,14 +7,13 @@
 #include "main_window/form/main_form.h"
 #include "platform/automation/class_factory.h"
 #include "platform/lns/lns.h"
+#include "platform/process/process_end.h"
 #include "platform/ui/event_loop.h"
 #include "platform/ui/screen.h"
 #include "shell/end_plug_in.h"
 #include "shell/f_main_access.h"
 #include "shell/mod_public.h"
 #include "shell/plugin_identity.h"
-
-#include <cstdlib>
 
 namespace main_window {
 
@@ -24,23 +23,12 @@ constexpr float kWidth = 15600;
 // Room for tabData and the button row with its lamps below it.
 constexpr float kHeight = 11520;
 
-FMain::EndProcess& endProcess() {
-    static auto* hook = new FMain::EndProcess([] { std::exit(0); });
-    return *hook;
-}
-
 // Builds the design before the members below take references into it.
 platform::ui::Form& designed(platform::ui::Form& form) {
     form::buildMainForm(form);
     return form;
 }
 } // namespace
-
-FMain::EndProcess FMain::setEndProcess(EndProcess hook) {
-    auto previous = std::move(endProcess());
-    endProcess() = hook ? std::move(hook) : EndProcess([] { std::exit(0); });
-    return previous;
-}
 
 FMain::FMain()
     : FormWindowPort("fMain"), mnuHelp(form::frame::mnuHelp.in(designed(*this))),
@@ -79,9 +67,9 @@ void FMain::connectLifeCycle() {
     tmrShort_.events().Timer = [](int) { shell::ShortTimerTick(); };
 
     events().Load = [this] { FormLoad(); };
-    events().Activate = [this] { m_FormActive = true; };
-    events().Deactivate = [this] { m_FormActive = false; };
-    events().LostFocus = [this] { m_FormActive = false; };
+    events().Activate = [this] { setFormActive(true); };
+    events().Deactivate = [this] { setFormActive(false); };
+    events().LostFocus = [this] { setFormActive(false); };
     // The close box does what OK does: a window that unloaded itself would
     // come back empty and drop the device the user configured.
     events().QueryUnload = [this](bool& cancel, int reason) {
@@ -139,16 +127,22 @@ void FMain::EndPlugIn() {
         }
     };
     ignoring([&] { Hide(); });
-    ignoring([&] { m_AppDevice.reset(); });
+    ignoring([&] { setAppDevice(nullptr); });
     ignoring([&] { m_DeviceModel_.reset(); });
     // The system, the network and the object server, when open.
     ignoring([] { shell::CloseSharedObjects(); });
     ignoring([&] { Unload(); });
-    endProcess()();
+    // The process ends through its one replaceable exit.
+    platform::process::endProcess(0);
 }
 
-void registerMainWindow() {
-    shell::setMainWindowFactory([] { return std::make_unique<FMain>(); });
+void registerMainWindow(ObjectServerMaker objectServer) {
+    shell::setMainWindowFactory([objectServer = std::move(objectServer)] {
+        auto window = std::make_unique<FMain>();
+        if (objectServer)
+            window->setLcaOS(objectServer());
+        return window;
+    });
 }
 
 } // namespace main_window

@@ -42,16 +42,20 @@ class FMain : public shell::FormWindowPort {
     // event loop, never in the middle of an object server call.
     void setLcaOS(std::shared_ptr<platform::lns::LcaObjectServer> server);
 
-    // How EndPlugIn ends the process; tests replace it.
-    using EndProcess = std::function<void()>;
-    static EndProcess setEndProcess(EndProcess endProcess);
-
     // The display: reads the device for the read mode Range and fills the
     // tab shown (main_window/display/).
     void RefreshMainForm(std::int16_t Range);
 
-    // The device model, created on first use by whoever touches it first.
+    // The device model, created on first use by whoever touches it first:
+    // the one way to it.
     std::shared_ptr<device::VANTORXWSHP> m_DeviceModel();
+    // Whether `model` is the window's model (none made yet: null); a refresh
+    // stops when the model it began with has gone.
+    bool deviceModelIs(const std::shared_ptr<device::VANTORXWSHP>& model) const {
+        return m_DeviceModel_ == model;
+    }
+    // Puts a model in place of the window's own (null drops it).
+    void setDeviceModel(std::shared_ptr<device::VANTORXWSHP> model) { m_DeviceModel_ = std::move(model); }
 
     // User activity: stops polling and restarts the idle wait.
     void ResetActivityTimer();
@@ -61,18 +65,34 @@ class FMain : public shell::FormWindowPort {
     // A control through the handle its tab declares it with.
     template <class T> T& ctl(platform::ui::ControlRef<T> control) const { return control.in(*this); }
 
-    // Window state shared by the control side and the display.
-    std::shared_ptr<platform::lns::AppDevice> m_AppDevice;
-    std::shared_ptr<device::VANTORXWSHP> m_DeviceModel_;
-    bool m_CommOk = false;
-    bool m_SyncCPsPending = false;
-    bool m_FormActive = false;
-    // 32-bit: the timers take intervals up to 65535 ms.
-    std::int32_t m_PollInterval = 4000;
-    std::int32_t m_ActiveDelay = 2000;
-    std::int16_t m_StatusIndex = 0;
-    std::int32_t m_SecondaryHeatOption = 0;
-    std::int32_t m_CoolDehumidOption = 0;
+    // The window's state: the Configure road and the refresh set it, the
+    // display and polling read it.
+    // The device configured last (none before the first Configure).
+    const std::shared_ptr<platform::lns::AppDevice>& appDevice() const { return m_AppDevice; }
+    void setAppDevice(std::shared_ptr<platform::lns::AppDevice> device) { m_AppDevice = std::move(device); }
+    // Whether the last read reached the device.
+    bool commOk() const { return m_CommOk; }
+    void setCommOk(bool ok) { m_CommOk = ok; }
+    // Whether the next refresh first asks the device to synchronise its
+    // configuration properties.
+    bool syncCPsPending() const { return m_SyncCPsPending; }
+    void setSyncCPsPending(bool pending) { m_SyncCPsPending = pending; }
+    // Whether the window has the user's attention: only then does a poll
+    // refresh the tab shown.
+    bool formActive() const { return m_FormActive; }
+    void setFormActive(bool active) { m_FormActive = active; }
+    // The settings file's intervals in milliseconds, as the load applied them.
+    std::int32_t pollInterval() const { return m_PollInterval; }
+    std::int32_t activeDelay() const { return m_ActiveDelay; }
+    // The Status view in sight: 0 single, 1 dual compressor.
+    std::int16_t statusIndex() const { return m_StatusIndex; }
+    void setStatusIndex(std::int16_t index) { m_StatusIndex = index; }
+    // The unit's options from its inputs: secondary heat (0-3) and cooling
+    // or dehumidification (0-2).
+    std::int32_t secondaryHeatOption() const { return m_SecondaryHeatOption; }
+    void setSecondaryHeatOption(std::int32_t option) { m_SecondaryHeatOption = option; }
+    std::int32_t coolDehumidOption() const { return m_CoolDehumidOption; }
+    void setCoolDehumidOption(std::int32_t option) { m_CoolDehumidOption = option; }
 
     // Controls.
     platform::ui::Menu& mnuHelp;
@@ -111,6 +131,18 @@ class FMain : public shell::FormWindowPort {
     // The object server's events, on the event loop (lns_events.cpp).
     void onLnsEvent(const platform::lns::LnsEvent& event);
 
+    std::shared_ptr<platform::lns::AppDevice> m_AppDevice;
+    std::shared_ptr<device::VANTORXWSHP> m_DeviceModel_;
+    bool m_CommOk = false;
+    bool m_SyncCPsPending = false;
+    bool m_FormActive = false;
+    // 32-bit: the timers take intervals up to 65535 ms.
+    std::int32_t m_PollInterval = 4000;
+    std::int32_t m_ActiveDelay = 2000;
+    std::int16_t m_StatusIndex = 0;
+    std::int32_t m_SecondaryHeatOption = 0;
+    std::int32_t m_CoolDehumidOption = 0;
+
     platform::ui::ListBox& lstLog_;
     platform::ui::Timer& tmrShort_;
 
@@ -121,7 +153,10 @@ class FMain : public shell::FormWindowPort {
     bool sinkInstalled_ = false;
 };
 
-// Registers fMain's factory with the shell (start-up).
-void registerMainWindow();
+// Registers fMain's factory with the shell (start-up): the one way a main
+// window is made. `objectServer`, when given, makes the object server control
+// each new window carries; without it the window has none until one is set.
+using ObjectServerMaker = std::function<std::shared_ptr<platform::lns::LcaObjectServer>()>;
+void registerMainWindow(ObjectServerMaker objectServer = {});
 
 } // namespace main_window

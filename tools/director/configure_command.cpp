@@ -141,13 +141,12 @@ int configure(Context& context, const Args& args) {
 
     // The plug-in ends the process when the user ends it; here that ends the
     // director's event loop instead, and the director exits with its status.
-    main_window::FMain::setEndProcess([] {
+    platform::process::setExitHook([](int) {
 #ifdef WSHP_WITH_QT
         if (QCoreApplication::instance())
             QCoreApplication::exit(0);
 #endif
     });
-    platform::process::setExitHook([](int) {});
 
     int status = 0;
     auto ref = platform::automation::CreateObject(shell::kProgId);

@@ -79,7 +79,6 @@ int send(Context& context, const Args& args) {
             std::make_shared<ConsoleMessageBoxes>(context.out(), std::move(answers), refuseAnswerAndExit));
     // The plug-in ends its process when its last instance goes; here the
     // director decides when it ends, with its own status.
-    main_window::FMain::setEndProcess([] {});
     platform::process::setExitHook([](int) {});
 
     int status = 0;

@@ -87,8 +87,8 @@ TEST_F(ButtonsTest, EndPlugInReleasesEverythingWithTheNetworkAlreadyClosed) {
     w.EndPlugIn();
     EXPECT_EQ(processEnds, 1);
     EXPECT_FALSE(w.Visible());
-    EXPECT_EQ(w.m_AppDevice, nullptr);
-    EXPECT_EQ(w.m_DeviceModel_, nullptr);
+    EXPECT_EQ(w.appDevice(), nullptr);
+    EXPECT_TRUE(w.deviceModelIs(nullptr));
     EXPECT_EQ(shell::g_System, nullptr);
     EXPECT_EQ(shell::g_Network, nullptr);
     EXPECT_FALSE(demo.server()->IsOpen());

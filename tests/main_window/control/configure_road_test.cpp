@@ -32,7 +32,7 @@ TEST_F(ConfigureRoadTest, SucceedsUpToTheFirstRefresh) {
 
     EXPECT_TRUE(boxes->shown().empty()) << boxTitles().front();
     auto& w = window();
-    EXPECT_EQ(w.m_AppDevice, demo.device());
+    EXPECT_EQ(w.appDevice(), demo.device());
     EXPECT_FALSE(w.m_DeviceModel()->Initializing());
     EXPECT_EQ(w.ctl<platform::ui::TextBox>("txtDeviceTemplate").Text(), demo::kDemoTemplateName);
     EXPECT_EQ(w.ctl<platform::ui::TextBox>("txtSPID").Text(), demo::kDemoProgramId);
@@ -296,7 +296,7 @@ TEST_F(ConfigureRoadTest, ALonMarkObjectCommandBindsTheModelAndReadsNothing) {
     faults().clearCalls();
     auto object = demo.device()->Interface()->LonMarkObjects()->Item(2);
     window().ProcessLonMarkObjectCommand(object, shell::SupportedCommands[0]);
-    EXPECT_EQ(window().m_AppDevice->Name(), demo::kDemoDeviceName);
+    EXPECT_EQ(window().appDevice()->Name(), demo::kDemoDeviceName);
     EXPECT_FALSE(window().m_DeviceModel()->Initializing());
     EXPECT_EQ(valueReads(), 0);
     EXPECT_TRUE(boxes->shown().empty());

@@ -64,7 +64,7 @@ TEST_F(PollingTest, TheFirstPollComesIdleDelayPlusIntervalAfterTheLoadAndReadsAl
 TEST_F(PollingTest, AnActiveWindowRefreshesTheTabShownAndAMinimizedOneOnlyReads) {
     auto& w = window();
     w.setVisible(true);
-    w.m_FormActive = true;
+    w.setFormActive(true);
     run(6000);
     EXPECT_EQ(reads(), readStatus_);
     faults().clearCalls();
@@ -87,12 +87,12 @@ TEST_F(PollingTest, UserActivityStopsPollingAndRestartsTheIdleWait) {
         SCOPED_TRACE(c.name);
         run(6000);
         ASSERT_TRUE(w.tmrOverview.Enabled());
-        w.m_FormActive = false;
+        w.setFormActive(false);
         c.act();
         EXPECT_FALSE(w.tmrOverview.Enabled());
         EXPECT_TRUE(w.tmrActivity.Enabled());
         EXPECT_EQ(w.tmrActivity.Interval(), 4000);
-        EXPECT_TRUE(w.m_FormActive);
+        EXPECT_TRUE(w.formActive());
         faults().clearCalls();
         run(5999);
         EXPECT_EQ(reads(), 0);
@@ -129,9 +129,9 @@ TEST_F(PollingTest, CannotConfigureKeepsPollingStoppedAfterEachIdleWait) {
 TEST_F(PollingTest, ActivationAndDeactivationSetTheActiveFlag) {
     auto& w = window();
     w.events().Activate();
-    EXPECT_TRUE(w.m_FormActive);
+    EXPECT_TRUE(w.formActive());
     w.events().Deactivate();
-    EXPECT_FALSE(w.m_FormActive);
+    EXPECT_FALSE(w.formActive());
 }
 
 TEST_F(PollingTest, ObjectServerEventsRunFromTheEventLoop) {

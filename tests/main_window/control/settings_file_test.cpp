@@ -115,8 +115,8 @@ TEST_F(SettingsLoadTest, EachFileGivesItsIntervalsTabsCaptionAndLogWindow) {
         SCOPED_TRACE(c.name);
         shell::dropMainWindow();
         auto& w = load(c.text);
-        EXPECT_EQ(w.m_PollInterval, c.poll);
-        EXPECT_EQ(w.m_ActiveDelay, c.delay);
+        EXPECT_EQ(w.pollInterval(), c.poll);
+        EXPECT_EQ(w.activeDelay(), c.delay);
         EXPECT_EQ(w.tmrOverview.Interval(), c.poll);
         EXPECT_EQ(w.tmrActivity.Interval(), c.delay);
         EXPECT_EQ(tabs(w), c.tabs);
@@ -126,7 +126,7 @@ TEST_F(SettingsLoadTest, EachFileGivesItsIntervalsTabsCaptionAndLogWindow) {
         EXPECT_EQ(w.lblDataLogger.Visible(), c.logWindow);
         EXPECT_TRUE(w.tmrActivity.Enabled());
         EXPECT_FALSE(w.tmrOverview.Enabled());
-        EXPECT_TRUE(w.m_SyncCPsPending);
+        EXPECT_TRUE(w.syncCPsPending());
         // A file that has a first line is never rewritten.
         EXPECT_EQ(fileText(), c.text);
     }
@@ -137,15 +137,15 @@ TEST_F(SettingsLoadTest, AMissingOrBrokenFileIsWrittenWithTheDefaults) {
         shell::dropMainWindow();
         auto& w = load(text);
         EXPECT_EQ(fileText(), main_window::defaultSettingsText());
-        EXPECT_EQ(w.m_PollInterval, 2000);
-        EXPECT_EQ(w.m_ActiveDelay, 4000);
+        EXPECT_EQ(w.pollInterval(), 2000);
+        EXPECT_EQ(w.activeDelay(), 4000);
         EXPECT_FALSE(w.lstLog().Visible());
     }
     shell::dropMainWindow();
     std::filesystem::remove(settingsFile());
     auto& w = dynamic_cast<main_window::FMain&>(shell::fMain());
     EXPECT_EQ(fileText(), main_window::defaultSettingsText());
-    EXPECT_EQ(w.m_PollInterval, 2000);
+    EXPECT_EQ(w.pollInterval(), 2000);
     ASSERT_EQ(w.lstLog().ListCount(), 1);
     EXPECT_EQ(w.lstLog().List(0), "FrmMain.load-File not found 0");
 }
@@ -157,8 +157,8 @@ TEST_F(SettingsLoadTest, AFolderThatCannotBeWrittenIsLoggedAndTheDefaultsStillAp
     auto& w = dynamic_cast<main_window::FMain&>(shell::fMain());
     platform::process::setProgramFolder(previous);
     EXPECT_FALSE(std::filesystem::exists(gone));
-    EXPECT_EQ(w.m_PollInterval, 2000);
-    EXPECT_EQ(w.m_ActiveDelay, 4000);
+    EXPECT_EQ(w.pollInterval(), 2000);
+    EXPECT_EQ(w.activeDelay(), 4000);
     EXPECT_EQ(w.tmrActivity.Interval(), 4000);
     ASSERT_EQ(w.lstLog().ListCount(), 2);
     EXPECT_EQ(w.lstLog().List(0), "FrmMain.load-File not found 0");
@@ -188,8 +188,8 @@ TEST_F(SettingsLoadTest, EachFieldAShortFileLacksIsLoggedOnceAndItsDesignValueKe
         shell::dropMainWindow();
         auto& w = load(c.text);
         EXPECT_EQ(log(w), c.log);
-        EXPECT_EQ(w.m_PollInterval, c.poll);
-        EXPECT_EQ(w.m_ActiveDelay, c.delay);
+        EXPECT_EQ(w.pollInterval(), c.poll);
+        EXPECT_EQ(w.activeDelay(), c.delay);
         EXPECT_EQ(fileText(), c.text);
     }
 }
@@ -235,8 +235,8 @@ TEST_F(SettingsLoadTest, ALinkOrPipeAtTheNameIsNeitherWrittenThroughNorWaitedOn)
         auto& w = dynamic_cast<main_window::FMain&>(shell::fMain());
 
         EXPECT_EQ(log(w), c.log);
-        EXPECT_EQ(w.m_PollInterval, 2000);
-        EXPECT_EQ(w.m_ActiveDelay, 4000);
+        EXPECT_EQ(w.pollInterval(), 2000);
+        EXPECT_EQ(w.activeDelay(), 4000);
         EXPECT_EQ(tabs(w), kFiveTabs);
         EXPECT_FALSE(fs::is_regular_file(fs::symlink_status(settingsFile())));
         EXPECT_EQ(fs::exists(named), hadNamed);

@@ -160,7 +160,7 @@ TEST_F(DeviceSetupTab, AMissingPointIsLoggedAndTheRestIsStillWritten) {
 TEST_F(DeviceSetupTab, ANeuronIdThatCannotBeReadKeepsItsBoxAndTheStateIsStillShown) {
     run(refreshDeviceSetupTab);
     const std::string id = text("txtNeuronID");
-    window.m_AppDevice = nullptr;
+    window.setAppDevice(nullptr);
     run(refreshDeviceSetupTab);
     EXPECT_EQ(text("txtNeuronID"), id);
     const auto lines = logLines();

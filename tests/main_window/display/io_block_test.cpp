@@ -90,7 +90,7 @@ TEST_F(InputOutputTab, OptionCaptions) {
                                                          {2, "Hydronic Cooling (WSE)"},
                                                          {5, "HGR/WSE Not Used"}};
     for (const auto& [option, text] : cool) {
-        window.m_CoolDehumidOption = option;
+        window.setCoolDehumidOption(option);
         run(refreshInputOutputTab);
         EXPECT_EQ(caption("lbl_IO", 14), text) << option;
     }
@@ -100,12 +100,12 @@ TEST_F(InputOutputTab, OptionCaptions) {
                                                          {3, "Hydronic Heating"},
                                                          {4, "Hydronic Heating"}}; // out of range: unchanged
     for (const auto& [option, text] : heat) {
-        window.m_SecondaryHeatOption = option;
+        window.setSecondaryHeatOption(option);
         run(refreshInputOutputTab);
         EXPECT_EQ(caption("lbl_IO", 10), text) << option;
     }
     // The rows still follow their bits when the label says not used.
-    window.m_CoolDehumidOption = 0;
+    window.setCoolDehumidOption(0);
     setBinaryOut(11, true);
     run(refreshInputOutputTab);
     EXPECT_EQ(text("TxtBinaryOut", 11), "On");

@@ -11,8 +11,8 @@ class JumpersTab : public DataTabTest {
     // as the refresh would.
     void fill(bool on, std::int32_t heat, std::int32_t cool) {
         setAllBits(on);
-        window.m_SecondaryHeatOption = heat;
-        window.m_CoolDehumidOption = cool;
+        window.setSecondaryHeatOption(heat);
+        window.setCoolDehumidOption(cool);
         run(refreshJumpersTab);
     }
     std::vector<std::string> hardwareBoxes() const {
@@ -104,8 +104,8 @@ TEST_F(JumpersTab, PairCaptions) {
     for (const Case& c : cases) {
         setAllBits(false);
         setBinaryIn(c.bit, true);
-        window.m_SecondaryHeatOption = c.heat;
-        window.m_CoolDehumidOption = c.cool;
+        window.setSecondaryHeatOption(c.heat);
+        window.setCoolDehumidOption(c.cool);
         run(refreshJumpersTab);
         EXPECT_EQ(caption("lblHardwareJumper", c.label), c.caption) << c.bit;
     }
@@ -115,8 +115,8 @@ TEST_F(JumpersTab, BothOptionBitsSetShortTheirBoxesButShowNoOption) {
     setAllBits(false);
     for (int bit : {20, 21, 22, 23})
         setBinaryIn(bit, true);
-    window.m_SecondaryHeatOption = 3;
-    window.m_CoolDehumidOption = 0;
+    window.setSecondaryHeatOption(3);
+    window.setCoolDehumidOption(0);
     run(refreshJumpersTab);
     for (int row : {10, 11, 12, 13})
         EXPECT_EQ(text("txtHardwareJumper", row), "Shorted");
@@ -142,8 +142,8 @@ TEST_F(JumpersTab, DesignTextsBeforeTheFirstFillAndUnusedInputsChangeNothing) {
 
 TEST_F(JumpersTab, OptionsOutsideTheirRangeLeaveTheCaptionsAlone) {
     fill(false, 0, 0);
-    window.m_SecondaryHeatOption = 7;
-    window.m_CoolDehumidOption = -1;
+    window.setSecondaryHeatOption(7);
+    window.setCoolDehumidOption(-1);
     run(refreshJumpersTab);
     EXPECT_EQ(caption("lblHardwareJumper", 9), "No Secondary Heating");
     EXPECT_EQ(caption("lblHardwareJumper", 10), "No Cool/Dehumid Options");

@@ -110,7 +110,7 @@ TEST_F(GeneralTabTest, EveryTemperatureBoxShowsItsOwnPoint) {
 }
 
 TEST_F(GeneralTabTest, CompressorTwoSuctionShowsOnceTheStatusTabWasFilled) {
-    window.m_StatusIndex = 1;
+    window.setStatusIndex(1);
     fillGeneralTab();
     EXPECT_TRUE(ctl("txtnvoSuctionTemp2").Visible());
     EXPECT_TRUE(ctl("lblnvs", 80).Visible());
@@ -248,7 +248,7 @@ TEST_F(GeneralTabTest, TheBlockStopsWhenItsYieldEndsThePlugIn) {
 
 TEST_F(GeneralTabTest, TheBlockStopsWhenItsYieldBindsAnotherDevice) {
     ctl<TextBox>("txtnvoHeatCoolAuto", 2).setText("before");
-    platform::ui::eventLoop().post([&] { window.m_DeviceModel_.reset(); });
+    platform::ui::eventLoop().post([&] { window.setDeviceModel(nullptr); });
     fillGeneralTab();
     EXPECT_EQ(text("txtnvoHeatCoolAuto", 2), "before");
 }

@@ -15,7 +15,7 @@
 class RefreshTest : public DemoWindowTest {
   protected:
     RefreshTest() : DemoWindowTest(Binding::Bound) {
-        window.m_SyncCPsPending = false;
+        window.setSyncCPsPending(false);
         window.tmrOverview.setEnabled(true);
     }
     ~RefreshTest() override { shell::g_CannotConfigure = false; }

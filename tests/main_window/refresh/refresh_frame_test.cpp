@@ -29,7 +29,7 @@ TEST_F(RefreshTest, CannotConfigureLogsOneLineAndTouchesNothingElse) {
 }
 
 TEST_F(RefreshTest, AModelStillBindingReturnsEarlyWithThePointerRestored) {
-    window.m_DeviceModel_ = std::make_shared<device::VANTORXWSHP>(); // never bound
+    window.setDeviceModel(std::make_shared<device::VANTORXWSHP>()); // never bound
     window.ctl<platform::ui::Timer>("tmrOverview").setEnabled(false);
     std::vector<MousePointer> pointers;
     struct Recorder : platform::ui::UiObserver {
@@ -47,9 +47,9 @@ TEST_F(RefreshTest, AModelStillBindingReturnsEarlyWithThePointerRestored) {
 
 TEST_F(RefreshTest, ARefreshLeavesBothLampsHiddenAndCommunicationGood) {
     for (bool before : {false, true}) {
-        window.m_CommOk = before;
+        window.setCommOk(before);
         refresh();
-        EXPECT_TRUE(window.m_CommOk);
+        EXPECT_TRUE(window.commOk());
         EXPECT_FALSE(visible("picNetworkTraffic", 1));
         EXPECT_FALSE(visible("picNetworkTraffic", 2));
     }
@@ -62,14 +62,14 @@ TEST_F(RefreshTest, CommunicationIsLostWhenNoPointOfTheReadCouldBeRead) {
     faults.raise("NetworkVariable.Value", "nvoSpaceTemp", kNoAnswer, "no answer",
                  platform::lns::Times::Always);
     refresh();
-    EXPECT_TRUE(window.m_CommOk) << "one point failing is not the device failing";
+    EXPECT_TRUE(window.commOk()) << "one point failing is not the device failing";
     faults.raise("NetworkVariable.Value", "", kNoAnswer, "no answer", platform::lns::Times::Always);
     faults.raise("ConfigProperty.Value", "", kNoAnswer, "no answer", platform::lns::Times::Always);
     refresh();
-    EXPECT_FALSE(window.m_CommOk);
+    EXPECT_FALSE(window.commOk());
     faults.clear();
     refresh();
-    EXPECT_TRUE(window.m_CommOk);
+    EXPECT_TRUE(window.commOk());
 }
 
 // While the device does not answer, the red lamp stays lit after the read so
@@ -108,7 +108,7 @@ TEST_F(RefreshTest, TheRedLampStaysLitWhileTheDeviceDoesNotAnswer) {
         SCOPED_TRACE(c.name);
         c.fail();
         refresh();
-        EXPECT_EQ(window.m_CommOk, c.answered);
+        EXPECT_EQ(window.commOk(), c.answered);
         EXPECT_FALSE(visible("picNetworkTraffic", 1));
         EXPECT_EQ(visible("picNetworkTraffic", 2), !c.answered);
         window.tmrOverview.fire(); // the window is not active: a read of every point
@@ -116,7 +116,7 @@ TEST_F(RefreshTest, TheRedLampStaysLitWhileTheDeviceDoesNotAnswer) {
         EXPECT_EQ(visible("picNetworkTraffic", 2), !c.answered) << "the poll tick keeps the mark";
         c.mend();
         refresh();
-        EXPECT_TRUE(window.m_CommOk);
+        EXPECT_TRUE(window.commOk());
         EXPECT_FALSE(visible("picNetworkTraffic", 1));
         EXPECT_FALSE(visible("picNetworkTraffic", 2));
         window.tmrOverview.fire();
@@ -156,11 +156,11 @@ TEST_F(RefreshTest, AFailedStateReadIsLoggedUnderLabel30AndMarksCommunicationLos
     refresh();
     EXPECT_EQ(log(),
               std::vector<std::string>{"Error - no answer Line 30 RefreshMainForm - Error #-2147203300"});
-    EXPECT_FALSE(window.m_CommOk);
+    EXPECT_FALSE(window.commOk());
     EXPECT_FALSE(window.m_DeviceModel()->nciSoftJumpers()->Bit0()) << "the Master enforcement still runs";
     // The next refresh starts on the red lamp and, answered, ends good.
     refresh();
-    EXPECT_TRUE(window.m_CommOk);
+    EXPECT_TRUE(window.commOk());
 }
 
 TEST_F(RefreshTest, ASlaveUnitIsWrittenBackAsMaster) {
@@ -215,23 +215,23 @@ TEST_F(RefreshTest, OptionsAreDecodedFromFourInputBits) {
     for (const auto& c : cases) {
         setNv("nvoBinaryIn", {0xA0, 0, c.bits20to23, 0, 0, 0, 0, 0});
         refresh();
-        EXPECT_EQ(window.m_SecondaryHeatOption, c.secondaryHeat) << int(c.bits20to23);
-        EXPECT_EQ(window.m_CoolDehumidOption, c.coolDehumid) << int(c.bits20to23);
+        EXPECT_EQ(window.secondaryHeatOption(), c.secondaryHeat) << int(c.bits20to23);
+        EXPECT_EQ(window.coolDehumidOption(), c.coolDehumid) << int(c.bits20to23);
     }
 }
 
 TEST_F(RefreshTest, TheFirstRefreshSynchronisesConfigurationPropertiesOnce) {
-    window.m_SyncCPsPending = true;
+    window.setSyncCPsPending(true);
     refresh();
     EXPECT_EQ(log(), std::vector<std::string>{"Performed Configuration Property Sync"});
     refresh();
     EXPECT_EQ(log().size(), 1u);
     EXPECT_EQ(demo.device()->calls().size(), 1u);
-    EXPECT_FALSE(window.m_SyncCPsPending);
+    EXPECT_FALSE(window.syncCPsPending());
 }
 
 TEST_F(RefreshTest, ATabClickInsideTheSynchronisationsYieldDoesNotSynchroniseAgain) {
-    window.m_SyncCPsPending = true;
+    window.setSyncCPsPending(true);
     platform::ui::EventLoop::instance().post([&] { window.tabData.setTab(main_window::form::kTabGeneral); });
     refresh();
     EXPECT_EQ(window.tabData.Tab(), main_window::form::kTabGeneral);
@@ -242,12 +242,12 @@ TEST_F(RefreshTest, ATabClickInsideTheSynchronisationsYieldDoesNotSynchroniseAga
 }
 
 TEST_F(RefreshTest, ThePlugInEndingDuringTheYieldStopsTheRefresh) {
-    window.m_SyncCPsPending = true;
+    window.setSyncCPsPending(true);
     platform::ui::EventLoop::instance().post([&] { window.EndPlugIn(); });
     refresh();
     EXPECT_EQ(processEnds, 1);
-    EXPECT_EQ(window.m_DeviceModel_, nullptr) << "no new model made after the end";
-    EXPECT_EQ(window.m_AppDevice, nullptr);
+    EXPECT_TRUE(window.deviceModelIs(nullptr)) << "no new model made after the end";
+    EXPECT_EQ(window.appDevice(), nullptr);
     EXPECT_FALSE(window.Loaded());
     EXPECT_EQ(text("txtnvoSpaceTemp"), "---");
     EXPECT_EQ(screen().mousePointer(), MousePointer::Default);
@@ -274,7 +274,7 @@ TEST_F(RefreshTest, TheErrorRuleLogsEachKindOfFailedStatementAndGoesOn) {
         std::find(lines.begin(), lines.end(), "Error - " + missing + " Line 84 RefreshMainForm - Error #91"),
         lines.end());
     EXPECT_EQ(window.ctl<platform::ui::TextBox>("txtComp1Capacity", 0).Text(), "OFF");
-    EXPECT_TRUE(window.m_CommOk) << "only label 30 marks communication lost";
+    EXPECT_TRUE(window.commOk()) << "only label 30 marks communication lost";
 }
 
 } // namespace

@@ -46,7 +46,7 @@ using RefreshSnapshot = RefreshTest;
 TEST_F(RefreshSnapshot, TheMasterWriteLandsBeforeTheRefreshYieldsAndIsReadBackInIt) {
     OtherProgram other;
     cp(2, "UCPTsoftJumpers")->setRawValue({0xC0, 0x00}); // Slave
-    window.m_SyncCPsPending = true;                      // the refresh yields after the Master enforcement
+    window.setSyncCPsPending(true);                      // the refresh yields after the Master enforcement
     std::optional<std::vector<std::uint8_t>> seenDuringTheYield;
     platform::ui::EventLoop::instance().post([&] { seenDuringTheYield = other.jumpers(); });
     refresh(2);
@@ -66,7 +66,7 @@ TEST_F(RefreshSnapshot, TheMasterWriteLandsBeforeTheRefreshYieldsAndIsReadBackIn
 TEST_F(RefreshSnapshot, WhatAnotherProgramWritesDuringTheYieldIsReadInIt) {
     OtherProgram other;
     setNv("nvoSpaceTemp", hundredths(2100));
-    window.m_SyncCPsPending = true;
+    window.setSyncCPsPending(true);
     std::optional<std::string> before, after;
     platform::ui::EventLoop::instance().post([&] {
         before = nv("nvoSpaceTemp")->Value();

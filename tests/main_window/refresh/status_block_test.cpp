@@ -57,7 +57,7 @@ TEST_F(StatusBlockTest, TheDualViewIsPutInSightAndItsSetFilled) {
     window.ctl<platform::ui::PictureBox>("picSingleCompressorSystem").setLeft(60);
     window.ctl<platform::ui::PictureBox>("picDualCompressorSystem").setLeft(16000);
     refresh();
-    EXPECT_EQ(window.m_StatusIndex, 1);
+    EXPECT_EQ(window.statusIndex(), 1);
     EXPECT_EQ(window.ctl<platform::ui::PictureBox>("picSingleCompressorSystem").Left(), 16000);
     EXPECT_EQ(window.ctl<platform::ui::PictureBox>("picDualCompressorSystem").Left(), 60);
     EXPECT_EQ(text("txtnvoSpaceTemp", 0), "---") << "the single view's copy is never written";

@@ -59,14 +59,14 @@ TEST_F(DataTabsRenderTest, EachDataTabRendersItsDesign) {
 TEST_F(DataTabsRenderTest, EachDataTabRendersTheDemoDevice) {
     using namespace main_window;
     test_support::DemoDevice demo;
-    window->m_AppDevice = demo.device();
+    window->setAppDevice(demo.device());
     window->m_DeviceModel()->setDevice(demo.device());
     window->m_DeviceModel()->ReadDevice(99);
     // Set in the device: showing a tab refreshes it from a new read.
     window->m_DeviceModel()->nciLocation()->setValue("<b>Plant room</b>");
     window->m_DeviceModel()->nciLocation()->WriteCP();
-    window->m_SecondaryHeatOption = 1;
-    window->m_CoolDehumidOption = 2;
+    window->setSecondaryHeatOption(1);
+    window->setCoolDehumidOption(2);
     const std::pair<int, void (*)(FMain&, RefreshRule&)> tabs[] = {
         {form::kTabDeviceSetup, refreshDeviceSetupTab},
         {form::kTabInputOutput, refreshInputOutputTab},

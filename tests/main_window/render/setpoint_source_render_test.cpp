@@ -44,7 +44,7 @@ class SetpointSourceRenderTest : public MainWindowTest {
         frontEnd = std::make_unique<QtFrontEnd>();
         // Loaded first: loading refreshes from the device.
         window.Load();
-        window.m_AppDevice = demo.device();
+        window.setAppDevice(demo.device());
         window.m_DeviceModel()->setDevice(demo.device());
         window.tabData.setTab(main_window::form::kTabGeneral);
         window.m_DeviceModel()->ReadDevice(main_window::form::kTabGeneral);

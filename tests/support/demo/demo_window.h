@@ -50,7 +50,7 @@ class DemoWindow {
     explicit DemoWindow(Binding binding = Binding::Read)
         : window(dynamic_cast<main_window::FMain&>(shell::fMain().form())) {
         if (binding != Binding::None) {
-            window.m_AppDevice = demo.device();
+            window.setAppDevice(demo.device());
             model().setDevice(demo.device());
         }
         if (binding == Binding::Read)

@@ -5,6 +5,7 @@
 
 #include "main_window/control/settings_file.h"
 #include "main_window/window/f_main.h"
+#include "platform/process/process_end.h"
 #include "platform/process/program_path.h"
 #include "platform/ui/event_loop.h"
 #include "platform/ui/screen.h"
@@ -25,14 +26,14 @@ class MainWindowTest : public ::testing::Test {
         previousFolder_ = platform::process::setProgramFolder(folder_.path());
         std::ofstream(settingsFile(), std::ios::binary) << main_window::defaultSettingsText();
         main_window::registerMainWindow();
-        previousEnd_ = main_window::FMain::setEndProcess([this] { ++processEnds; });
+        previousEnd_ = platform::process::setExitHook([this](int) { ++processEnds; });
     }
     ~MainWindowTest() override {
         shell::fProgress().drop();
         shell::dropMainWindow();
         shell::setMainWindowFactory(nullptr);
         shell::setAboutOpener(nullptr);
-        main_window::FMain::setEndProcess(std::move(previousEnd_));
+        platform::process::setExitHook(std::move(previousEnd_));
         platform::ui::screen().reset();
         platform::process::setProgramFolder(previousFolder_);
     }
@@ -46,5 +47,5 @@ class MainWindowTest : public ::testing::Test {
 
   private:
     std::optional<std::filesystem::path> previousFolder_;
-    main_window::FMain::EndProcess previousEnd_;
+    platform::process::ExitHook previousEnd_;
 };
