@@ -116,32 +116,85 @@ TEST_F(GeneralTabForm, TheRangeFramesHoldTheLocalSetpointBoxes) {
     EXPECT_EQ(window.ctl<Label>("lblnvs", 80).Caption(), "Compressor #2 Suction");
 }
 
-TEST_F(GeneralTabForm, TheGraphAtItsDesignPlaces) {
+// The graph as drawn before its first refresh: a vertical scale between its
+// end ticks, every mark across the scale and between the ends, each label on
+// its side of the scale and level with what it names.
+TEST_F(GeneralTabForm, TheGraphsMarksAndLabelsStandOnItsScale) {
     auto& graph = window.ctl<PictureBox>("picSetpointGraph");
-    EXPECT_EQ(graph.Left(), 9810);
-    EXPECT_EQ(graph.Top(), 6015);
+    EXPECT_EQ(tabOf(graph), main_window::form::kTabGeneral);
     EXPECT_EQ(graph.BackColor(), rgb(224, 224, 224));
-    // The tab is tall enough to show all of it.
-    EXPECT_GE(window.tabData.Height(), graph.Top() + graph.Height());
-    auto& scale = window.ctl<Line>("lnScale");
-    EXPECT_EQ(scale.Y1(), 330);
-    EXPECT_EQ(scale.Y2(), 4030);
-    const float lineY[] = {1455, 1740, 2235, 2535, 3360};
-    for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(window.ctl<Line>("lnSetpoint", i).Y1(), lineY[i]);
-    EXPECT_EQ(window.ctl<Line>("lnSetpoint", 4).BorderColor(), rgb(0, 128, 0));
-    auto& cool = window.ctl<Label>("lblnvoSP", 0);
-    EXPECT_EQ(cool.Left() + cool.Width(), 2055);
-    EXPECT_EQ(cool.font().Name, "Arial");
-    EXPECT_EQ(cool.font().Size, 6.75);
-    EXPECT_EQ(cool.Height(), 180);
-    EXPECT_EQ(cool.ToolTipText(), "Effective Cooling Setpoint");
-    EXPECT_EQ(window.ctl<Label>("lblnvoSP", 4).Caption(), "SP");
-    EXPECT_EQ(window.ctl<Label>("lblnvoSP", 2).Left(), 2505);
-    auto& circle = window.ctl<Shape>("shpSetPoint");
+    EXPECT_GE(window.tabData.Height(), graph.Top() + graph.Height()) << "the tab shows all of the graph";
+
+    const auto& scale = window.ctl<Line>("lnScale");
+    const float x = scale.X1();
+    ASSERT_EQ(scale.X2(), x) << "the scale is vertical";
+    ASSERT_LT(scale.Y1(), scale.Y2());
+    EXPECT_GT(x, 0);
+    EXPECT_LT(x, graph.Width());
+    EXPECT_LT(scale.Y2(), graph.Height());
+
+    const auto crossesScale = [&](const Line& mark) {
+        return mark.Y1() == mark.Y2() && mark.X1() < x && x < mark.X2();
+    };
+    const auto& top = window.ctl<Line>("lnMax");
+    const auto& bottom = window.ctl<Line>("lnMin");
+    EXPECT_TRUE(crossesScale(top));
+    EXPECT_TRUE(crossesScale(bottom));
+    // The end ticks sit on the scale's ends, within their own width.
+    EXPECT_NEAR(top.Y1(), scale.Y1(), 2 * screen().TwipsPerPixelY());
+    EXPECT_NEAR(bottom.Y1(), scale.Y2(), 2 * screen().TwipsPerPixelY());
+    EXPECT_LE(window.ctl<Label>("lblMax").Top(), top.Y1()) << "the maximum's caption above its tick";
+    EXPECT_GE(window.ctl<Label>("lblMin").Top(), bottom.Y1()) << "the minimum's caption below its tick";
+
+    // Each mark with its label: which side of the scale the label stands on
+    // and its colour (the cooling marks blue, the heating ones red).
+    const struct {
+        int index;
+        bool leftOfScale;
+        Color colour;
+    } marks[] = {
+        {0, true, rgb(0, 0, 255)},
+        {1, false, rgb(0, 0, 255)},
+        {2, false, rgb(192, 0, 0)},
+        {3, true, rgb(192, 0, 0)},
+    };
+    float above = scale.Y1();
+    for (const auto& m : marks) {
+        const auto& mark = window.ctl<Line>("lnSetpoint", m.index);
+        const auto& label = window.ctl<Label>("lblnvoSP", m.index);
+        EXPECT_TRUE(crossesScale(mark)) << m.index;
+        EXPECT_GT(mark.Y1(), above) << m.index << ": the marks run down the scale in order";
+        above = mark.Y1();
+        EXPECT_LT(mark.Y1(), scale.Y2()) << m.index;
+        if (m.leftOfScale)
+            EXPECT_LT(label.Left() + label.Width(), mark.X1()) << m.index;
+        else
+            EXPECT_GT(label.Left(), mark.X2()) << m.index;
+        EXPECT_LE(label.Top(), mark.Y1()) << m.index;
+        EXPECT_GE(label.Top() + label.Height(), mark.Y1()) << m.index;
+        EXPECT_EQ(label.ForeColor(), m.colour) << m.index;
+        EXPECT_EQ(label.font().Name, "Arial") << m.index;
+        EXPECT_EQ(label.font().Size, 6.75) << m.index;
+    }
+    EXPECT_EQ(window.ctl<Label>("lblnvoSP", 0).ToolTipText(), "Effective Cooling Setpoint");
+
+    // The space temperature's mark in green, and the setpoint's circle on the
+    // scale with its "SP" label level with it, left of the scale.
+    const auto& space = window.ctl<Line>("lnSetpoint", 4);
+    EXPECT_TRUE(crossesScale(space));
+    EXPECT_EQ(space.BorderColor(), rgb(0, 128, 0));
+    const auto& circle = window.ctl<Shape>("shpSetPoint");
+    const auto& sp = window.ctl<Label>("lblnvoSP", 4);
     EXPECT_EQ(circle.shape(), Shape::Kind::Circle);
     EXPECT_EQ(circle.FillColor(), rgb(0, 255, 0));
-    EXPECT_EQ(circle.Top(), 1980);
+    EXPECT_LT(circle.Left(), x);
+    EXPECT_GT(circle.Left() + circle.Width(), x);
+    EXPECT_GT(circle.Top(), scale.Y1());
+    EXPECT_LT(circle.Top() + circle.Height(), scale.Y2());
+    EXPECT_EQ(sp.Caption(), "SP");
+    EXPECT_LT(sp.Left() + sp.Width(), circle.Left());
+    EXPECT_LE(sp.Top(), circle.Top() + circle.Height() / 2);
+    EXPECT_GE(sp.Top() + sp.Height(), circle.Top() + circle.Height() / 2);
 }
 
 } // namespace
