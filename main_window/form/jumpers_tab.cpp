@@ -121,23 +121,33 @@ platform::ui::ControlSpec heading(int index, float top, const char* text) {
     return row;
 }
 
+// The panel's jumpers, each its name and box on its row's line, then what
+// `explain` adds beside the box.
+template <class Explain>
+void addJumpers(Rows& rows, Panel which, Name p, float nameLeft, float boxLeft, float (*topOf)(int),
+                Explain explain) {
+    for (const JumperRow& row : kRows) {
+        if (row.panel != which)
+            continue;
+        const float top = topOf(row.row);
+        rows.push_back(jumperName(row.name, p, nameLeft, top, row.jumper));
+        rows.push_back(jumperBox(row.box, p, boxLeft, top, row.designText, row.toolTip));
+        explain(row, top);
+    }
+}
+
 void addHardwarePanel(Rows& rows) {
     rows.push_back(panel(kHardware, kTab, 390, kPanelTop, kPanelWidth, kPanelHeight));
     rows.push_back(panelTitle({"lblSubtitle", 16}, kHardware, "Hardware Jumpers"));
     rows.push_back(heading(28, 480, "Baseboard"));
     rows.push_back(heading(27, 3675, "Expansion Board"));
-    for (const JumperRow& row : kRows) {
-        if (row.panel != Panel::Hardware)
-            continue;
-        const float top = hardwareTop(row.row);
-        rows.push_back(jumperName(row.name, kHardware, 195, top, row.jumper));
-        rows.push_back(jumperBox(row.box, kHardware, 525, top, row.designText, row.toolTip));
+    addJumpers(rows, Panel::Hardware, kHardware, 195, 525, hardwareTop, [&](const JumperRow& row, float top) {
         if (row.label.index < 0)
-            continue;
+            return;
         if (row.line < 0) {
             rows.push_back(explanation(row.label, kHardware, kExplanationLeft, top + kCaptionDrop,
                                        kPanelWidth - kExplanationLeft - 120, row.caption));
-            continue;
+            return;
         }
         // A pair: the label between the two rows, a line down the right of both boxes.
         const float next = hardwareTop(row.row + 1);
@@ -152,21 +162,16 @@ void addHardwarePanel(Rows& rows) {
                         .top = top,
                         .width = kGroupLineX,
                         .height = next + kBoxHeight});
-    }
+    });
 }
 
 void addSoftwarePanel(Rows& rows) {
     rows.push_back(panel(kSoftware, kTab, 7245, kPanelTop, kPanelWidth, kPanelHeight));
     rows.push_back(panelTitle({"lblSubtitle", 17}, kSoftware, "Software Jumpers"));
-    for (const JumperRow& row : kRows) {
-        if (row.panel != Panel::Software)
-            continue;
-        const float top = softwareTop(row.row);
-        rows.push_back(jumperName(row.name, kSoftware, 150, top, row.jumper));
-        rows.push_back(jumperBox(row.box, kSoftware, 510, top, row.designText, row.toolTip));
+    addJumpers(rows, Panel::Software, kSoftware, 150, 510, softwareTop, [&](const JumperRow& row, float) {
         rows.push_back(explanation(row.label, kSoftware, kExplanationLeft, 855 + row.row * kRowStep,
                                    kSoftwareLabelWidth, row.caption));
-    }
+    });
 }
 
 Rows jumperRows() {
