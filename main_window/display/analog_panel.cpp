@@ -19,21 +19,14 @@ namespace {
 using device::VANTORXWSHP;
 using platform::runtime::checked;
 
-constexpr auto kBox = form::io::txtAnalogInput;
+using platform::ui::ControlRef;
+using platform::ui::TextBox;
+using Box = ControlRef<TextBox>;
+
 // The water temperatures count as missing only above this (327.0 itself shows).
 constexpr double kWaterLimit = 327;
 constexpr const char* kNull = "NULL";
 constexpr const char* kNoShift = "0.0";
-
-template <auto Point> double temperatureOf(const VANTORXWSHP& m) {
-    return checked((m.*Point)()).Value();
-}
-
-// Rows that are one temperature through FormatTemperature.
-struct TemperatureRow {
-    int box;
-    double (*value)(const VANTORXWSHP&);
-};
 
 // nvoCondOverflow.State.
 std::string condensateText(std::int16_t state) {
@@ -49,67 +42,94 @@ std::string condensateText(std::int16_t state) {
     }
 }
 
-void write(FMain& w, RefreshRule& rule, int box, auto&& text) {
-    display::writeText(w, rule, kBox[box], text);
+void write(FMain& w, RefreshRule& rule, Box box, auto&& text) {
+    display::writeText(w, rule, box, text);
 }
 
-void temperature(FMain& w, RefreshRule& rule, const TemperatureRow& row) {
-    write(w, rule, row.box, [&] { return FormatTemperature(row.value(*w.m_DeviceModel())); });
+// The point's value as the point holds it, and as a temperature.
+template <auto Point> auto valueOf(const VANTORXWSHP& m) {
+    return checked((m.*Point)()).Value();
+}
+template <auto Point> double temperatureOf(const VANTORXWSHP& m) {
+    return valueOf<Point>(m);
+}
+
+// How a row of io_rows.def writes its point, one function per `shown`.
+template <auto Point> void showTemperature(FMain& w, RefreshRule& rule, Box box) {
+    write(w, rule, box, [&] { return FormatTemperature(temperatureOf<Point>(*w.m_DeviceModel())); });
 }
 
 // Entering and leaving water: "NULL" only above the limit.
-void waterTemperature(FMain& w, RefreshRule& rule, int box, double (*value)(const VANTORXWSHP&)) {
-    if (rule.test([&] { return value(*w.m_DeviceModel()) > kWaterLimit; }))
+template <auto Point> void showWaterTemperature(FMain& w, RefreshRule& rule, Box box) {
+    if (rule.test([&] { return temperatureOf<Point>(*w.m_DeviceModel()) > kWaterLimit; }))
         write(w, rule, box, [] { return std::string(kNull); });
     else
-        write(w, rule, box,
-              [&] { return platform::runtime::formatNumber(value(*w.m_DeviceModel()), "#0.0"); });
+        write(w, rule, box, [&] {
+            return platform::runtime::formatNumber(temperatureOf<Point>(*w.m_DeviceModel()), "#0.0");
+        });
+}
+
+template <auto Point> void showCondensate(FMain& w, RefreshRule& rule, Box box) {
+    if (const auto state = rule.select([&] { return checked(((*w.m_DeviceModel()).*Point)()).State(); }))
+        write(w, rule, box, [&] { return condensateText(*state); });
 }
 
 // The occupied shift of the way the unit is going: heating (4, 5), cooling
 // (6, 7), else none.
-void setpointShift(FMain& w, RefreshRule& rule) {
+template <auto Point> void showSetpointShift(FMain& w, RefreshRule& rule, Box box) {
     const auto state = rule.select([&] { return checked(w.m_DeviceModel()->nvoKrnHPUnitStat()).Value(); });
     if (!state)
         return;
     auto shift = [&](double (points::nv::SNVT_temp_setpt::*member)() const) {
-        return platform::runtime::formatNumber((checked(w.m_DeviceModel()->nvoSetptShift()).*member)(),
-                                               "#0.0");
+        return platform::runtime::formatNumber((checked(((*w.m_DeviceModel()).*Point)()).*member)(), "#0.0");
     };
     switch (*state) {
     case 4:
     case 5:
-        write(w, rule, 5, [&] { return shift(&points::nv::SNVT_temp_setpt::occupied_heat); });
+        write(w, rule, box, [&] { return shift(&points::nv::SNVT_temp_setpt::occupied_heat); });
         break;
     case 6:
     case 7:
-        write(w, rule, 5, [&] { return shift(&points::nv::SNVT_temp_setpt::occupied_cool); });
+        write(w, rule, box, [&] { return shift(&points::nv::SNVT_temp_setpt::occupied_cool); });
         break;
     default:
-        write(w, rule, 5, [] { return std::string(kNoShift); });
+        write(w, rule, box, [] { return std::string(kNoShift); });
         break;
     }
 }
 
+template <auto Point> void showHeatCoolAuto(FMain& w, RefreshRule& rule, Box box) {
+    if (const auto code = rule.select([&] { return valueOf<Point>(*w.m_DeviceModel()); }))
+        write(w, rule, box, [&] { return std::string(display::heatCoolAutoText(*code)); });
+}
+
+template <auto Point> void showFanOnAuto(FMain& w, RefreshRule& rule, Box box) {
+    display::showTwoPosition(w, rule, box, display::kFanOnAutoTexts, Point);
+}
+
+template <auto Point> void showWhole(FMain& w, RefreshRule& rule, Box box) {
+    write(w, rule, box,
+          [&] { return platform::runtime::formatNumber(valueOf<Point>(*w.m_DeviceModel()), "#0"); });
+}
+
+struct ValueRow {
+    Box box;
+    void (*show)(FMain&, RefreshRule&, Box);
+};
+constexpr ValueRow kValueRows[] = {
+#define IO_BIT(...)
+#define IO_VALUE(box, n, group, label, caption, design, point, shown)                                        \
+    {form::io::box[n], show##shown<&VANTORXWSHP::point>},
+#include "main_window/form/io_rows.def"
+#undef IO_BIT
+#undef IO_VALUE
+};
+
 } // namespace
 
 void showAnalogPanel(FMain& w, RefreshRule& rule) {
-    temperature(w, rule, {0, temperatureOf<&VANTORXWSHP::nvoDischAirTemp>});
-    if (const auto state = rule.select([&] { return checked(w.m_DeviceModel()->nvoCondOverflow()).State(); }))
-        write(w, rule, 1, [&] { return condensateText(*state); });
-    temperature(w, rule, {2, temperatureOf<&VANTORXWSHP::nvoSuctionTemp1>});
-    temperature(w, rule, {3, temperatureOf<&VANTORXWSHP::nvoLocalSpaceTmp>});
-    temperature(w, rule, {4, temperatureOf<&VANTORXWSHP::nvoSetpoint>});
-    setpointShift(w, rule);
-    if (const auto code = rule.select([&] { return checked(w.m_DeviceModel()->nvoHeatCoolAuto()).Value(); }))
-        write(w, rule, 6, [&] { return std::string(display::heatCoolAutoText(*code)); });
-    display::showTwoPosition(w, rule, kBox[7], display::kFanOnAutoTexts, &VANTORXWSHP::nvoFanOnAuto);
-    write(w, rule, 8, [&] {
-        return platform::runtime::formatNumber(checked(w.m_DeviceModel()->nvoBrownout()).Value(), "#0");
-    });
-    waterTemperature(w, rule, 9, temperatureOf<&VANTORXWSHP::nvoEWT>);
-    waterTemperature(w, rule, 10, temperatureOf<&VANTORXWSHP::nvoLWT>);
-    temperature(w, rule, {11, temperatureOf<&VANTORXWSHP::nvoSuctionTemp2>});
+    for (const ValueRow& row : kValueRows)
+        row.show(w, rule, row.box);
 }
 
 } // namespace main_window

@@ -8,12 +8,12 @@
 #include "main_window/form/io_controls.h"
 #include "main_window/window/f_main.h"
 
-#include <array>
-
 namespace main_window {
 
 namespace {
 
+using device::VANTORXWSHP;
+using platform::ui::ControlRef;
 using platform::ui::Label;
 using platform::ui::TextBox;
 
@@ -27,85 +27,84 @@ constexpr const char* kNotApplicable = "N/A";
 constexpr const char* kSwitchNotApplicable = " N/A ";
 constexpr int kNoCompressor = -1;
 
-// TxtBinaryIn(n): its nvoBinaryIn bit, the words for a set and a clear bit,
-// and for the high-pressure switches the nvoBinaryOut bit of their compressor.
-struct InputRow {
+// What the row's caption follows.
+enum class CaptionBy { Design, CoolDehumid, SecondaryHeat };
+
+// A binary box: the bit it shows, its words for a set and a clear bit, for
+// the high-pressure switches the nvoBinaryOut bit of their compressor, and
+// its caption when an option decides it.
+struct BitRow {
+    ControlRef<TextBox> box;
+    bool (*read)(const VANTORXWSHP&, int);
     int bit;
     const char* set;
     const char* clear;
     int compressorOut;
+    ControlRef<Label> label;
+    CaptionBy captionBy;
 };
-constexpr std::array<InputRow, 13> kInputs{{
-    {8, kClosed, kOpen, kNoCompressor},
-    {9, kClosed, kOpen, 0},
-    {10, kOpen, kClosed, kNoCompressor}, // emergency shutdown and occupancy read the other way round
-    {11, kOpen, kClosed, kNoCompressor},
-    {12, kClosed, kOpen, kNoCompressor},
-    {13, kClosed, kOpen, kNoCompressor},
-    {14, kClosed, kOpen, kNoCompressor},
-    {15, kClosed, kOpen, kNoCompressor},
-    {16, kClosed, kOpen, kNoCompressor},
-    {17, kClosed, kOpen, kNoCompressor},
-    {26, kClosed, kOpen, kNoCompressor},
-    {27, kClosed, kOpen, 9},
-    {28, kClosed, kOpen, kNoCompressor},
-}};
-
-// TxtBinaryOut(n) shows nvoBinaryOut.Bitn; the LED circuits show "N/A" when off.
-constexpr std::array<const char*, 16> kOutputClear{
-    kOff, kOff, kOff, kOff, kOff, kNotApplicable, kNotApplicable, kNotApplicable,
-    kOff, kOff, kOff, kOff, kOff, kNotApplicable, kNotApplicable, kNotApplicable};
-// The outputs before these captions are written; the rest follow them.
-constexpr int kOutputsBeforeCaptions = 11;
+constexpr BitRow kBitRows[] = {
+#define IO_BIT(box, n, group, label, caption, design, point, bit, set, clear, compressor, option)            \
+    {form::io::box[n],                                                                                       \
+     bits::bitOf<&VANTORXWSHP::point>,                                                                       \
+     bit,                                                                                                    \
+     k##set,                                                                                                 \
+     k##clear,                                                                                               \
+     compressor,                                                                                             \
+     form::io::lbl_IO[label],                                                                                \
+     CaptionBy::option},
+#define IO_VALUE(...)
+#include "main_window/form/io_rows.def"
+#undef IO_BIT
+#undef IO_VALUE
+};
 
 // The HGR/WSE row's caption by m_CoolDehumidOption (any other value: not used).
-constexpr int kCoolDehumidLabel = 14;
 constexpr const char* kCoolDehumidCaptions[] = {nullptr, "Hot Gas Reheat (HGR)", "Hydronic Cooling (WSE)"};
 constexpr const char* kCoolDehumidNotUsed = "HGR/WSE Not Used";
 // The auxiliary heat row's caption by m_SecondaryHeatOption (any other value
 // leaves it as it is).
-constexpr int kSecondaryHeatLabel = 10;
 constexpr const char* kSecondaryHeatCaptions[] = {"Aux Heat Not Used", "Supplemental Elec Heating",
                                                   "Boilerless Elec Heating", "Hydronic Heating"};
 
-void showInput(FMain& w, RefreshRule& rule, int n) {
-    const InputRow& row = kInputs[n];
+// The caption of a row that an option decides; null: leave it as it is.
+const char* optionCaption(const FMain& w, CaptionBy by) {
+    switch (by) {
+    case CaptionBy::Design:
+        return nullptr;
+    case CaptionBy::CoolDehumid: {
+        const std::int32_t cool = w.coolDehumidOption();
+        return cool == 1 || cool == 2 ? kCoolDehumidCaptions[cool] : kCoolDehumidNotUsed;
+    }
+    case CaptionBy::SecondaryHeat: {
+        const std::int32_t heat = w.secondaryHeatOption();
+        return heat >= 0 && heat < static_cast<std::int32_t>(std::size(kSecondaryHeatCaptions))
+                   ? kSecondaryHeatCaptions[heat]
+                   : nullptr;
+    }
+    }
+    return nullptr;
+}
+
+void showBit(FMain& w, RefreshRule& rule, const BitRow& row) {
+    if (const char* caption = optionCaption(w, row.captionBy))
+        rule.step([&] { w.ctl(row.label).setCaption(caption); });
     // A compressor bit that cannot be read leads on to the switch itself.
     if (row.compressorOut != kNoCompressor &&
         !rule.test([&] { return bits::binaryOut(*w.m_DeviceModel(), row.compressorOut); })) {
-        rule.step([&] { w.ctl(form::io::TxtBinaryIn[n]).setText(kSwitchNotApplicable); });
+        rule.step([&] { w.ctl(row.box).setText(kSwitchNotApplicable); });
         return;
     }
-    const bool set = rule.test([&] { return bits::binaryIn(*w.m_DeviceModel(), row.bit); });
-    rule.step([&] { w.ctl(form::io::TxtBinaryIn[n]).setText(set ? row.set : row.clear); });
-}
-
-void showOutput(FMain& w, RefreshRule& rule, int n) {
-    const bool set = rule.test([&] { return bits::binaryOut(*w.m_DeviceModel(), n); });
-    rule.step([&] { w.ctl(form::io::TxtBinaryOut[n]).setText(set ? kOn : kOutputClear[n]); });
-}
-
-void showOptionCaptions(FMain& w, RefreshRule& rule) {
-    const std::int32_t cool = w.coolDehumidOption();
-    const char* coolCaption = cool == 1 || cool == 2 ? kCoolDehumidCaptions[cool] : kCoolDehumidNotUsed;
-    rule.step([&] { w.ctl(form::io::lbl_IO[kCoolDehumidLabel]).setCaption(coolCaption); });
-    const std::int32_t heat = w.secondaryHeatOption();
-    if (heat >= 0 && heat < static_cast<std::int32_t>(std::size(kSecondaryHeatCaptions)))
-        rule.step(
-            [&] { w.ctl(form::io::lbl_IO[kSecondaryHeatLabel]).setCaption(kSecondaryHeatCaptions[heat]); });
+    const bool set = rule.test([&] { return row.read(*w.m_DeviceModel(), row.bit); });
+    rule.step([&] { w.ctl(row.box).setText(set ? row.set : row.clear); });
 }
 
 } // namespace
 
 void refreshInputOutputTab(FMain& w, RefreshRule& rule) {
     rule.label(kInputOutputLabel);
-    for (int n = 0; n < static_cast<int>(kInputs.size()); ++n)
-        showInput(w, rule, n);
-    for (int n = 0; n < kOutputsBeforeCaptions; ++n)
-        showOutput(w, rule, n);
-    showOptionCaptions(w, rule);
-    for (int n = kOutputsBeforeCaptions; n < static_cast<int>(kOutputClear.size()); ++n)
-        showOutput(w, rule, n);
+    for (const BitRow& row : kBitRows)
+        showBit(w, rule, row);
     showAnalogPanel(w, rule);
 }
 

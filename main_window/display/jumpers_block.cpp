@@ -10,57 +10,58 @@
 #include "main_window/form/jumpers_controls.h"
 #include "main_window/window/f_main.h"
 
-#include <array>
+#include <cstdint>
 
 namespace main_window {
 
 namespace {
 
+using device::VANTORXWSHP;
+using platform::ui::ControlRef;
 using platform::ui::Label;
 using platform::ui::TextBox;
 
 constexpr int kJumpersLabel = 4000;
 constexpr const char* kShorted = "Shorted";
 constexpr const char* kOpen = "Open";
-constexpr const char* kNotUsed = "Not Used";
 
-// The caption a pair of jumpers gets once both boxes are written.
-enum class Pair { None, Compressors, SecondaryHeat, CoolDehumid };
+// What a row adds to its box (see jumpers_rows.def).
+enum class Role { Alone, Compressors, SecondaryHeat, CoolDehumid, PairEnd, MasterSlave };
 
-// Hardware row n: its bit, its own label (-1: none, or written by a pair)
-// with the captions for a shorted and an open jumper, and the pair it closes.
-struct HardwareRow {
+// A jumper: its box and bit, its explanation label with the captions for a
+// shorted and an open jumper (null: left alone), and its role.
+struct JumperRow {
+    ControlRef<TextBox> box;
+    bool (*read)(const VANTORXWSHP&, int);
     int bit;
-    int label;
+    ControlRef<Label> label;
     const char* shorted;
     const char* open;
-    Pair closes;
+    Role role;
 };
-constexpr std::array<HardwareRow, 16> kHardwareRows{{
-    {0, 0, "Service/Test Mode", "Normal Operation Mode", Pair::None},
-    {1, 1, "Cycling Fan", "Continuous Fan", Pair::None},
-    {2, 2, "Glycol Loop Fluid", "Water Loop Fluid", Pair::None},
-    {3, 3, "Freeze Fault Protection Enabled", "Freeze Fault Protection Disabled", Pair::None},
-    {4, 4, "Long Range SP Adjust: 55°F to 95°F", "Short Range SP Adjust: -5°F to +5°F", Pair::None},
-    {5, 5, "Room Sensor Control", "Thermostat Control", Pair::None},
-    {6, -1, nullptr, nullptr, Pair::None},
-    {7, -1, nullptr, nullptr, Pair::Compressors},
-    {18, -1, nullptr, nullptr, Pair::None},
-    {19, -1, nullptr, nullptr, Pair::None},
-    {20, -1, nullptr, nullptr, Pair::None},
-    {21, -1, nullptr, nullptr, Pair::SecondaryHeat},
-    {22, -1, nullptr, nullptr, Pair::None},
-    {23, -1, nullptr, nullptr, Pair::CoolDehumid},
-    {24, -1, nullptr, nullptr, Pair::None},
-    {25, 12, "Compressor #2 Lead Selected", "Compressor #1 Lead Selected", Pair::None},
-}};
+constexpr JumperRow kRows[] = {
+#define JUMPER(panel, n, name, jumper, design, point, bit, label, caption, shorted, open, role, line)        \
+    {form::jumpers::txt##panel##Jumper[n],                                                                   \
+     bits::bitOf<&VANTORXWSHP::point>,                                                                       \
+     bit,                                                                                                    \
+     form::jumpers::lbl##panel##Jumper[label],                                                               \
+     shorted,                                                                                                \
+     open,                                                                                                   \
+     Role::role},
+#include "main_window/form/jumpers_rows.def"
+#undef JUMPER
+};
 
-constexpr int kCompressorLabel = 6;
-constexpr int kSecondaryHeatLabel = 9;
-constexpr int kCoolDehumidLabel = 10;
+constexpr int softwareRows() {
+    int count = 0;
+    for (const JumperRow& row : kRows)
+        count += row.box.name == form::jumpers::txtSoftwareJumper.name;
+    return count;
+}
+static_assert(softwareRows() == bits::kSoftJumperCount);
 
-// Compressor availability from baseboard JP7 (Bit6) and JP8 (Bit7), tested
-// in this order; the last is what no test matched.
+// Compressor availability from the pair's first jumper (baseboard JP7) and
+// its second (JP8), tested in this order; the last is what no test matched.
 struct CompressorCase {
     bool jp7;
     bool jp8;
@@ -80,64 +81,66 @@ constexpr const char* kCoolDehumidCaptions[] = {"No Cool/Dehumid Options", "HotG
                                                 "Hydronic Cooling (WSE)"};
 
 template <std::size_t N>
-void captionByOption(FMain& w, RefreshRule& rule, int label, std::int32_t option,
+void captionByOption(FMain& w, RefreshRule& rule, ControlRef<Label> label, std::int32_t option,
                      const char* const (&captions)[N]) {
     if (option >= 0 && option < static_cast<std::int32_t>(N))
-        rule.step([&] { w.ctl(form::jumpers::lblHardwareJumper[label]).setCaption(captions[option]); });
+        rule.step([&] { w.ctl(label).setCaption(captions[option]); });
 }
 
-void compressorCaption(FMain& w, RefreshRule& rule) {
+void compressorCaption(FMain& w, RefreshRule& rule, const JumperRow& jp7, const JumperRow& jp8) {
     const char* caption = kCompressorsUndefined;
     for (const CompressorCase& c : kCompressorCases) {
         // Both bits are read afresh for every test; a test that fails counts as met.
         if (rule.test([&] {
                 const auto& m = *w.m_DeviceModel();
-                return bits::binaryIn(m, 6) == c.jp7 && bits::binaryIn(m, 7) == c.jp8;
+                return jp7.read(m, jp7.bit) == c.jp7 && jp8.read(m, jp8.bit) == c.jp8;
             })) {
             caption = c.caption;
             break;
         }
     }
-    rule.step([&] { w.ctl(form::jumpers::lblHardwareJumper[kCompressorLabel]).setCaption(caption); });
+    rule.step([&] { w.ctl(jp7.label).setCaption(caption); });
 }
 
-void closePair(FMain& w, RefreshRule& rule, Pair pair) {
-    switch (pair) {
-    case Pair::None:
+// The caption of the pair that `first` opens, once `second` is written too.
+void closePair(FMain& w, RefreshRule& rule, const JumperRow& first, const JumperRow& second) {
+    switch (first.role) {
+    case Role::Compressors:
+        compressorCaption(w, rule, first, second);
         return;
-    case Pair::Compressors:
-        compressorCaption(w, rule);
+    case Role::SecondaryHeat:
+        captionByOption(w, rule, first.label, w.secondaryHeatOption(), kSecondaryHeatCaptions);
         return;
-    case Pair::SecondaryHeat:
-        captionByOption(w, rule, kSecondaryHeatLabel, w.secondaryHeatOption(), kSecondaryHeatCaptions);
+    case Role::CoolDehumid:
+        captionByOption(w, rule, first.label, w.coolDehumidOption(), kCoolDehumidCaptions);
         return;
-    case Pair::CoolDehumid:
-        captionByOption(w, rule, kCoolDehumidLabel, w.coolDehumidOption(), kCoolDehumidCaptions);
+    case Role::Alone:
+    case Role::PairEnd:
+    case Role::MasterSlave:
         return;
     }
+}
+
+void showJumper(FMain& w, RefreshRule& rule, const JumperRow& row) {
+    const bool shorted = rule.test([&] { return row.read(*w.m_DeviceModel(), row.bit); });
+    rule.step([&] { w.ctl(row.box).setText(shorted ? kShorted : kOpen); });
+    if (row.shorted)
+        rule.step([&] { w.ctl(row.label).setCaption(shorted ? row.shorted : row.open); });
 }
 
 } // namespace
 
 void refreshJumpersTab(FMain& w, RefreshRule& rule) {
     rule.label(kJumpersLabel);
-    for (int r = 0; r < static_cast<int>(kHardwareRows.size()); ++r) {
-        const HardwareRow& row = kHardwareRows[r];
-        const bool shorted = rule.test([&] { return bits::binaryIn(*w.m_DeviceModel(), row.bit); });
-        rule.step([&] { w.ctl(form::jumpers::txtHardwareJumper[r]).setText(shorted ? kShorted : kOpen); });
-        if (row.label >= 0)
-            rule.step([&] {
-                w.ctl(form::jumpers::lblHardwareJumper[row.label])
-                    .setCaption(shorted ? row.shorted : row.open);
-            });
-        closePair(w, rule, row.closes);
-    }
-
-    showMasterSlave(w, rule);
-    for (int r = 1; r < bits::kSoftJumperCount; ++r) {
-        const bool shorted = rule.test([&] { return bits::softJumper(*w.m_DeviceModel(), r); });
-        rule.step([&] { w.ctl(form::jumpers::txtSoftwareJumper[r]).setText(shorted ? kShorted : kOpen); });
-        rule.step([&] { w.ctl(form::jumpers::lblSoftwareJumper[r]).setCaption(kNotUsed); });
+    const JumperRow* previous = nullptr;
+    for (const JumperRow& row : kRows) {
+        if (row.role == Role::MasterSlave)
+            showMasterSlave(w, rule);
+        else
+            showJumper(w, rule, row);
+        if (row.role == Role::PairEnd && previous)
+            closePair(w, rule, *previous, row);
+        previous = &row;
     }
 }
 

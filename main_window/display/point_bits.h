@@ -15,14 +15,17 @@ namespace main_window::bits {
 inline constexpr int kSoftJumperCount = static_cast<int>(
     std::remove_cvref_t<decltype(std::declval<const points::cp::UCPTsoftJumpers&>().Bits())>::kBits);
 
-inline bool binaryIn(const device::VANTORXWSHP& model, int bit) {
-    return platform::runtime::checked(model.nvoBinaryIn()).Bits()[bit];
+// Bit n of the state point the member reads, for the tables that name each
+// row's point.
+template <auto Point> bool bitOf(const device::VANTORXWSHP& model, int bit) {
+    return platform::runtime::checked((model.*Point)()).Bits()[bit];
 }
+
 inline bool binaryOut(const device::VANTORXWSHP& model, int bit) {
-    return platform::runtime::checked(model.nvoBinaryOut()).Bits()[bit];
+    return bitOf<&device::VANTORXWSHP::nvoBinaryOut>(model, bit);
 }
 inline bool softJumper(const device::VANTORXWSHP& model, int bit) {
-    return platform::runtime::checked(model.nciSoftJumpers()).Bits()[bit];
+    return bitOf<&device::VANTORXWSHP::nciSoftJumpers>(model, bit);
 }
 
 } // namespace main_window::bits

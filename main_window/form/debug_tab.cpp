@@ -1,3 +1,4 @@
+#include "main_window/form/debug_controls.h"
 #include "main_window/form/main_form.h"
 #include "platform/ui/control_rows.h"
 #include "platform/ui/form.h"
@@ -10,7 +11,7 @@ using platform::ui::ControlSpec;
 
 constexpr ControlSpec kDebugTab[] = {
     {.kind = ControlKind::Label,
-     .name = "lblDataLogger",
+     .name = debug::lblDataLogger.name,
      .container = "tabData",
      .tab = kTabDebug,
      .left = 240,
@@ -19,7 +20,7 @@ constexpr ControlSpec kDebugTab[] = {
      .height = 255,
      .text = "Data Logger"},
     {.kind = ControlKind::ListBox,
-     .name = "lstLog",
+     .name = debug::lstLog.name,
      .container = "tabData",
      .tab = kTabDebug,
      .left = 240,
@@ -27,7 +28,7 @@ constexpr ControlSpec kDebugTab[] = {
      .width = 14880,
      .height = 8760},
     {.kind = ControlKind::CommandButton,
-     .name = "cmdClearLog",
+     .name = debug::cmdClearLog.name,
      .container = "tabData",
      .tab = kTabDebug,
      .left = 240,

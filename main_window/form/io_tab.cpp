@@ -1,9 +1,10 @@
+#include "main_window/form/io_controls.h"
 #include "main_window/form/main_form.h"
 #include "main_window/form/panel_layout.h"
 #include "platform/ui/control_rows.h"
 #include "platform/ui/form.h"
 
-#include <span>
+#include <string_view>
 
 // The Input/Output tab: three panels side by side, "Binary Input Status",
 // "Binary Output Status" and "Analog Input Status". Each lists its rows
@@ -17,108 +18,62 @@ using namespace layout;
 
 constexpr int kTab = kTabInputOutput;
 
-// One row: the box's index in its array, the lbl_IO caption beside it, the
-// box's design text and tooltip (the point member it shows).
+enum class Group { Baseboard, Expansion };
+
+// One row: the box, the group it stands under, the lbl_IO caption beside
+// it, its design text and tooltip (the point, and bit, it shows).
 struct IoRow {
-    int box;
+    Name box;
+    Group group;
     int label;
     const char* caption;
     const char* designText;
     const char* toolTip;
 };
 
-constexpr IoRow kBaseboardInputs[] = {
-    {0, 0, "Comp #1 Low Pressure Switch", "---", "nvoBinaryIn.Bit8"},
-    {1, 1, "Comp #1 High Pressure Switch", "---", "nvoBinaryIn.Bit9"},
-    {2, 2, "Emergency Shutdown", "---", "nvoBinaryIn.Bit10"},
-    {3, 3, "Occupancy", "---", "nvoBinaryIn.Bit11"},
-    {4, 4, "Thermostat Heat Stage #3 (W3)", "---", "nvoBinaryIn.Bit12"},
-    {5, 5, "Thermostat Fan (G)", "---", "nvoBinaryIn.Bit13"},
-    {6, 6, "Thermostat Cool Stage #1 (Y1)", "---", "nvoBinaryIn.Bit14"},
-    {7, 7, "Thermostat Cool Stage #2 (Y2)", "---", "nvoBinaryIn.Bit15"},
-    {8, 8, "Thermostat Heat Stage #1 (W1)", "---", "nvoBinaryIn.Bit16"},
-    {9, 9, "Thermostat Heat Stage #2 (W2)", "---", "nvoBinaryIn.Bit17"},
-};
-constexpr IoRow kExpansionInputs[] = {
-    {10, 11, "Comp #2 Low Pressure Switch", "---", "nvoBinaryIn.Bit26"},
-    {11, 12, "Comp #2 High Pressure Switch", "---", "nvoBinaryIn.Bit27"},
-    {12, 13, "Dehumidification Request", "---", "nvoBinaryIn.Bit28"},
+constexpr IoRow kRows[] = {
+#define IO_BIT(box, n, group, label, caption, design, point, bit, ...)                                       \
+    {io::box[n], Group::group, label, caption, design, #point ".Bit" #bit},
+#define IO_VALUE(box, n, group, label, caption, design, point, shown)                                        \
+    {io::box[n], Group::group, label, caption, design, #point},
+#include "main_window/form/io_rows.def"
+#undef IO_BIT
+#undef IO_VALUE
 };
 
-constexpr IoRow kBaseboardOutputs[] = {
-    {0, 25, "Compressor #1", "---", "nvoBinaryOut.Bit0"},
-    {1, 24, "Fan Main", "---", "nvoBinaryOut.Bit1"},
-    {2, 23, "Comp #1 Reversing Valve", "---", "nvoBinaryOut.Bit2"},
-    {3, 22, "Pump Request/Isolation Valve", "---", "nvoBinaryOut.Bit3"},
-    {4, 21, "Thermostat Alarm", "---", "nvoBinaryOut.Bit4"},
-    {5, 20, "Red LED Circuit #1", "N/A", "nvoBinaryOut.Bit5"},
-    {6, 19, "Green LED Circuit #1", "N/A", "nvoBinaryOut.Bit6"},
-    {7, 18, "Yellow LED Circuit #1", "N/A", "nvoBinaryOut.Bit7"},
-    {8, 17, " Room Sensor Status LED (Flash=Off)", "---", "nvoBinaryOut.Bit8"},
-};
-constexpr IoRow kExpansionOutputs[] = {
-    {9, 16, "Compressor #2", "---", "nvoBinaryOut.Bit9"},
-    {10, 15, "Comp #2 Reversing Valve", "---", "nvoBinaryOut.Bit10"},
-    {11, 14, "HGR / WSE", "---", "nvoBinaryOut.Bit11"},
-    {12, 10, "Auxiliary Heat", "---", "nvoBinaryOut.Bit12"},
-    {13, 26, "Red LED Circuit #2", "N/A", "nvoBinaryOut.Bit13"},
-    {14, 27, "Green LED Circuit #2", "N/A", "nvoBinaryOut.Bit14"},
-    {15, 28, "Yellow LED Circuit #2", "N/A", "nvoBinaryOut.Bit15"},
-};
-
-// The analog rows' captions continue lbl_IO after the binary ones. The
-// leaving water temperature (row 10) stands with the baseboard rows.
-constexpr IoRow kBaseboardAnalog[] = {
-    {0, 29, "Discharge Air", "---", "nvoDischAirTemp"},
-    {1, 30, "Condensate Overflow", "---", "nvoCondOverflow"},
-    {2, 31, "Compressor #1 Suction Temp", "---", "nvoSuctionTemp1"},
-    {3, 32, "Local Temperature", "---", "nvoLocalSpaceTmp"},
-    {4, 33, "Local Setpoint", "---", "nvoSetpoint"},
-    {5, 34, "Local Setpoint Shift", "---", "nvoSetptShift"},
-    {6, 35, "Room Sensor Heat/Cool/Auto", "---", "nvoHeatCoolAuto"},
-    {7, 36, "Room Sensor Fan On/Auto", "---", "nvoFanOnAuto"},
-    {8, 37, "Brownout", "---", "nvoBrownout"},
-    {10, 39, "Leaving Water Temperature", "---", "nvoLWT"},
-};
-constexpr IoRow kExpansionAnalog[] = {
-    {9, 38, "Entering Water Temperature", "---", "nvoEWT"},
-    {11, 40, "Compressor #2 Suction Temp", "---", "nvoSuctionTemp2"},
-};
-
-struct Group {
-    int heading; // lblnvs index
+struct Heading {
+    int label; // lblnvs index
     const char* caption;
-    std::span<const IoRow> rows;
 };
 
 struct IoPanel {
     Name panel;
     int title; // lblSubtitle index
     const char* caption;
-    const char* boxes; // the text box array
-    Group baseboard;
-    Group expansion;
+    platform::ui::ControlArrayRef<platform::ui::TextBox> boxes;
+    Heading baseboard;
+    Heading expansion;
 };
 
-const IoPanel kPanels[] = {
+constexpr IoPanel kPanels[] = {
     {{"Picture21", 0},
      21,
      "Binary Input Status",
-     "TxtBinaryIn",
-     {119, "Baseboard", kBaseboardInputs},
-     {116, "Expansion Board", kExpansionInputs}},
+     io::TxtBinaryIn,
+     {119, "Baseboard"},
+     {116, "Expansion Board"}},
     {{"Picture26"},
      22,
      "Binary Output Status",
-     "TxtBinaryOut",
-     {118, "Baseboard", kBaseboardOutputs},
-     {117, "Expansion Board", kExpansionOutputs}},
+     io::TxtBinaryOut,
+     {118, "Baseboard"},
+     {117, "Expansion Board"}},
     {{"Picture27"},
      20,
      "Analog Input Status",
-     "txtAnalogInput",
-     {121, "Baseboard", kBaseboardAnalog},
-     {120, "Expansion Board", kExpansionAnalog}},
+     io::txtAnalogInput,
+     {121, "Baseboard"},
+     {120, "Expansion Board"}},
 };
 
 constexpr float kPanelLeft = 180;
@@ -133,28 +88,29 @@ constexpr float kCaptionWidth = 3300;
 constexpr float kBoxLeft = 3480;
 constexpr float kBoxWidth = 1200;
 
-// Heading, then its rows, one line each from `line` on.
-void addGroup(Rows& rows, const IoPanel& p, const Group& g, int& line) {
+// Heading, then the panel's rows of the group, one line each from `line` on.
+void addGroup(Rows& rows, const IoPanel& p, Group group, const Heading& h, int& line) {
     rows.push_back({.kind = platform::ui::ControlKind::Label,
                     .name = "lblnvs",
-                    .index = g.heading,
+                    .index = h.label,
                     .container = p.panel.name,
                     .containerIndex = p.panel.index,
                     .left = kCaptionLeft,
                     .top = kFirstLine + line * kLineStep + kCaptionDrop,
                     .width = kPanelWidth - 2 * kCaptionLeft,
                     .height = kCaptionHeight,
-                    .text = g.caption,
+                    .text = h.caption,
                     .transparent = true,
                     .fontSize = 9.75,
                     .bold = true});
     ++line;
-    for (const IoRow& r : g.rows) {
+    for (const IoRow& r : kRows) {
+        if (r.group != group || std::string_view(r.box.name) != p.boxes.name)
+            continue;
         const float top = kFirstLine + line * kLineStep;
-        rows.push_back(caption({"lbl_IO", r.label}, p.panel, kCaptionLeft, top + kCaptionDrop, kCaptionWidth,
+        rows.push_back(caption(io::lbl_IO[r.label], p.panel, kCaptionLeft, top + kCaptionDrop, kCaptionWidth,
                                r.caption));
-        rows.push_back(
-            displayBox({p.boxes, r.box}, p.panel, kBoxLeft, top, kBoxWidth, r.designText, r.toolTip));
+        rows.push_back(displayBox(r.box, p.panel, kBoxLeft, top, kBoxWidth, r.designText, r.toolTip));
         ++line;
     }
 }
@@ -166,8 +122,8 @@ Rows inputOutputRows() {
         rows.push_back(panel(p.panel, kTab, left, kPanelTop, kPanelWidth, kPanelHeight));
         rows.push_back(titleBar({"lblSubtitle", p.title}, p.panel, kPanelWidth, p.caption));
         int line = 0;
-        addGroup(rows, p, p.baseboard, line);
-        addGroup(rows, p, p.expansion, line);
+        addGroup(rows, p, Group::Baseboard, p.baseboard, line);
+        addGroup(rows, p, Group::Expansion, p.expansion, line);
         left += kPanelStep;
     }
     return rows;

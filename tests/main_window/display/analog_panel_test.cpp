@@ -25,6 +25,29 @@ TEST_F(AnalogPanel, TemperaturesAndTheirNoValueLimits) {
     EXPECT_EQ(text("txtAnalogInput", 11), "40.0");
 }
 
+// Every box with a value of its own, so a box bound to another point fails.
+TEST_F(AnalogPanel, EachBoxShowsItsOwnPoint) {
+    model().nvoDischAirTemp()->setValue(55.5);
+    model().nvoCondOverflow()->setState(1);
+    model().nvoSuctionTemp1()->setValue(41.25);
+    model().nvoLocalSpaceTmp()->setValue(72.4);
+    model().nvoSetpoint()->setValue(70);
+    model().nvoKrnHPUnitStat()->setValue(4);
+    model().nvoSetptShift()->setoccupied_heat(1.5);
+    model().nvoHeatCoolAuto()->setValue(1);
+    model().nvoFanOnAuto()->setState(1);
+    model().nvoFanOnAuto()->setValue(100);
+    model().nvoBrownout()->setValue(117);
+    model().nvoEWT()->setValue(60.1);
+    model().nvoLWT()->setValue(65.8);
+    model().nvoSuctionTemp2()->setValue(38.9);
+    run(refreshInputOutputTab);
+    const char* expected[] = {"55.5", "Closed", "41.3", "72.4", "70.0", "1.5",
+                              "Heat", "Auto",   "117",  "60.1", "65.8", "38.9"};
+    for (int box = 0; box < 12; ++box)
+        EXPECT_EQ(text("txtAnalogInput", box), expected[box]) << "txtAnalogInput(" << box << ")";
+}
+
 TEST_F(AnalogPanel, SwitchAndCodeRows) {
     struct Case {
         std::int16_t overflow;
