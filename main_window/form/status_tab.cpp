@@ -13,7 +13,7 @@ using platform::ui::ControlSpec;
 // sight to the right; the One/Two button swaps them.
 constexpr ControlSpec kViews[] = {
     {.kind = ControlKind::PictureBox,
-     .name = "picSingleCompressorSystem",
+     .name = status::picSingleCompressorSystem.name,
      .container = "tabData",
      .tab = kTabStatus,
      .left = 16000,
@@ -23,7 +23,7 @@ constexpr ControlSpec kViews[] = {
      .backColor = platform::ui::kWhite,
      .border = false},
     {.kind = ControlKind::PictureBox,
-     .name = "picDualCompressorSystem",
+     .name = status::picDualCompressorSystem.name,
      .container = "tabData",
      .tab = kTabStatus,
      .left = 60,
@@ -37,7 +37,7 @@ constexpr ControlSpec kViews[] = {
 
 void buildStatusTab(platform::ui::Form& form) {
     platform::ui::buildControls(form, kViews);
-    for (const auto& view : {kSingleView, kDualView}) {
+    for (const auto& view : {kSingleStatusView, kDualStatusView}) {
         buildStatusSchematic(form, view);
         buildStatusPanels(form, view);
     }
