@@ -22,7 +22,7 @@ inline std::vector<InputTarget> inputTargets() {
     for (const auto& row : main_window::cpRows())
         targets.push_back({"txtCP", row.index});
     for (const auto& box : main_window::comboBoxes())
-        targets.push_back({box.name, -1});
+        targets.push_back({box.control.name, -1});
     for (const auto& input : main_window::otherInputs())
         for (int i = input.firstIndex; i <= input.lastIndex; ++i)
             targets.push_back({input.name, i});

@@ -90,7 +90,7 @@ void connectInputBoxes(FMain& window) {
         false, Holds::Number);
     for (const auto& box : comboBoxes())
         hang(
-            window, box.name, [&box](FMain& w, int, bool repeat) { validateComboBox(w, box, !repeat); },
+            window, box.control.name, [&box](FMain& w, int, bool repeat) { validateComboBox(w, box, !repeat); },
             box.validatesOnLostFocus, Holds::Text);
     for (const auto& input : otherInputs())
         hang(

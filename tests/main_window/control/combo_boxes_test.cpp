@@ -84,7 +84,7 @@ TEST_F(ComboBoxes, ATextThatIsNoListItemWritesNothingAndIsLoggedOnce) {
 TEST_F(ComboBoxes, TheUnfilledPlaceholderWritesNothingSilently) {
     const auto before = d.log().size();
     for (const auto& box : main_window::comboBoxes())
-        d.enter(box.name, -1, "---");
+        d.enter(box.control.name, -1, "---");
     EXPECT_TRUE(d.puts().empty());
     EXPECT_EQ(d.log().size(), before);
 }
@@ -125,7 +125,7 @@ TEST_F(ComboBoxes, EveryInputBoxStandsOnTheWindowsDesign) {
     for (int i = 1; i <= 27; ++i)
         EXPECT_NE(window.find("txtCP", i), nullptr) << "txtCP(" << i << ")";
     for (const auto& box : main_window::comboBoxes())
-        EXPECT_NE(window.find(box.name), nullptr) << box.name;
+        EXPECT_NE(window.find(box.control.name), nullptr) << box.control.name;
     for (const auto& input : main_window::otherInputs())
         for (int i = input.firstIndex; i <= input.lastIndex; ++i)
             EXPECT_NE(window.find(input.name, i), nullptr) << input.name << "(" << i << ")";
@@ -136,7 +136,7 @@ TEST_F(ComboBoxes, EveryInputBoxStandsOnTheWindowsDesign) {
 
 TEST(ComboChoices, FirstExactMatchOnly) {
     const auto& mode = main_window::comboBoxes()[2];
-    ASSERT_STREQ(mode.name, "cbonviApplicMode");
+    ASSERT_STREQ(mode.control.name, "cbonviApplicMode");
     EXPECT_EQ(main_window::findChoice(mode, "Dehumid")->code, 14);
     EXPECT_EQ(main_window::findChoice(mode, "Dehumid "), nullptr);
     EXPECT_EQ(main_window::findChoice(mode, "auto"), nullptr);
