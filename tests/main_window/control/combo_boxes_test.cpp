@@ -127,11 +127,11 @@ TEST_F(ComboBoxes, EveryInputBoxStandsOnTheWindowsDesign) {
     for (const auto& box : main_window::comboBoxes())
         EXPECT_NE(window.find(box.control.name), nullptr) << box.control.name;
     for (const auto& input : main_window::otherInputs())
-        for (int i = input.firstIndex; i <= input.lastIndex; ++i)
-            EXPECT_NE(window.find(input.name, i), nullptr) << input.name << "(" << i << ")";
+        for (int i = input.box.index; i <= input.lastIndex; ++i)
+            EXPECT_NE(window.find(input.box.name, i), nullptr) << input.box.name << "(" << i << ")";
     for (const auto& box : main_window::setpointBoxes())
         for (int i = 0; i <= 2; ++i)
-            EXPECT_NE(window.find(box.name, i), nullptr) << box.name << "(" << i << ")";
+            EXPECT_NE(window.find(box.box.name, i), nullptr) << box.box.name << "(" << i << ")";
 }
 
 TEST(ComboChoices, FirstExactMatchOnly) {
