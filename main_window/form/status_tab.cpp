@@ -1,3 +1,4 @@
+#include "main_window/form/frame_controls.h"
 #include "main_window/form/main_form.h"
 #include "main_window/form/status_views.h"
 #include "platform/ui/control_rows.h"
@@ -13,8 +14,8 @@ using platform::ui::ControlSpec;
 // sight to the right; the One/Two button swaps them.
 constexpr ControlSpec kViews[] = {
     {.kind = ControlKind::PictureBox,
-     .name = "picSingleCompressorSystem",
-     .container = "tabData",
+     .name = status::picSingleCompressorSystem.name,
+     .container = frame::tabData.name,
      .tab = kTabStatus,
      .left = 16000,
      .top = 360,
@@ -23,8 +24,8 @@ constexpr ControlSpec kViews[] = {
      .backColor = platform::ui::kWhite,
      .border = false},
     {.kind = ControlKind::PictureBox,
-     .name = "picDualCompressorSystem",
-     .container = "tabData",
+     .name = status::picDualCompressorSystem.name,
+     .container = frame::tabData.name,
      .tab = kTabStatus,
      .left = 60,
      .top = 360,
@@ -37,7 +38,7 @@ constexpr ControlSpec kViews[] = {
 
 void buildStatusTab(platform::ui::Form& form) {
     platform::ui::buildControls(form, kViews);
-    for (const auto& view : {kSingleView, kDualView}) {
+    for (const auto& view : {kSingleCompressorView, kDualCompressorView}) {
         buildStatusSchematic(form, view);
         buildStatusPanels(form, view);
     }

@@ -3,6 +3,8 @@
 // picture box with a drawing of the heat pump, the overlays that the
 // refresh colours and shows, and its own copy of the status panels.
 
+#include "main_window/form/status_controls.h"
+
 namespace platform::ui {
 class Form;
 class PictureBox;
@@ -16,8 +18,8 @@ struct StatusView {
     bool dual;
 };
 
-inline constexpr StatusView kSingleView{"picSingleCompressorSystem", 0, false};
-inline constexpr StatusView kDualView{"picDualCompressorSystem", 1, true};
+inline constexpr StatusView kSingleCompressorView{status::picSingleCompressorSystem.name, kSingleView, false};
+inline constexpr StatusView kDualCompressorView{status::picDualCompressorSystem.name, kDualView, true};
 
 // The drawing of the unit and its overlays (compressors, coils, piping,
 // reversing valves, fan, condensate, capacity and the electric heater).
