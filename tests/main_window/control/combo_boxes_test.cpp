@@ -19,6 +19,7 @@ struct ComboCase {
     const char* written; // the device's value text afterwards
 };
 
+// Every item of every list, each one changing what its point holds.
 TEST_F(ComboBoxes, EachListItemWritesItsValues) {
     const ComboCase cases[] = {
         {"cboMaster_Slave", "Slave", "nciSoftJumpers", "1 1 0 0 0 0 0 0 0 0 0 0 0 0 0 0"},
@@ -34,20 +35,32 @@ TEST_F(ComboBoxes, EachListItemWritesItsValues) {
         {"cbonviApplicMode", "Auto", "nviApplicMode", "HVAC_AUTO"},
         {"cbonviAuxHeatEnable", "Disable", "nviAuxHeatEnable", "0.0 0"},
         {"cbonviAuxHeatEnable", "Enable", "nviAuxHeatEnable", "100.0 1"},
+        {"cbonviAuxHeatEnable", "Null", "nviAuxHeatEnable", "0.0 -1"},
         {"cbonviComprEnable", "Null", "nviComprEnable", "0.0 -1"},
+        {"cbonviComprEnable", "Disable", "nviComprEnable", "0.0 0"},
+        {"cbonviComprEnable", "Enable", "nviComprEnable", "100.0 1"},
         {"cbonviEnergyHoldOff", "Enable", "nviEnergyHoldOff", "100.0 1"},
+        {"cbonviEnergyHoldOff", "Null", "nviEnergyHoldOff", "0.0 -1"},
+        {"cbonviEnergyHoldOff", "Disable", "nviEnergyHoldOff", "0.0 0"},
         {"cbonviFanOnAuto", "Auto", "nviFanOnAuto", "0.0 1"},
         {"cbonviFanOnAuto", "On", "nviFanOnAuto", "100.0 1"},
         {"cbonviFanOnAuto", "Null", "nviFanOnAuto", "0.0 -1"},
         {"cbonviHumidistat", "Humid", "nviHumidistat", "100.0 1"},
         {"cbonviHumidistat", "Dry", "nviHumidistat", "0.0 1"},
+        {"cbonviHumidistat", "Null", "nviHumidistat", "0.0 -1"},
         {"cbonviOccManCmd", "Bypass", "nviOccManCmd", "OC_BYPASS"},
         {"cbonviOccManCmd", "Standby", "nviOccManCmd", "OC_STANDBY"},
         {"cbonviOccManCmd", "Null", "nviOccManCmd", "OC_NUL"},
+        {"cbonviOccManCmd", "Occupied", "nviOccManCmd", "OC_OCCUPIED"},
+        {"cbonviOccManCmd", "Unoccupied", "nviOccManCmd", "OC_UNOCCUPIED"},
         {"cbonviOccSensor", "Unoccupied", "nviOccSensor", "OC_UNOCCUPIED"},
+        {"cbonviOccSensor", "Null", "nviOccSensor", "OC_NUL"},
+        {"cbonviOccSensor", "Occupied", "nviOccSensor", "OC_OCCUPIED"},
         // Only the state now changes; the next state and its time stay.
         {"cbonviOccSchedule", "Standby", "nviOccSchedule", "OC_STANDBY,OC_UNOCCUPIED,300"},
         {"cbonviOccSchedule", "Null", "nviOccSchedule", "OC_NUL,OC_UNOCCUPIED,300"},
+        {"cbonviOccSchedule", "Unoccupied", "nviOccSchedule", "OC_UNOCCUPIED,OC_UNOCCUPIED,300"},
+        {"cbonviOccSchedule", "Occupied", "nviOccSchedule", "OC_OCCUPIED,OC_UNOCCUPIED,300"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.box) + " \"" + c.text + "\"");

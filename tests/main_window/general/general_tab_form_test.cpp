@@ -7,6 +7,7 @@
 #include "shell/f_main_access.h"
 #include "tests/support/shell/main_window_fixture.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -34,19 +35,35 @@ TEST_F(GeneralTabForm, CommandBoxesOfferTheirChoices) {
         const char* name;
         Items items;
         const char* toolTip;
+        int label; // of lblnvs, on the box's row
+        const char* caption;
     } combos[] = {
         {"cbonviApplicMode",
          {"Auto", "Heating", "Cooling", "Off", "Fan Only", "Dehumid", "Null"},
-         "nviApplicMode"},
-        {"cbonviFanOnAuto", {"Auto", "On", "Null"}, "nviFanOnAuto"},
-        {"cbonviOccSchedule", {"Occupied", "Unoccupied", "Standby", "Null"}, "nviOccSchedule"},
-        {"cbonviOccManCmd", {"Occupied", "Unoccupied", "Bypass", "Standby", "Null"}, "nviOccManCmd"},
-        {"cbonviOccSensor", {"Occupied", "Unoccupied", "Null"}, "nviOccSensor"},
-        {"cbonviHumidistat", {"Dry", "Humid", "Null"}, "nviHumidistat"},
-        {"cbonviComprEnable", {"Disable", "Enable", "Null"}, "nviComprEnable (Proof of Flow)"},
-        {"cbonviAuxHeatEnable", {"Disable", "Enable", "Null"}, "nviAuxHeatEnable"},
-        {"cbonviEnergyHoldOff", {"Disable", "Enable", "Null"}, "nviEnergyHoldOff"},
-        {"cbonciLocSptEnable", {"Disable", "Enable"}, "nciLocSptEnable"},
+         "nviApplicMode",
+         300,
+         "BAS Control"},
+        {"cbonviFanOnAuto", {"Auto", "On", "Null"}, "nviFanOnAuto", 303, "Remote Fan On/Auto"},
+        {"cbonviOccSchedule",
+         {"Occupied", "Unoccupied", "Standby", "Null"},
+         "nviOccSchedule",
+         304,
+         "Schedule"},
+        {"cbonviOccManCmd",
+         {"Occupied", "Unoccupied", "Bypass", "Standby", "Null"},
+         "nviOccManCmd",
+         305,
+         "Schedule Override"},
+        {"cbonviOccSensor", {"Occupied", "Unoccupied", "Null"}, "nviOccSensor", 307, "Remote Occ Sensor"},
+        {"cbonviHumidistat", {"Dry", "Humid", "Null"}, "nviHumidistat", 313, "Remote Humidistat"},
+        {"cbonviComprEnable",
+         {"Disable", "Enable", "Null"},
+         "nviComprEnable (Proof of Flow)",
+         322,
+         "Proof of Flow"},
+        {"cbonviAuxHeatEnable", {"Disable", "Enable", "Null"}, "nviAuxHeatEnable", 323, "Auxiliary Heat"},
+        {"cbonviEnergyHoldOff", {"Disable", "Enable", "Null"}, "nviEnergyHoldOff", 324, "Energy Hold Off"},
+        {"cbonciLocSptEnable", {"Disable", "Enable"}, "nciLocSptEnable", 314, "Local Setpoint Enable"},
     };
     for (const auto& c : combos) {
         auto& box = window.ctl<ComboBox>(c.name);
@@ -56,6 +73,10 @@ TEST_F(GeneralTabForm, CommandBoxesOfferTheirChoices) {
         EXPECT_EQ(box.ToolTipText(), c.toolTip) << c.name;
         EXPECT_EQ(box.BackColor(), kWhite) << c.name;
         EXPECT_EQ(tabOf(box), main_window::form::kTabGeneral) << c.name;
+        auto& label = window.ctl<Label>("lblnvs", c.label);
+        EXPECT_EQ(label.Caption(), c.caption) << c.name;
+        EXPECT_EQ(label.Container(), box.Container()) << c.name;
+        EXPECT_LT(std::abs(label.Top() - box.Top()), 100) << c.name;
     }
 }
 
