@@ -1,4 +1,3 @@
-#include "main_window/form/frame_controls.h"
 #include "main_window/form/main_form.h"
 #include "main_window/form/status_views.h"
 #include "platform/ui/control_rows.h"
@@ -15,7 +14,7 @@ using platform::ui::ControlSpec;
 constexpr ControlSpec kViews[] = {
     {.kind = ControlKind::PictureBox,
      .name = status::picSingleCompressorSystem.name,
-     .container = frame::tabData.name,
+     .container = "tabData",
      .tab = kTabStatus,
      .left = 16000,
      .top = 360,
@@ -25,7 +24,7 @@ constexpr ControlSpec kViews[] = {
      .border = false},
     {.kind = ControlKind::PictureBox,
      .name = status::picDualCompressorSystem.name,
-     .container = frame::tabData.name,
+     .container = "tabData",
      .tab = kTabStatus,
      .left = 60,
      .top = 360,
@@ -38,7 +37,7 @@ constexpr ControlSpec kViews[] = {
 
 void buildStatusTab(platform::ui::Form& form) {
     platform::ui::buildControls(form, kViews);
-    for (const auto& view : {kSingleCompressorView, kDualCompressorView}) {
+    for (const auto& view : {kSingleStatusView, kDualStatusView}) {
         buildStatusSchematic(form, view);
         buildStatusPanels(form, view);
     }

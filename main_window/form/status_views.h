@@ -3,6 +3,7 @@
 // picture box with a drawing of the heat pump, the overlays that the
 // refresh colours and shows, and its own copy of the status panels.
 
+#include "main_window/form/control_names.h"
 #include "main_window/form/status_controls.h"
 
 namespace platform::ui {
@@ -13,13 +14,13 @@ class PictureBox;
 namespace main_window::form {
 
 struct StatusView {
-    const char* picture; // picSingleCompressorSystem or picDualCompressorSystem
+    const char* picture; // the view's picture box
     int index;           // the index of this view's copy in each control array
     bool dual;
 };
 
-inline constexpr StatusView kSingleCompressorView{status::picSingleCompressorSystem.name, kSingleView, false};
-inline constexpr StatusView kDualCompressorView{status::picDualCompressorSystem.name, kDualView, true};
+inline constexpr StatusView kSingleStatusView{status::picSingleCompressorSystem.name, kSingleView, false};
+inline constexpr StatusView kDualStatusView{status::picDualCompressorSystem.name, kDualView, true};
 
 // The drawing of the unit and its overlays (compressors, coils, piping,
 // reversing valves, fan, condensate, capacity and the electric heater).
