@@ -130,5 +130,10 @@ template <const auto& box> void showPoint(FMain& window, RefreshRule& rule, int 
     showPoint(window, rule, box[element], row);
 }
 
+// The same for several boxes, in order.
+template <const auto&... boxes> void showPoints(FMain& window, RefreshRule& rule, int element) {
+    (showPoint<boxes>(window, rule, element), ...);
+}
+
 } // namespace display
 } // namespace main_window

@@ -122,11 +122,9 @@ bool notBusy(FMain& window, RefreshRule& rule, platform::ui::ControlRef<platform
 void showSetpointSourceStatus(FMain& window, RefreshRule& rule) {
     const int index = window.m_StatusIndex;
     rule.label(kStatusValuesLabel);
-    display::showPoint<form::shared::txtnviSpaceTemp>(window, rule, index);
-    display::showPoint<form::shared::txtnviSetpoint>(window, rule, index);
-    display::showPoint<form::shared::txtnviSetptOffset>(window, rule, index);
-    display::showPoint<form::shared::txtnvoLocalSpaceTemp>(window, rule, index);
-    display::showPoint<form::shared::txtnvoSetpoint>(window, rule, index);
+    display::showPoints<form::shared::txtnviSpaceTemp, form::shared::txtnviSetpoint,
+                        form::shared::txtnviSetptOffset, form::shared::txtnvoLocalSpaceTemp,
+                        form::shared::txtnvoSetpoint>(window, rule, index);
     rule.label(kStatusSourceLabel);
     showSource(window, rule, Tab{index, false}, true);
 }

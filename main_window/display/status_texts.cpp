@@ -92,18 +92,11 @@ void showVersionsAndModes(FMain& window, RefreshRule& rule) {
         return version(checked(model()->nciDevMajVer()).Value(), checked(model()->nciDevMinVer()).Value());
     });
 
-    showPoint<shared::txtnvoEffectSpt>(window, rule, i);
-    showPoint<form::status::txtnviApplicMode>(window, rule, i);
-    showPoint<shared::txtnvoUnitStatus>(window, rule, i);
-    showPoint<shared::txtnvoKRNHPUnitStat>(window, rule, i);
-    showPoint<shared::txtOccClgSpt>(window, rule, i);
-    showPoint<shared::txtUnOccClgSpt>(window, rule, i);
-    showPoint<shared::txtStbyClgSpt>(window, rule, i);
-    showPoint<shared::txtOccHtgSpt>(window, rule, i);
-    showPoint<shared::txtUnOccHtgSpt>(window, rule, i);
-    showPoint<shared::txtStbyHtgSpt>(window, rule, i);
-    showPoint<shared::txtCurrentAlarm>(window, rule, i);
-    showPoint<shared::txtPreviousAlarm>(window, rule, i);
+    display::showPoints<shared::txtnvoEffectSpt, form::status::txtnviApplicMode, shared::txtnvoUnitStatus,
+                        shared::txtnvoKRNHPUnitStat, shared::txtOccClgSpt, shared::txtUnOccClgSpt,
+                        shared::txtStbyClgSpt, shared::txtOccHtgSpt, shared::txtUnOccHtgSpt,
+                        shared::txtStbyHtgSpt, shared::txtCurrentAlarm, shared::txtPreviousAlarm>(window,
+                                                                                                  rule, i);
 }
 
 void showOccupancyFlowAndHumidity(FMain& window, RefreshRule& rule) {
@@ -145,12 +138,8 @@ void showStatusTexts(FMain& window, RefreshRule& rule) {
 void showStatusTemperatures(FMain& window, RefreshRule& rule) {
     const int i = window.m_StatusIndex;
     rule.label(68);
-    showPoint<shared::txtnvoHeatCoolAuto>(window, rule, i);
-    showPoint<shared::txtnvoFanOnAuto>(window, rule, i);
-    showPoint<shared::txtLWT>(window, rule, i);
-    showPoint<shared::txtEWT>(window, rule, i);
-    showPoint<shared::txtDischAirTemp>(window, rule, i);
-    showPoint<shared::txtnvoSpaceTemp>(window, rule, i);
+    display::showPoints<shared::txtnvoHeatCoolAuto, shared::txtnvoFanOnAuto, shared::txtLWT, shared::txtEWT,
+                        shared::txtDischAirTemp, shared::txtnvoSpaceTemp>(window, rule, i);
 }
 
 } // namespace main_window
