@@ -103,8 +103,8 @@ template <auto Member> constexpr PointBox Setpoint(const char* box) {
 } // namespace shown
 
 inline constexpr PointBox kPointBoxes[] = {
-#define POINT_BOX(box, point, how) shown::how<&device::VANTORXWSHP::point>(form::box.name),
-#define SETPOINT_BOX(box, member) shown::Setpoint<&points::cp::SCPTsetPnts::member>(form::box.name),
+#define POINT_BOX(box, point, how, ...) shown::how<&device::VANTORXWSHP::point>(form::box.name),
+#define SETPOINT_BOX(box, member, ...) shown::Setpoint<&points::cp::SCPTsetPnts::member>(form::box.name),
 #include "main_window/form/point_boxes.def"
 #undef SETPOINT_BOX
 #undef POINT_BOX

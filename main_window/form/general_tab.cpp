@@ -12,6 +12,7 @@
 #include "main_window/form/general_controls.h"
 #include "main_window/form/main_form.h"
 #include "main_window/form/panel_layout.h"
+#include "main_window/form/point_box_tips.h"
 #include "main_window/form/shared_boxes.h"
 #include "platform/ui/control_rows.h"
 #include "platform/ui/form.h"
@@ -139,13 +140,20 @@ constexpr ControlSpec textBox(Place at, Name box, float left, float top, float w
             .locked = locked};
 }
 
-// A box that only shows a device value.
-constexpr ControlSpec display(Place at, Name box, float left, float top, float width, const char* toolTip) {
-    return textBox(at, box, left, top, width, toolTip, true);
+// The tooltip of a box of point_boxes.def on this tab.
+constexpr const char* tipOf(Name box) {
+    return pointBoxTips(box.name).general;
 }
 
-constexpr ControlSpec displayRow(Place at, Name box, int row, const char* toolTip) {
-    return display(at, box, at.columns.boxLeft, rowTop(row), at.columns.boxWidth, toolTip);
+// A box that only shows a device value; without a tooltip, one of
+// point_boxes.def.
+constexpr ControlSpec display(Place at, Name box, float left, float top, float width,
+                              const char* toolTip = nullptr) {
+    return textBox(at, box, left, top, width, toolTip ? toolTip : tipOf(box), true);
+}
+
+constexpr ControlSpec displayRow(Place at, Name box, int row) {
+    return display(at, box, at.columns.boxLeft, rowTop(row), at.columns.boxWidth, tipOf(box));
 }
 
 // A box the user edits (the input side connects its handlers by name).
@@ -153,8 +161,8 @@ constexpr ControlSpec edit(Place at, Name box, float left, float top, float widt
     return textBox(at, box, left, top, width, toolTip, false);
 }
 
-constexpr ControlSpec editRow(Place at, Name box, int row, const char* toolTip) {
-    return edit(at, box, at.columns.boxLeft, rowTop(row), at.columns.boxWidth, toolTip);
+constexpr ControlSpec editRow(Place at, Name box, int row) {
+    return edit(at, box, at.columns.boxLeft, rowTop(row), at.columns.boxWidth, tipOf(box));
 }
 
 // A command combo box: editable drop-down, its list items separated by '|'.
@@ -313,8 +321,8 @@ constexpr ControlSpec gridLabel(int index, int column, const char* text) {
             .alignment = Alignment::Center};
 }
 
-constexpr ControlSpec setpointBox(Name box, int column, float top, const char* toolTip) {
-    return edit(kTemperatureControl, box, kGridLeft + column * kGridPitch, top, kGridBoxWidth, toolTip);
+constexpr ControlSpec setpointBox(Name box, int column, float top) {
+    return edit(kTemperatureControl, box, kGridLeft + column * kGridPitch, top, kGridBoxWidth, tipOf(box));
 }
 
 // The setpoint graph: a scale from ScaleMax (top) to ScaleMin (bottom), the
@@ -383,9 +391,9 @@ constexpr ControlSpec kGeneralTab[] = {
     commandLabel(general::cbonviApplicMode),
     commandBox(general::cbonviApplicMode),
     rowLabel(kEnableDisable, 301, 1, "Heat/Cool/Auto"),
-    displayRow(kEnableDisable, shared::txtnvoHeatCoolAuto[kGeneralIndex], 1, "nvoHeatCoolAuto"),
+    displayRow(kEnableDisable, shared::txtnvoHeatCoolAuto[kGeneralIndex], 1),
     rowLabel(kEnableDisable, 302, 2, "Local Fan On/Auto"),
-    displayRow(kEnableDisable, shared::txtnvoFanOnAuto[kGeneralIndex], 2, "nvoFanOnAuto"),
+    displayRow(kEnableDisable, shared::txtnvoFanOnAuto[kGeneralIndex], 2),
     commandLabel(general::cbonviFanOnAuto),
     commandBox(general::cbonviFanOnAuto),
 
@@ -397,30 +405,27 @@ constexpr ControlSpec kGeneralTab[] = {
     commandLabel(general::cbonviOccManCmd),
     commandBox(general::cbonviOccManCmd),
     rowLabel(kOccupancy, 306, 2, "Schedule Ovrrd Time"),
-    editRow(kOccupancy, shared::txtnciByPassTime[kGeneralIndex], 2,
-            "nciBypassTime - 0=Disable, Range 30-120 Minutes"),
+    editRow(kOccupancy, shared::txtnciByPassTime[kGeneralIndex], 2),
     commandLabel(general::cbonviOccSensor),
     commandBox(general::cbonviOccSensor),
     rowLabel(kOccupancy, 308, 4, "Effective Occupancy"),
-    displayRow(kOccupancy, shared::txtnvoEffectOccup[kGeneralIndex], 4, "nvoEffectOccup"),
+    displayRow(kOccupancy, shared::txtnvoEffectOccup[kGeneralIndex], 4),
 
     // Space Temperature
     kSpaceTemperaturePanel,
     title(kSpaceTemperature, kLeftWidth, "Space Temperature"),
     rowLabel(kSpaceTemperature, 309, 0, "Local Temp"),
-    displayRow(kSpaceTemperature, shared::txtnvoLocalSpaceTemp[kGeneralIndex], 0,
-               "nvoLocalSpaceTmp - Local Temperature Sensor"),
+    displayRow(kSpaceTemperature, shared::txtnvoLocalSpaceTemp[kGeneralIndex], 0),
     rowLabel(kSpaceTemperature, 310, 1, "Effective Temp"),
-    displayRow(kSpaceTemperature, shared::txtnvoSpaceTemp[kGeneralIndex], 1, "nvoSpaceTemp"),
+    displayRow(kSpaceTemperature, shared::txtnvoSpaceTemp[kGeneralIndex], 1),
     rowLabel(kSpaceTemperature, 311, 2, "Remote Temp"),
-    editRow(kSpaceTemperature, shared::txtnviSpaceTemp[kGeneralIndex], 2,
-            "nviSpaceTemp - Remote Lon Network Sensor"),
+    editRow(kSpaceTemperature, shared::txtnviSpaceTemp[kGeneralIndex], 2),
 
     // Dehumidification
     kDehumidificationPanel,
     title(kDehumidification, kLeftWidth, "Dehumidification"),
     rowLabel(kDehumidification, 312, 0, "Local Humidistat"),
-    displayRow(kDehumidification, general::txtnvoHumidistat_gen, 0, "nvoHumidistat"),
+    displayRow(kDehumidification, general::txtnvoHumidistat_gen, 0),
     commandLabel(general::cbonviHumidistat),
     commandBox(general::cbonviHumidistat),
 
@@ -439,7 +444,7 @@ constexpr ControlSpec kGeneralTab[] = {
      .width = kMiddleColumns.labelWidth,
      .height = kLabelHeight,
      .text = "Remote Setpoint"},
-    editRow(kTemperatureControl, shared::txtnviSetpoint[kGeneralIndex], 1, "nviSetpoint"),
+    editRow(kTemperatureControl, shared::txtnviSetpoint[kGeneralIndex], 1),
     {.kind = ControlKind::Label,
      .name = shared::lblnviSetptOffset.name,
      .index = kGeneralIndex,
@@ -450,7 +455,7 @@ constexpr ControlSpec kGeneralTab[] = {
      .width = kMiddleColumns.labelWidth,
      .height = kLabelHeight,
      .text = "Remote Setpoint Offset"},
-    editRow(kTemperatureControl, shared::txtnviSetptOffset[kGeneralIndex], 2, "nviSetptOffset"),
+    editRow(kTemperatureControl, shared::txtnviSetptOffset[kGeneralIndex], 2),
     frame(general::fraLongRange.name, kLongRangeTop, "Long Range (55 to 95 F or 12 to 35 C)"),
     {.kind = ControlKind::Label,
      .name = shared::lblLongRange.name,
@@ -462,7 +467,7 @@ constexpr ControlSpec kGeneralTab[] = {
      .height = kLabelHeight,
      .text = "Local Setpoint"},
     display(inFrame(general::fraLongRange.name), shared::txtnvoSetpoint[kGeneralIndex],
-            kMiddleColumns.boxLeft - kInFrameLeft, kInFrameLabelTop, kMiddleColumns.boxWidth, "nvoSetpoint"),
+            kMiddleColumns.boxLeft - kInFrameLeft, kInFrameLabelTop, kMiddleColumns.boxWidth),
     frame(general::fraShortRange.name, kShortRangeTop, "Short Range (+/-5 F or +/-2.78 C)"),
     {.kind = ControlKind::Label,
      .name = shared::lblShortRange.name,
@@ -491,24 +496,24 @@ constexpr ControlSpec kGeneralTab[] = {
     gridLabel(316, 1, "Unocc"),
     gridLabel(317, 2, "Stby"),
     label(kTemperatureControl, 318, kLabelLeft, kCoolingRowTop, 1100, "Cooling"),
-    setpointBox(shared::txtOccClgSpt[kGeneralIndex], 0, kCoolingRowTop, "nciSetpoints.Occupied_cool"),
-    setpointBox(shared::txtUnOccClgSpt[kGeneralIndex], 1, kCoolingRowTop, "nciSetpoints.Unoccupied_cool"),
-    setpointBox(shared::txtStbyClgSpt[kGeneralIndex], 2, kCoolingRowTop, "nciSetpoints.Standby_cool"),
+    setpointBox(shared::txtOccClgSpt[kGeneralIndex], 0, kCoolingRowTop),
+    setpointBox(shared::txtUnOccClgSpt[kGeneralIndex], 1, kCoolingRowTop),
+    setpointBox(shared::txtStbyClgSpt[kGeneralIndex], 2, kCoolingRowTop),
     label(kTemperatureControl, 319, kLabelLeft, kHeatingRowTop, 1100, "Heating"),
-    setpointBox(shared::txtOccHtgSpt[kGeneralIndex], 0, kHeatingRowTop, "nciSetpoints.Occupied_heat"),
-    setpointBox(shared::txtUnOccHtgSpt[kGeneralIndex], 1, kHeatingRowTop, "nciSetpoints.Unoccupied_heat"),
-    setpointBox(shared::txtStbyHtgSpt[kGeneralIndex], 2, kHeatingRowTop, "nciSetpoints.Standby_heat"),
+    setpointBox(shared::txtOccHtgSpt[kGeneralIndex], 0, kHeatingRowTop),
+    setpointBox(shared::txtUnOccHtgSpt[kGeneralIndex], 1, kHeatingRowTop),
+    setpointBox(shared::txtStbyHtgSpt[kGeneralIndex], 2, kHeatingRowTop),
     label(kTemperatureControl, 320, kLabelLeft, kEffectiveRowTop, kMiddleColumns.labelWidth,
           "Effective Setpoint"),
     display(kTemperatureControl, shared::txtnvoEffectSpt[kGeneralIndex], kMiddleColumns.boxLeft,
-            kEffectiveRowTop, kMiddleColumns.boxWidth, "nvoEffectSetpt"),
+            kEffectiveRowTop, kMiddleColumns.boxWidth),
 
     // Request for Flow: the pump request, then the proof-of-flow row (combo
     // box left of its label, the flow text right of it)
     kRequestForFlowPanel,
     title(kRequestForFlow, kMiddleWidth, "Request for Flow"),
     rowLabel(kRequestForFlow, 321, 0, "Request for Flow"),
-    displayRow(kRequestForFlow, shared::txtnvoPumprequest[kGeneralIndex], 0, "nvoPumpRequest"),
+    displayRow(kRequestForFlow, shared::txtnvoPumprequest[kGeneralIndex], 0),
     commandBox(general::cbonviComprEnable),
     commandLabel(general::cbonviComprEnable),
     display(kRequestForFlow, shared::txtnviComprEnable[kGeneralIndex], 2640, rowTop(1),
@@ -526,9 +531,9 @@ constexpr ControlSpec kGeneralTab[] = {
     kUnitStatusPanel,
     title(kUnitStatus, kRightWidth, "Unit Status"),
     rowLabel(kUnitStatus, 325, 0, "Korrin Unit Status"),
-    displayRow(kUnitStatus, shared::txtnvoKRNHPUnitStat[kGeneralIndex], 0, "nvoKrnHPUnitStat"),
+    displayRow(kUnitStatus, shared::txtnvoKRNHPUnitStat[kGeneralIndex], 0),
     rowLabel(kUnitStatus, 326, 1, "VTU Unit Status"),
-    displayRow(kUnitStatus, shared::txtnvoUnitStatus[kGeneralIndex], 1, "nvoUnitStatus"),
+    displayRow(kUnitStatus, shared::txtnvoUnitStatus[kGeneralIndex], 1),
 
     // Alarms: the same clear button as in each Status picture, in the title
     // line (element 3; the pictures hold 0 and 1)
@@ -545,24 +550,24 @@ constexpr ControlSpec kGeneralTab[] = {
      .height = 345,
      .text = "&Clear"},
     rowLabel(kAlarms, 327, 0, "Current"),
-    displayRow(kAlarms, shared::txtCurrentAlarm[kGeneralIndex], 0, "nvoCurrentAlarm"),
+    displayRow(kAlarms, shared::txtCurrentAlarm[kGeneralIndex], 0),
     rowLabel(kAlarms, 328, 1, "Previous"),
-    displayRow(kAlarms, shared::txtPreviousAlarm[kGeneralIndex], 1, "nvoPreviousAlarm"),
+    displayRow(kAlarms, shared::txtPreviousAlarm[kGeneralIndex], 1),
 
     // Other Temperatures (compressor 2's label is shown once the Status tab
     // has been refreshed)
     kOtherTemperaturesPanel,
     title(kOtherTemperatures, kRightWidth, "Other Temperatures"),
     rowLabel(kOtherTemperatures, 329, 0, "Discharge Air"),
-    displayRow(kOtherTemperatures, shared::txtDischAirTemp[kGeneralIndex], 0, "nvoDischAirTemp"),
+    displayRow(kOtherTemperatures, shared::txtDischAirTemp[kGeneralIndex], 0),
     rowLabel(kOtherTemperatures, 330, 1, "Entering Water"),
-    displayRow(kOtherTemperatures, shared::txtEWT[kGeneralIndex], 1, "nvoEWT"),
+    displayRow(kOtherTemperatures, shared::txtEWT[kGeneralIndex], 1),
     rowLabel(kOtherTemperatures, 331, 2, "Leaving Water"),
-    displayRow(kOtherTemperatures, shared::txtLWT[kGeneralIndex], 2, "nvoLWT"),
+    displayRow(kOtherTemperatures, shared::txtLWT[kGeneralIndex], 2),
     rowLabel(kOtherTemperatures, 332, 3, "Compressor #1 Suction"),
-    displayRow(kOtherTemperatures, general::txtnvoSuctionTemp1, 3, "nvoSuctionTemp1"),
+    displayRow(kOtherTemperatures, general::txtnvoSuctionTemp1, 3),
     rowLabel(kOtherTemperatures, 80, 4, "Compressor #2 Suction"),
-    displayRow(kOtherTemperatures, general::txtnvoSuctionTemp2, 4, "nvoSuctionTemp2"),
+    displayRow(kOtherTemperatures, general::txtnvoSuctionTemp2, 4),
 
     // The setpoint graph
     {.kind = ControlKind::PictureBox,

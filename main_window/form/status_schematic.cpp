@@ -3,6 +3,7 @@
 // the overlay elements that the refresh colours and shows on top of it, so
 // every overlay sits exactly on the part of the drawing it names.
 
+#include "main_window/form/point_box_tips.h"
 #include "main_window/form/schematic_colours.h"
 #include "main_window/form/shared_boxes.h"
 #include "main_window/form/status_controls.h"
@@ -305,6 +306,12 @@ ControlSpec displayBox(const StatusView& view, const char* name, int index, Rect
     return row;
 }
 
+// A box of point_boxes.def, element view.index, with its tooltip there.
+ControlSpec pointBox(const StatusView& view, platform::ui::ControlArrayRef<platform::ui::TextBox> box,
+                     Rect r) {
+    return displayBox(view, box.name, view.index, r, kDesignText, pointBoxTips(box.name).status);
+}
+
 // Where the view's fan, condensate, temperatures and pump request stand.
 struct Places {
     Rect condensate, condensateCaption, fan, fanSpeed, dat, room, ewt, lwt, pumpRequest, airCoil;
@@ -350,11 +357,10 @@ void addIndicators(std::vector<ControlSpec>& rows, const StatusView& view) {
     rows.push_back(picture(view, status::picFanGreen.name, view.index, p.fan));
     rows.push_back(displayBox(view, status::txtFanSpeed.name, view.index, p.fanSpeed,
                               view.dual ? "OFF" : "---", "nvoFanSpeed"));
-    rows.push_back(
-        displayBox(view, shared::txtDischAirTemp.name, view.index, p.dat, "---", "nvoDischAirTemp"));
-    rows.push_back(displayBox(view, shared::txtnvoSpaceTemp.name, view.index, p.room, "---", "nvoSpaceTemp"));
-    rows.push_back(displayBox(view, shared::txtEWT.name, view.index, p.ewt, "---", "nvoEWT"));
-    rows.push_back(displayBox(view, shared::txtLWT.name, view.index, p.lwt, "---", "nvoLWT"));
+    rows.push_back(pointBox(view, shared::txtDischAirTemp, p.dat));
+    rows.push_back(pointBox(view, shared::txtnvoSpaceTemp, p.room));
+    rows.push_back(pointBox(view, shared::txtEWT, p.ewt));
+    rows.push_back(pointBox(view, shared::txtLWT, p.lwt));
     ControlSpec pump =
         onView(view, ControlKind::Label, status::lblPumpRequest.name, view.index, p.pumpRequest);
     pump.text = "Pump Request";

@@ -127,6 +127,60 @@ TEST_F(GeneralTabForm, InputBoxesAreWhiteDisplayBoxesButtonFace) {
               "nviSpaceTemp - Remote Lon Network Sensor");
 }
 
+// Each box's tooltip names the point it shows, on the General tab and on
+// the Status views (both views alike).
+TEST_F(GeneralTabForm, EveryPointBoxsTooltipNamesItsPoint) {
+    const struct {
+        const char* name;
+        int general; // the General tab's element, -1 for a single box; -2 none
+        const char* generalTip;
+        const char* statusTip; // null: no Status copy
+    } boxes[] = {
+        {"txtnvoHeatCoolAuto", 2, "nvoHeatCoolAuto", "nvoHeatCoolAuto"},
+        {"txtnvoFanOnAuto", 2, "nvoFanOnAuto", "nvoFanOnAuto"},
+        {"txtnciByPassTime", 2, "nciBypassTime - 0=Disable, Range 30-120 Minutes", "nciBypassTime"},
+        {"txtnvoEffectOccup", 2, "nvoEffectOccup", "nvoEffectOccup"},
+        {"txtnvoLocalSpaceTemp", 2, "nvoLocalSpaceTmp - Local Temperature Sensor", "nvoLocalSpaceTmp"},
+        {"txtnvoSpaceTemp", 2, "nvoSpaceTemp", "nvoSpaceTemp"},
+        {"txtnviSpaceTemp", 2, "nviSpaceTemp - Remote Lon Network Sensor", "nviSpaceTemp"},
+        {"txtnvoHumidistat_gen", -1, "nvoHumidistat", nullptr},
+        {"txtnviSetpoint", 2, "nviSetpoint", "nviSetpoint"},
+        {"txtnviSetptOffset", 2, "nviSetptOffset", "nviSetptOffset"},
+        {"txtnvoSetpoint", 2, "nvoSetpoint", "nvoSetpoint"},
+        {"txtOccClgSpt", 2, "nciSetpoints.Occupied_cool", "nciSetpoints.Occupied_cool"},
+        {"txtUnOccClgSpt", 2, "nciSetpoints.Unoccupied_cool", "nciSetpoints.Unoccupied_cool"},
+        {"txtStbyClgSpt", 2, "nciSetpoints.Standby_cool", "nciSetpoints.Standby_cool"},
+        {"txtOccHtgSpt", 2, "nciSetpoints.Occupied_heat", "nciSetpoints.Occupied_heat"},
+        {"txtUnOccHtgSpt", 2, "nciSetpoints.Unoccupied_heat", "nciSetpoints.Unoccupied_heat"},
+        {"txtStbyHtgSpt", 2, "nciSetpoints.Standby_heat", "nciSetpoints.Standby_heat"},
+        {"txtnvoEffectSpt", 2, "nvoEffectSetpt", "nvoEffectSetpt"},
+        {"txtnvoPumprequest", 2, "nvoPumpRequest", "nvoPumpRequest"},
+        {"txtnvoKRNHPUnitStat", 2, "nvoKrnHPUnitStat", "nvoKrnHPUnitStat"},
+        {"txtnvoUnitStatus", 2, "nvoUnitStatus", "nvoUnitStatus.mode"},
+        {"txtCurrentAlarm", 2, "nvoCurrentAlarm", "nvoCurrentAlarm"},
+        {"txtPreviousAlarm", 2, "nvoPreviousAlarm", "nvoPreviousAlarm"},
+        {"txtDischAirTemp", 2, "nvoDischAirTemp", "nvoDischAirTemp"},
+        {"txtEWT", 2, "nvoEWT", "nvoEWT"},
+        {"txtLWT", 2, "nvoLWT", "nvoLWT"},
+        {"txtnvoSuctionTemp1", -1, "nvoSuctionTemp1", nullptr},
+        {"txtnvoSuctionTemp2", -1, "nvoSuctionTemp2", nullptr},
+        {"txtnviApplicMode", -2, nullptr, "nviApplicMode"},
+        {"txtnviOccSch", -2, nullptr, "nviOccSchedule"},
+        {"txtOccManCmd", -2, nullptr, "nviOccManCmd"},
+        {"txtnviOccSensor", -2, nullptr, "nviOccSensor"},
+        {"txtnvoHumidistat_stat", -2, nullptr, "nvoHumidistat"},
+    };
+    for (const auto& b : boxes) {
+        if (b.generalTip) {
+            EXPECT_EQ(window.ctl<TextBox>(b.name, b.general).ToolTipText(), b.generalTip) << b.name;
+        }
+        if (b.statusTip) {
+            for (int view : {0, 1})
+                EXPECT_EQ(window.ctl<TextBox>(b.name, view).ToolTipText(), b.statusTip) << b.name << view;
+        }
+    }
+}
+
 TEST_F(GeneralTabForm, TheRangeFramesHoldTheLocalSetpointBoxes) {
     EXPECT_EQ(window.ctl<Frame>("fraLongRange").Caption(), "Long Range (55 to 95 F or 12 to 35 C)");
     EXPECT_EQ(window.ctl<Frame>("fraShortRange").Caption(), "Short Range (+/-5 F or +/-2.78 C)");
