@@ -43,7 +43,7 @@ void validateCp(int index, bool& flip, Texts t) {
 
 void validateSetpoint(bool& flip, Texts t) {
     auto& w = world();
-    w.window->text(occupiedCooling().name, 2).setText((flip = !flip) ? t.a : t.b);
+    w.window->text(occupiedCooling().box.name, 2).setText((flip = !flip) ? t.a : t.b);
     main_window::validateSetpointBox(w.window->window, occupiedCooling(), 2);
 }
 

@@ -22,13 +22,13 @@ inline std::vector<InputTarget> inputTargets() {
     for (const auto& row : main_window::cpRows())
         targets.push_back({"txtCP", row.index});
     for (const auto& box : main_window::comboBoxes())
-        targets.push_back({box.name, -1});
+        targets.push_back({box.control.name, -1});
     for (const auto& input : main_window::otherInputs())
-        for (int i = input.firstIndex; i <= input.lastIndex; ++i)
-            targets.push_back({input.name, i});
+        for (int i = input.box.index; i <= input.lastIndex; ++i)
+            targets.push_back({input.box.name, i});
     for (const auto& box : main_window::setpointBoxes())
         for (int i = 0; i <= 2; ++i)
-            targets.push_back({box.name, i});
+            targets.push_back({box.box.name, i});
     return targets;
 }
 

@@ -51,7 +51,7 @@ std::map<InputTarget, std::string> shownTexts(test_support::DemoWindow& demo) {
 // A text one step away: a number one higher, a list item the next one.
 std::string changed(const InputTarget& target, const std::string& text) {
     for (const auto& box : main_window::comboBoxes()) {
-        if (target.first != box.name)
+        if (target.first != box.control.name)
             continue;
         for (std::size_t i = 0; i < box.choices.size(); ++i)
             if (box.choices[i].text == text)

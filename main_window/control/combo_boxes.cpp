@@ -21,20 +21,21 @@ void softJumperBit0(V& model, const ComboChoice& c) {
     checked(model.nciSoftJumpers()).WriteCP();
 }
 
-void localSetpointEnable(V& model, const ComboChoice& c) {
-    checked(model.nciLocSptEnable()).setValue(static_cast<std::uint8_t>(c.code));
-    checked(model.nciLocSptEnable()).WriteCP();
+// The write columns of general_combos.def.
+template <auto Getter> void writeByteProperty(V& model, const ComboChoice& c) {
+    checked((model.*Getter)()).setValue(static_cast<std::uint8_t>(c.code));
+    checked((model.*Getter)()).WriteCP();
 }
 
-template <auto Getter> void enumeratedByte(V& model, const ComboChoice& c) {
+template <auto Getter> void writeByteVariable(V& model, const ComboChoice& c) {
     checked((model.*Getter)()).setValue(static_cast<std::uint8_t>(c.code));
     checked((model.*Getter)()).WriteNV();
 }
 
-void scheduleState(V& model, const ComboChoice& c) {
+template <auto Getter> void writeScheduleState(V& model, const ComboChoice& c) {
     // Only the state now: the next state and its time go out as last read.
-    checked(model.nviOccSchedule()).setcurrent_state(static_cast<std::uint8_t>(c.code));
-    checked(model.nviOccSchedule()).WriteNV();
+    checked((model.*Getter)()).setcurrent_state(static_cast<std::uint8_t>(c.code));
+    checked((model.*Getter)()).WriteNV();
 }
 
 // The enables assign the level first, the fan and humidistat the state.
@@ -47,44 +48,22 @@ template <auto Getter, bool StateFirst> void switchPoint(V& model, const ComboCh
         point.setState(c.code);
     checked((model.*Getter)()).WriteNV();
 }
-
-constexpr std::int16_t kSwitchNull = -1;
-constexpr std::int16_t kByteNull = 255;
+template <auto Getter> void writeSwitchStateFirst(V& model, const ComboChoice& c) {
+    switchPoint<Getter, true>(model, c);
+}
+template <auto Getter> void writeSwitchLevelFirst(V& model, const ComboChoice& c) {
+    switchPoint<Getter, false>(model, c);
+}
 
 constexpr std::array<ComboChoice, 2> kMasterSlave{{{"Master", 0}, {"Slave", 1}}};
-constexpr std::array<ComboChoice, 2> kDisableEnable{{{"Disable", 0}, {"Enable", 1}}};
-constexpr std::array<ComboChoice, 7> kApplicMode{{{"Auto", 0},
-                                                  {"Heating", 1},
-                                                  {"Cooling", 3},
-                                                  {"Off", 6},
-                                                  {"Fan Only", 9},
-                                                  {"Dehumid", 14},
-                                                  {"Null", kByteNull}}};
-constexpr std::array<ComboChoice, 3> kEnableSwitch{
-    {{"Disable", 0, 0.0}, {"Enable", 1, 100.0}, {"Null", kSwitchNull, 0.0}}};
-constexpr std::array<ComboChoice, 3> kFanOnAuto{
-    {{"Auto", 1, 0.0}, {"On", 1, 100.0}, {"Null", kSwitchNull, 0.0}}};
-constexpr std::array<ComboChoice, 3> kHumidistat{
-    {{"Dry", 1, 0.0}, {"Humid", 1, 100.0}, {"Null", kSwitchNull, 0.0}}};
-constexpr std::array<ComboChoice, 5> kOccManCmd{
-    {{"Occupied", 0}, {"Unoccupied", 1}, {"Bypass", 2}, {"Standby", 3}, {"Null", kByteNull}}};
-constexpr std::array<ComboChoice, 4> kOccSchedule{
-    {{"Occupied", 0}, {"Unoccupied", 1}, {"Standby", 3}, {"Null", kByteNull}}};
-constexpr std::array<ComboChoice, 3> kOccSensor{{{"Occupied", 0}, {"Unoccupied", 1}, {"Null", kByteNull}}};
 
-const std::array<ComboBoxSpec, 11> kBoxes{{
-    {form::device_setup::cboMaster_Slave.name, kMasterSlave, &softJumperBit0, false},
-    {form::general::cbonciLocSptEnable.name, kDisableEnable, &localSetpointEnable, true},
-    {form::general::cbonviApplicMode.name, kApplicMode, &enumeratedByte<&V::nviApplicMode>, true},
-    {form::general::cbonviAuxHeatEnable.name, kEnableSwitch, &switchPoint<&V::nviAuxHeatEnable, false>, true},
-    {form::general::cbonviComprEnable.name, kEnableSwitch, &switchPoint<&V::nviComprEnable, false>, true},
-    {form::general::cbonviEnergyHoldOff.name, kEnableSwitch, &switchPoint<&V::nviEnergyHoldOff, false>, true},
-    {form::general::cbonviFanOnAuto.name, kFanOnAuto, &switchPoint<&V::nviFanOnAuto, true>, true},
-    {form::general::cbonviHumidistat.name, kHumidistat, &switchPoint<&V::nviHumidistat, true>, true},
-    {form::general::cbonviOccManCmd.name, kOccManCmd, &enumeratedByte<&V::nviOccManCmd>, true},
-    {form::general::cbonviOccSchedule.name, kOccSchedule, &scheduleState, true},
-    {form::general::cbonviOccSensor.name, kOccSensor, &enumeratedByte<&V::nviOccSensor>, true},
-}};
+const ComboBoxSpec kBoxes[] = {
+    {form::device_setup::cboMaster_Slave, kMasterSlave, &softJumperBit0, false},
+#define GENERAL_COMBO(box, panel, row, layout, label, caption, point, note, how, ...)                        \
+    {form::general::box, form::general::choices::box, &write##how<&V::point>, true},
+#include "main_window/form/general_combos.def"
+#undef GENERAL_COMBO
+};
 
 } // namespace
 
@@ -100,7 +79,7 @@ const ComboChoice* findChoice(const ComboBoxSpec& box, std::string_view text) {
 }
 
 void validateComboBox(FMain& window, const ComboBoxSpec& box, bool logRefusal) {
-    const std::string text = window.ctl<platform::ui::ComboBox>(box.name).Text();
+    const std::string text = window.ctl(box.control).Text();
     if (isPlaceholder(text))
         return;
     // A text the refresh put there ("Enabled", "ERROR") or a typing slip
@@ -109,7 +88,7 @@ void validateComboBox(FMain& window, const ComboBoxSpec& box, bool logRefusal) {
     const ComboChoice* choice = findChoice(box, text);
     if (!choice) {
         if (logRefusal)
-            shell::AddLogEntry(std::string(box.name) + " - \"" + text +
+            shell::AddLogEntry(std::string(box.control.name) + " - \"" + text +
                                "\" is not in its list, nothing written");
         return;
     }

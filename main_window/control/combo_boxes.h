@@ -4,8 +4,10 @@
 // chosen or typed exactly, is written; anything else is logged and dropped.
 
 #include "device/vantorx_wshp.h"
+#include "main_window/form/general_combos.h"
+#include "platform/ui/control_ref.h"
+#include "platform/ui/controls.h"
 
-#include <cstdint>
 #include <span>
 #include <string_view>
 
@@ -13,18 +15,12 @@ namespace main_window {
 
 class FMain;
 
-// A list item and what it writes: the code (a switch state, an enumeration
-// byte, a Boolean) and, for switches, the level in percent.
-struct ComboChoice {
-    std::string_view text;
-    std::int16_t code = 0;
-    double level = 0;
-};
+using form::ComboChoice;
 
 using ComboWrite = void (*)(device::VANTORXWSHP& model, const ComboChoice& choice);
 
 struct ComboBoxSpec {
-    const char* name;
+    platform::ui::ControlRef<platform::ui::ComboBox> control;
     std::span<const ComboChoice> choices; // the list, in order
     ComboWrite write;                     // assigns the point's members, then writes it
     // Every box but the master/slave one also checks itself when it loses

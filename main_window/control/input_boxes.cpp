@@ -90,15 +90,16 @@ void connectInputBoxes(FMain& window) {
         false, Holds::Number);
     for (const auto& box : comboBoxes())
         hang(
-            window, box.name, [&box](FMain& w, int, bool repeat) { validateComboBox(w, box, !repeat); },
+            window, box.control.name,
+            [&box](FMain& w, int, bool repeat) { validateComboBox(w, box, !repeat); },
             box.validatesOnLostFocus, Holds::Text);
     for (const auto& input : otherInputs())
         hang(
-            window, input.name, [&input](FMain& w, int index, bool) { input.validate(w, index); }, false,
+            window, input.box.name, [&input](FMain& w, int index, bool) { input.validate(w, index); }, false,
             input.number ? Holds::Number : Holds::Text);
     for (const auto& box : setpointBoxes())
         hang(
-            window, box.name, [&box](FMain& w, int index, bool) { validateSetpointBox(w, box, index); },
+            window, box.box.name, [&box](FMain& w, int index, bool) { validateSetpointBox(w, box, index); },
             false, Holds::Number);
 }
 

@@ -48,8 +48,8 @@ void location(FMain& window, int) {
 
 // The timing boxes keep the rounded typed value on show; the device gets
 // the limited one.
-template <auto Getter> void timing(FMain& window, const char* name, int index) {
-    auto& box = window.ctl<TextBox>(name, index);
+template <auto Getter> void timing(FMain& window, platform::ui::ControlRef<TextBox> element) {
+    auto& box = window.ctl(element);
     if (isPlaceholder(box.Text()))
         return;
     box.setText(oneDecimalText(roundHalfEven(platform::runtime::leadingNumberSaturating(box.Text()), 1)));
@@ -69,8 +69,8 @@ bool isNullText(const std::string& text) {
 // Remote setpoint and space temperature: an empty box or NULL sends the
 // point's null value.
 template <auto Getter>
-void temperature(FMain& window, const char* name, int index, double maximum, double minimum) {
-    auto& box = window.ctl<TextBox>(name, index);
+void temperature(FMain& window, platform::ui::ControlRef<TextBox> element, double maximum, double minimum) {
+    auto& box = window.ctl(element);
     if (isPlaceholder(box.Text()))
         return;
     if (isNullText(box.Text()))
@@ -99,22 +99,27 @@ void setpointOffset(FMain& window, int index) {
     point.WriteNV();
 }
 
+using form::device_setup::txtnciMinOutTm;
+using form::device_setup::txtnciRcvHrtBt;
+using form::device_setup::txtnciSndHrtBt;
+using form::shared::txtnviSetpoint;
+using form::shared::txtnviSpaceTemp;
+constexpr int kDeviceSetup = form::kDeviceSetupElement;
+
 const std::array<OtherInput, 8> kInputs{{
-    {form::shared::txtnciByPassTime.name, 0, 2, true, &bypassTime},
-    {form::device_setup::txtnciLocation.name, -1, -1, false, &location},
-    {form::device_setup::txtnciMinOutTm.name, 3, 3, true,
-     [](FMain& w, int i) { timing<&V::nciMinOutTm>(w, form::device_setup::txtnciMinOutTm.name, i); }},
-    {form::device_setup::txtnciRcvHrtBt.name, 3, 3, true,
-     [](FMain& w, int i) { timing<&V::nciRcvHrtBt>(w, form::device_setup::txtnciRcvHrtBt.name, i); }},
-    {form::device_setup::txtnciSndHrtBt.name, 3, 3, true,
-     [](FMain& w, int i) { timing<&V::nciSndHrtBt>(w, form::device_setup::txtnciSndHrtBt.name, i); }},
-    {form::shared::txtnviSetpoint.name, 0, 2, true,
-     [](FMain& w, int i) { temperature<&V::nviSetPoint>(w, form::shared::txtnviSetpoint.name, i, 95, 50); }},
-    {form::shared::txtnviSpaceTemp.name, 0, 2, true,
-     [](FMain& w, int i) {
-         temperature<&V::nviSpaceTemp>(w, form::shared::txtnviSpaceTemp.name, i, 122, 14);
-     }},
-    {form::shared::txtnviSetptOffset.name, 0, 2, true, &setpointOffset},
+    {form::shared::txtnciByPassTime[form::kSingleView], form::kGeneralElement, true, &bypassTime},
+    {form::device_setup::txtnciLocation, -1, false, &location},
+    {txtnciMinOutTm[kDeviceSetup], kDeviceSetup, true,
+     [](FMain& w, int i) { timing<&V::nciMinOutTm>(w, txtnciMinOutTm[i]); }},
+    {txtnciRcvHrtBt[kDeviceSetup], kDeviceSetup, true,
+     [](FMain& w, int i) { timing<&V::nciRcvHrtBt>(w, txtnciRcvHrtBt[i]); }},
+    {txtnciSndHrtBt[kDeviceSetup], kDeviceSetup, true,
+     [](FMain& w, int i) { timing<&V::nciSndHrtBt>(w, txtnciSndHrtBt[i]); }},
+    {txtnviSetpoint[form::kSingleView], form::kGeneralElement, true,
+     [](FMain& w, int i) { temperature<&V::nviSetPoint>(w, txtnviSetpoint[i], 95, 50); }},
+    {txtnviSpaceTemp[form::kSingleView], form::kGeneralElement, true,
+     [](FMain& w, int i) { temperature<&V::nviSpaceTemp>(w, txtnviSpaceTemp[i], 122, 14); }},
+    {form::shared::txtnviSetptOffset[form::kSingleView], form::kGeneralElement, true, &setpointOffset},
 }};
 
 } // namespace

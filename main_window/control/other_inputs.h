@@ -3,6 +3,9 @@
 // and the setpoints: bypass time, location, the three network timing
 // properties, and the remote setpoint, space temperature and setpoint offset.
 
+#include "platform/ui/control_ref.h"
+#include "platform/ui/controls.h"
+
 #include <cstddef>
 #include <span>
 
@@ -11,10 +14,10 @@ namespace main_window {
 class FMain;
 
 struct OtherInput {
-    const char* name;
-    // The elements of the array (0 to 2: the two Status pictures and the
-    // General tab; 3: the Device Setup tab); -1 to -1 for a single box.
-    int firstIndex;
+    // The single box, or the first element of the array the row covers (0
+    // to 2: the two Status pictures and the General tab; 3: the Device Setup
+    // tab) up to lastIndex (-1 for a single box).
+    platform::ui::ControlRef<platform::ui::TextBox> box;
     int lastIndex;
     bool number; // a number (else free text)
     void (*validate)(FMain& window, int index);

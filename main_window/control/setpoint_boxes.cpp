@@ -29,23 +29,23 @@ constexpr SetpointMember kUnoccHeat{&SCPTsetPnts::unoccupied_heat, &SCPTsetPnts:
 // The unoccupied heating box holds its side to the occupied differential,
 // although the cooling side uses the unoccupied one.
 const std::array<SetpointBox, 6> kBoxes{{
-    {form::shared::txtOccClgSpt.name, "nciSetpoints.Occupied_cool", kOccCool, kOccHeat, true, &V::nciOccDiff,
+    {form::shared::txtOccClgSpt, kOccCool, kOccHeat, true, &V::nciOccDiff,
      "nciSetpoints.occupied_cool cannot be less than nciSetpoints.occupied_heat plus",
      "nciOccDiff + 1. Please try again."},
-    {form::shared::txtStbyClgSpt.name, "nciSetpoints.Standby_cool", kStbyCool, kStbyHeat, true,
-     &V::nciOccDiff, "nciSetpoints.standby_cool cannot be less than nciSetpoints.standby_heat plus",
+    {form::shared::txtStbyClgSpt, kStbyCool, kStbyHeat, true, &V::nciOccDiff,
+     "nciSetpoints.standby_cool cannot be less than nciSetpoints.standby_heat plus",
      "nciOccDiff + 1. Please try again."},
-    {form::shared::txtUnOccClgSpt.name, "nciSetpoints.Unoccupied_cool", kUnoccCool, kUnoccHeat, true,
-     &V::nciUnoccDiff, "nciSetpoints.unoccupied_cool cannot be less than nciSetpoints.unoccupied_heat plus",
+    {form::shared::txtUnOccClgSpt, kUnoccCool, kUnoccHeat, true, &V::nciUnoccDiff,
+     "nciSetpoints.unoccupied_cool cannot be less than nciSetpoints.unoccupied_heat plus",
      "nciUnoccDiff + 1. Please try again."},
-    {form::shared::txtOccHtgSpt.name, "nciSetpoints.Occupied_heat", kOccHeat, kOccCool, false, &V::nciOccDiff,
+    {form::shared::txtOccHtgSpt, kOccHeat, kOccCool, false, &V::nciOccDiff,
      "nciSetpoints.occupied_heat cannot be greater than nciSetpoints.occupied_cool minus",
      "nciOccDiff - 1. Please try again."},
-    {form::shared::txtStbyHtgSpt.name, "nciSetpoints.Standby_heat", kStbyHeat, kStbyCool, false,
-     &V::nciOccDiff, "nciSetpoints.standby_heat cannot be greater than nciSetpoints.standby_cool minus",
+    {form::shared::txtStbyHtgSpt, kStbyHeat, kStbyCool, false, &V::nciOccDiff,
+     "nciSetpoints.standby_heat cannot be greater than nciSetpoints.standby_cool minus",
      "nciOccDiff - 1. Please try again."},
-    {form::shared::txtUnOccHtgSpt.name, "nciSetpoints.Unoccupied_heat", kUnoccHeat, kUnoccCool, false,
-     &V::nciOccDiff, "nciSetpoints.unoccupied_heat cannot be greater than nciSetpoints.unoccupied_cool minus",
+    {form::shared::txtUnOccHtgSpt, kUnoccHeat, kUnoccCool, false, &V::nciOccDiff,
+     "nciSetpoints.unoccupied_heat cannot be greater than nciSetpoints.unoccupied_cool minus",
      "nciOccDiff - 1. Please try again."},
 }};
 
@@ -74,8 +74,8 @@ std::span<const SetpointBox> setpointBoxes() {
 
 void validateSetpointBox(FMain& window, const SetpointBox& box, int index) {
     using platform::runtime::checked;
-    auto& element = window.ctl<platform::ui::TextBox>(box.name, index);
-    const bool traced = std::string_view(box.name) == kTracedBox;
+    auto& element = window.ctl(box.box[index]);
+    const bool traced = std::string_view(box.box.name) == kTracedBox;
     if (traced)
         shell::AddLogEntry(traceHead(index) + element.Text());
     // An unfilled box, or one showing the device's unset setpoint, is no

@@ -6,6 +6,8 @@
 // from the other side.
 
 #include "device/vantorx_wshp.h"
+#include "platform/ui/control_ref.h"
+#include "platform/ui/controls.h"
 
 #include <memory>
 #include <span>
@@ -29,8 +31,7 @@ struct SetpointMember {
 };
 
 struct SetpointBox {
-    const char* name;
-    const char* hint;
+    platform::ui::ControlArrayRef<platform::ui::TextBox> box;
     SetpointMember edited;
     SetpointMember partner;
     bool cooling;

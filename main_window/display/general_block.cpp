@@ -7,6 +7,7 @@
 #include "main_window/display/display_helpers.h"
 #include "main_window/display/display_writes.h"
 #include "main_window/display/general_command_texts.h"
+#include "main_window/display/point_boxes.h"
 #include "main_window/display/refresh_rule.h"
 #include "main_window/display/setpoint_graph_drawing.h"
 #include "main_window/display/setpoint_source.h"
@@ -28,19 +29,29 @@ using device::VANTORXWSHP;
 using platform::runtime::checked;
 using Text = std::optional<std::string>;
 
-constexpr const char* kWholeNumber = "#0";
 constexpr auto kSuction2Label = form::shared::lblnvs[80];
 constexpr auto kSuction2Box = form::general::txtnvoSuctionTemp2;
 
-// One step of the block: a box and the text it shows (no text: the box keeps
-// its own), or a step of its own.
+// One step of the block: a command combo box and the text it shows (no
+// text: the box keeps its own), a box of point_boxes.def, or a step of its
+// own.
 struct Step {
     int label;
     platform::ui::ControlRef<platform::ui::Control> box{""};
     bool leftAloneWhileBusy = false;
     Text (*text)(const VANTORXWSHP&) = nullptr;
+    const display::PointBox* point = nullptr;
     void (*own)(FMain&, RefreshRule&) = nullptr;
 };
+
+// A box that shows its point as point_boxes.def declares it.
+constexpr Step shows(int label, platform::ui::ControlRef<platform::ui::Control> box,
+                     bool leftAloneWhileBusy = false) {
+    return {.label = label,
+            .box = box,
+            .leftAloneWhileBusy = leftAloneWhileBusy,
+            .point = &display::pointBox(box.name)};
+}
 
 template <class P> const P& point(const std::shared_ptr<P>& p) {
     return checked(p);
@@ -51,14 +62,6 @@ Text text(std::string_view t) {
 }
 Text text(std::optional<std::string_view> t) {
     return t ? Text(std::string(*t)) : std::nullopt;
-}
-
-template <auto Getter> Text temperature(const VANTORXWSHP& m) {
-    return FormatTemperature(point((m.*Getter)()).Value());
-}
-
-template <auto Member> Text setpoint(const VANTORXWSHP& m) {
-    return FormatTemperature((point(m.nciSetpoints()).*Member)());
 }
 
 // Compressor 2's suction shows once the Status tab has been filled (a dual
@@ -86,8 +89,10 @@ void showProofOfFlow(FMain& window, RefreshRule& rule) {
 }
 
 using display::Occupancy;
+using form::kGeneralElement;
+namespace shared = form::shared;
 
-const Step kSteps[] = {
+constexpr Step kSteps[] = {
     {.label = 86,
      .box = form::general::cbonviApplicMode,
      .leftAloneWhileBusy = true,
@@ -95,18 +100,8 @@ const Step kSteps[] = {
          [](const VANTORXWSHP& m) {
              return text(display::hvacModeChoiceText(point(m.nviApplicMode()).Value()));
          }},
-    {.label = 87,
-     .box = form::shared::txtnvoHeatCoolAuto[form::kGeneralElement],
-     .text =
-         [](const VANTORXWSHP& m) {
-             return text(display::heatCoolAutoText(point(m.nvoHeatCoolAuto()).Value()));
-         }},
-    {.label = 88,
-     .own =
-         [](FMain& w, RefreshRule& rule) {
-             display::showTwoPosition(w, rule, form::shared::txtnvoFanOnAuto[form::kGeneralElement],
-                                      display::kFanOnAutoTexts, &VANTORXWSHP::nvoFanOnAuto);
-         }},
+    shows(87, shared::txtnvoHeatCoolAuto[kGeneralElement]),
+    shows(88, shared::txtnvoFanOnAuto[kGeneralElement]),
     {.label = 89,
      .box = form::general::cbonviFanOnAuto,
      .leftAloneWhileBusy = true,
@@ -130,12 +125,7 @@ const Step kSteps[] = {
          [](const VANTORXWSHP& m) {
              return text(display::occupancyText(Occupancy::ManualCommand, point(m.nviOccManCmd()).Value()));
          }},
-    {.label = 91,
-     .box = form::shared::txtnciByPassTime[form::kGeneralElement],
-     .text =
-         [](const VANTORXWSHP& m) {
-             return Text(platform::runtime::formatNumber(point(m.nciBypassTime()).Value(), kWholeNumber));
-         }},
+    shows(91, shared::txtnciByPassTime[kGeneralElement]),
     {.label = 91,
      .box = form::general::cbonviOccSensor,
      .leftAloneWhileBusy = true,
@@ -144,28 +134,11 @@ const Step kSteps[] = {
              return text(
                  display::occupancyText(Occupancy::SensorGeneralTab, point(m.nviOccSensor()).Value()));
          }},
-    {.label = 92,
-     .box = form::shared::txtnvoEffectOccup[form::kGeneralElement],
-     .text =
-         [](const VANTORXWSHP& m) {
-             return text(display::occupancyText(Occupancy::Effective, point(m.nvoEffectOccup()).Value()));
-         }},
-    {.label = 93,
-     .box = form::shared::txtnvoLocalSpaceTemp[form::kGeneralElement],
-     .text = temperature<&VANTORXWSHP::nvoLocalSpaceTmp>},
-    {.label = 93,
-     .box = form::shared::txtnvoSpaceTemp[form::kGeneralElement],
-     .text = temperature<&VANTORXWSHP::nvoSpaceTemp>},
-    {.label = 94,
-     .box = form::shared::txtnviSpaceTemp[form::kGeneralElement],
-     .leftAloneWhileBusy = true,
-     .text = temperature<&VANTORXWSHP::nviSpaceTemp>},
-    {.label = 95,
-     .own =
-         [](FMain& w, RefreshRule& rule) {
-             display::showTwoPosition(w, rule, form::general::txtnvoHumidistat_gen, display::kHumidistatTexts,
-                                      &VANTORXWSHP::nvoHumidistat);
-         }},
+    shows(92, shared::txtnvoEffectOccup[kGeneralElement]),
+    shows(93, shared::txtnvoLocalSpaceTemp[kGeneralElement]),
+    shows(93, shared::txtnvoSpaceTemp[kGeneralElement]),
+    shows(94, shared::txtnviSpaceTemp[kGeneralElement], true),
+    shows(95, form::general::txtnvoHumidistat_gen),
     {.label = 96,
      .box = form::general::cbonviHumidistat,
      .leftAloneWhileBusy = true,
@@ -177,64 +150,25 @@ const Step kSteps[] = {
          }},
     {.label = 97, .own = showSetpointSourceGeneral},
     // Device texts go in as they come: the boxes show plain text.
-    {.label = 97,
-     .box = form::shared::txtCurrentAlarm[form::kGeneralElement],
-     .text = [](const VANTORXWSHP& m) { return Text(point(m.nvoCurrentAlarm()).Value()); }},
-    {.label = 97,
-     .box = form::shared::txtPreviousAlarm[form::kGeneralElement],
-     .text = [](const VANTORXWSHP& m) { return Text(point(m.nvoPreviousAlarm()).Value()); }},
-    {.label = 97,
-     .box = form::shared::txtnvoKRNHPUnitStat[form::kGeneralElement],
-     .text =
-         [](const VANTORXWSHP& m) {
-             return text(display::unitStateText(point(m.nvoKrnHPUnitStat()).Value()));
-         }},
-    {.label = 97,
-     .box = form::shared::txtnvoUnitStatus[form::kGeneralElement],
-     .text =
-         [](const VANTORXWSHP& m) { return text(display::hvacModeText(point(m.nvoUnitStatus()).Mode())); }},
+    shows(97, shared::txtCurrentAlarm[kGeneralElement]),
+    shows(97, shared::txtPreviousAlarm[kGeneralElement]),
+    shows(97, shared::txtnvoKRNHPUnitStat[kGeneralElement]),
+    shows(97, shared::txtnvoUnitStatus[kGeneralElement]),
     // The six occupancy setpoints are rewritten even while being edited.
-    {.label = 97,
-     .box = form::shared::txtOccClgSpt[form::kGeneralElement],
-     .text = setpoint<&points::cp::SCPTsetPnts::occupied_cool>},
-    {.label = 97,
-     .box = form::shared::txtUnOccClgSpt[form::kGeneralElement],
-     .text = setpoint<&points::cp::SCPTsetPnts::unoccupied_cool>},
-    {.label = 97,
-     .box = form::shared::txtStbyClgSpt[form::kGeneralElement],
-     .text = setpoint<&points::cp::SCPTsetPnts::standby_cool>},
-    {.label = 97,
-     .box = form::shared::txtOccHtgSpt[form::kGeneralElement],
-     .text = setpoint<&points::cp::SCPTsetPnts::occupied_heat>},
-    {.label = 97,
-     .box = form::shared::txtUnOccHtgSpt[form::kGeneralElement],
-     .text = setpoint<&points::cp::SCPTsetPnts::unoccupied_heat>},
-    {.label = 97,
-     .box = form::shared::txtStbyHtgSpt[form::kGeneralElement],
-     .text = setpoint<&points::cp::SCPTsetPnts::standby_heat>},
-    {.label = 97,
-     .box = form::shared::txtnvoEffectSpt[form::kGeneralElement],
-     .text = temperature<&VANTORXWSHP::nvoEffectSetpt>},
-    {.label = 97,
-     .box = form::shared::txtDischAirTemp[form::kGeneralElement],
-     .text = temperature<&VANTORXWSHP::nvoDischAirTemp>},
-    {.label = 97,
-     .box = form::shared::txtEWT[form::kGeneralElement],
-     .text = temperature<&VANTORXWSHP::nvoEWT>},
-    {.label = 97,
-     .box = form::shared::txtLWT[form::kGeneralElement],
-     .text = temperature<&VANTORXWSHP::nvoLWT>},
-    {.label = 97,
-     .box = form::general::txtnvoSuctionTemp1,
-     .text = temperature<&VANTORXWSHP::nvoSuctionTemp1>},
-    {.label = 97, .box = kSuction2Box, .text = temperature<&VANTORXWSHP::nvoSuctionTemp2>},
+    shows(97, shared::txtOccClgSpt[kGeneralElement]),
+    shows(97, shared::txtUnOccClgSpt[kGeneralElement]),
+    shows(97, shared::txtStbyClgSpt[kGeneralElement]),
+    shows(97, shared::txtOccHtgSpt[kGeneralElement]),
+    shows(97, shared::txtUnOccHtgSpt[kGeneralElement]),
+    shows(97, shared::txtStbyHtgSpt[kGeneralElement]),
+    shows(97, shared::txtnvoEffectSpt[kGeneralElement]),
+    shows(97, shared::txtDischAirTemp[kGeneralElement]),
+    shows(97, shared::txtEWT[kGeneralElement]),
+    shows(97, shared::txtLWT[kGeneralElement]),
+    shows(97, form::general::txtnvoSuctionTemp1),
+    shows(97, kSuction2Box),
     {.label = 97, .own = showSuction2},
-    {.label = 97,
-     .box = form::shared::txtnvoPumprequest[form::kGeneralElement],
-     .text =
-         [](const VANTORXWSHP& m) {
-             return text(display::pumpRequestText(point(m.nvoPumpRequest()).State()));
-         }},
+    shows(97, shared::txtnvoPumprequest[kGeneralElement]),
     {.label = 97, .own = showProofOfFlow},
     {.label = 97,
      .box = form::general::cbonviAuxHeatEnable,
@@ -258,11 +192,18 @@ void run(FMain& window, RefreshRule& rule, const Step& step) {
         step.own(window, rule);
         return;
     }
+    if (step.point && step.point->twoPosition) {
+        display::showPoint(window, rule, step.box, *step.point);
+        return;
+    }
     // A box being edited keeps the user's text; a Tag that cannot be read
     // counts as not busy.
     if (step.leftAloneWhileBusy && !rule.test([&] { return window.ctl(step.box).Tag() != display::kBusy; }))
         return;
-    const auto value = rule.select([&] { return step.text(checked(window.m_DeviceModel())); });
+    const auto value = rule.select([&] {
+        const VANTORXWSHP& model = checked(window.m_DeviceModel());
+        return step.point ? Text(step.point->text(model)) : step.text(model);
+    });
     if (!value || !*value)
         return;
     display::writeText(window, rule, step.box, [&] { return **value; });

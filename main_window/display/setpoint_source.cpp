@@ -2,6 +2,7 @@
 
 #include "main_window/display/display_helpers.h"
 #include "main_window/display/display_writes.h"
+#include "main_window/display/point_boxes.h"
 #include "main_window/display/refresh_rule.h"
 #include "main_window/form/general_controls.h"
 #include "main_window/form/shared_boxes.h"
@@ -19,7 +20,7 @@ using platform::runtime::checked;
 
 using display::kBusy;
 
-constexpr int kGeneralIndex = 2;
+constexpr int kGeneralIndex = form::kGeneralElement;
 constexpr int kStatusValuesLabel = 66;
 constexpr int kStatusSourceLabel = 68;
 constexpr int kGeneralLabel = 97;
@@ -37,10 +38,6 @@ enum class Source { Remote, LongRange, ShortRange };
 
 std::string temperature(double value) {
     return FormatTemperature(value);
-}
-
-std::string offset(double value) {
-    return platform::runtime::formatNumber(value, kTemperaturePattern);
 }
 
 void setEnabled(FMain& window, RefreshRule& rule, platform::ui::ControlRef<platform::ui::Control> control,
@@ -124,18 +121,10 @@ bool notBusy(FMain& window, RefreshRule& rule, platform::ui::ControlRef<platform
 
 void showSetpointSourceStatus(FMain& window, RefreshRule& rule) {
     const int index = window.statusIndex();
-    const auto model = [&] { return window.m_DeviceModel(); };
     rule.label(kStatusValuesLabel);
-    display::writeText(window, rule, form::shared::txtnviSpaceTemp[index],
-                       [&] { return temperature(checked(model()->nviSpaceTemp()).Value()); });
-    display::writeText(window, rule, form::shared::txtnviSetpoint[index],
-                       [&] { return temperature(checked(model()->nviSetPoint()).Value()); });
-    display::writeText(window, rule, form::shared::txtnviSetptOffset[index],
-                       [&] { return offset(checked(model()->nviSetptOffset()).Value()); });
-    display::writeText(window, rule, form::shared::txtnvoLocalSpaceTemp[index],
-                       [&] { return temperature(checked(model()->nvoLocalSpaceTmp()).Value()); });
-    display::writeText(window, rule, form::shared::txtnvoSetpoint[index],
-                       [&] { return temperature(checked(model()->nvoSetpoint()).Value()); });
+    display::showPoints<form::shared::txtnviSpaceTemp, form::shared::txtnviSetpoint,
+                        form::shared::txtnviSetptOffset, form::shared::txtnvoLocalSpaceTemp,
+                        form::shared::txtnvoSetpoint>(window, rule, index);
     rule.label(kStatusSourceLabel);
     showSource(window, rule, Tab{index, false}, true);
 }
@@ -144,16 +133,13 @@ void showSetpointSourceGeneral(FMain& window, RefreshRule& rule) {
     const Tab tab{kGeneralIndex, true};
     const auto model = [&] { return window.m_DeviceModel(); };
     rule.label(kGeneralLabel);
-    display::writeText(window, rule, form::shared::txtnvoSetpoint[tab.index],
-                       [&] { return temperature(checked(model()->nvoSetpoint()).Value()); });
+    display::showPoint<form::shared::txtnvoSetpoint>(window, rule, tab.index);
     if (notBusy(window, rule, form::shared::txtnviSetpoint[tab.index]))
-        display::writeText(window, rule, form::shared::txtnviSetpoint[tab.index],
-                           [&] { return temperature(checked(model()->nviSetPoint()).Value()); });
+        display::showPoint<form::shared::txtnviSetpoint>(window, rule, tab.index);
     // The remote case shows "N/A" here too, rather than a stale shift.
     showSource(window, rule, tab, true);
     if (notBusy(window, rule, form::shared::txtnviSetptOffset[tab.index]))
-        display::writeText(window, rule, form::shared::txtnviSetptOffset[tab.index],
-                           [&] { return offset(checked(model()->nviSetptOffset()).Value()); });
+        display::showPoint<form::shared::txtnviSetptOffset>(window, rule, tab.index);
     if (notBusy(window, rule, form::general::cbonciLocSptEnable)) {
         const auto enable = rule.select([&] { return checked(model()->nciLocSptEnable()).Value(); });
         if (enable) {

@@ -4,6 +4,7 @@
 #include "main_window/display/code_texts.h"
 #include "main_window/display/display_helpers.h"
 #include "main_window/display/display_writes.h"
+#include "main_window/display/point_boxes.h"
 #include "main_window/display/refresh_rule.h"
 #include "main_window/display/status_sections.h"
 #include "main_window/display/switch_boxes.h"
@@ -21,7 +22,9 @@ namespace {
 
 using platform::runtime::checked;
 
+using display::showPoint;
 using display::writeText;
+namespace shared = form::shared;
 
 constexpr float kInSight = 60;
 constexpr float kOutOfSight = 16000;
@@ -89,67 +92,28 @@ void showVersionsAndModes(FMain& window, RefreshRule& rule) {
         return version(checked(model()->nciDevMajVer()).Value(), checked(model()->nciDevMinVer()).Value());
     });
 
-    writeText(window, rule, form::shared::txtnvoEffectSpt[i],
-              [&] { return FormatTemperature(checked(model()->nvoEffectSetpt()).Value()); });
-    writeText(window, rule, form::status::txtnviApplicMode[i],
-              [&] { return std::string(display::hvacModeText(checked(model()->nviApplicMode()).Value())); });
-    writeText(window, rule, form::shared::txtnvoUnitStatus[i],
-              [&] { return std::string(display::hvacModeText(checked(model()->nvoUnitStatus()).Mode())); });
-    writeText(window, rule, form::shared::txtnvoKRNHPUnitStat[i], [&] {
-        return std::string(display::unitStateText(checked(model()->nvoKrnHPUnitStat()).Value()));
-    });
-
-    using Setpoints = points::cp::SCPTsetPnts;
-    struct SetpointBox {
-        platform::ui::ControlArrayRef<platform::ui::TextBox> box;
-        double (Setpoints::*member)() const;
-    };
-    static constexpr SetpointBox kSetpoints[] = {
-        {form::shared::txtOccClgSpt, &Setpoints::occupied_cool},
-        {form::shared::txtUnOccClgSpt, &Setpoints::unoccupied_cool},
-        {form::shared::txtStbyClgSpt, &Setpoints::standby_cool},
-        {form::shared::txtOccHtgSpt, &Setpoints::occupied_heat},
-        {form::shared::txtUnOccHtgSpt, &Setpoints::unoccupied_heat},
-        {form::shared::txtStbyHtgSpt, &Setpoints::standby_heat},
-    };
-    for (const auto& s : kSetpoints)
-        writeText(window, rule, s.box[i],
-                  [&] { return FormatTemperature((checked(model()->nciSetpoints()).*s.member)()); });
-
-    writeText(window, rule, form::shared::txtCurrentAlarm[i],
-              [&] { return checked(model()->nvoCurrentAlarm()).Value(); });
-    writeText(window, rule, form::shared::txtPreviousAlarm[i],
-              [&] { return checked(model()->nvoPreviousAlarm()).Value(); });
+    display::showPoints<shared::txtnvoEffectSpt, form::status::txtnviApplicMode, shared::txtnvoUnitStatus,
+                        shared::txtnvoKRNHPUnitStat, shared::txtOccClgSpt, shared::txtUnOccClgSpt,
+                        shared::txtStbyClgSpt, shared::txtOccHtgSpt, shared::txtUnOccHtgSpt,
+                        shared::txtStbyHtgSpt, shared::txtCurrentAlarm, shared::txtPreviousAlarm>(window,
+                                                                                                  rule, i);
 }
 
 void showOccupancyFlowAndHumidity(FMain& window, RefreshRule& rule) {
-    using display::Occupancy;
     const int i = window.statusIndex();
     const auto model = [&] { return window.m_DeviceModel(); };
-    const auto occupancy = [&](platform::ui::ControlArrayRef<platform::ui::TextBox> box, Occupancy source,
-                               auto code) {
-        writeText(window, rule, box[i], [&] { return std::string(display::occupancyText(source, code())); });
-    };
-    occupancy(form::status::txtnviOccSch, Occupancy::Schedule,
-              [&] { return checked(model()->nviOccSchedule()).current_state(); });
+    showPoint<form::status::txtnviOccSch>(window, rule, i);
     rule.label(58);
-    occupancy(form::status::txtOccManCmd, Occupancy::ManualCommand,
-              [&] { return checked(model()->nviOccManCmd()).Value(); });
+    showPoint<form::status::txtOccManCmd>(window, rule, i);
     rule.label(60);
-    writeText(window, rule, form::shared::txtnciByPassTime[i], [&] {
-        return platform::runtime::formatNumber(checked(model()->nciBypassTime()).Value(), "#0");
-    });
+    showPoint<shared::txtnciByPassTime>(window, rule, i);
     rule.label(62);
-    occupancy(form::status::txtnviOccSensor, Occupancy::SensorStatusTab,
-              [&] { return checked(model()->nviOccSensor()).Value(); });
+    showPoint<form::status::txtnviOccSensor>(window, rule, i);
     rule.label(63);
-    occupancy(form::shared::txtnvoEffectOccup, Occupancy::Effective,
-              [&] { return checked(model()->nvoEffectOccup()).Value(); });
+    showPoint<shared::txtnvoEffectOccup>(window, rule, i);
 
     rule.label(64);
-    writeText(window, rule, form::shared::txtnvoPumprequest[i], [&] {
-        return std::string(display::pumpRequestText(checked(model()->nvoPumpRequest()).State()));
-    });
+    showPoint<shared::txtnvoPumprequest>(window, rule, i);
     const bool pumpOutput = rule.test([&] { return checked(model()->nvoBinaryOut()).Bit3(); });
     display::show(window, rule, form::status::lblPumpRequest[i], pumpOutput);
 
@@ -158,8 +122,7 @@ void showOccupancyFlowAndHumidity(FMain& window, RefreshRule& rule) {
         writeText(window, rule, form::shared::txtnviComprEnable[i],
                   [&] { return std::string(display::flowText(flow->state, flow->value)); });
     rule.label(66);
-    display::showTwoPosition(window, rule, form::status::txtnvoHumidistat_stat[i], display::kHumidistatTexts,
-                             &device::VANTORXWSHP::nvoHumidistat);
+    showPoint<form::status::txtnvoHumidistat_stat>(window, rule, i);
 }
 
 } // namespace
@@ -174,21 +137,9 @@ void showStatusTexts(FMain& window, RefreshRule& rule) {
 
 void showStatusTemperatures(FMain& window, RefreshRule& rule) {
     const int i = window.statusIndex();
-    const auto model = [&] { return window.m_DeviceModel(); };
     rule.label(68);
-    writeText(window, rule, form::shared::txtnvoHeatCoolAuto[i], [&] {
-        return std::string(display::heatCoolAutoText(checked(model()->nvoHeatCoolAuto()).Value()));
-    });
-    display::showTwoPosition(window, rule, form::shared::txtnvoFanOnAuto[i], display::kFanOnAutoTexts,
-                             &device::VANTORXWSHP::nvoFanOnAuto);
-    writeText(window, rule, form::shared::txtLWT[i],
-              [&] { return FormatTemperature(checked(model()->nvoLWT()).Value()); });
-    writeText(window, rule, form::shared::txtEWT[i],
-              [&] { return FormatTemperature(checked(model()->nvoEWT()).Value()); });
-    writeText(window, rule, form::shared::txtDischAirTemp[i],
-              [&] { return FormatTemperature(checked(model()->nvoDischAirTemp()).Value()); });
-    writeText(window, rule, form::shared::txtnvoSpaceTemp[i],
-              [&] { return FormatTemperature(checked(model()->nvoSpaceTemp()).Value()); });
+    display::showPoints<shared::txtnvoHeatCoolAuto, shared::txtnvoFanOnAuto, shared::txtLWT, shared::txtEWT,
+                        shared::txtDischAirTemp, shared::txtnvoSpaceTemp>(window, rule, i);
 }
 
 } // namespace main_window

@@ -24,7 +24,7 @@ constexpr float kLampSize = 240;
 // design time.
 constexpr ControlSpec lamp(int index, bool visible) {
     return {.kind = ControlKind::PictureBox,
-            .name = "picNetworkTraffic",
+            .name = frame::picNetworkTraffic.name,
             .index = index,
             .left = kLampLeft,
             .top = kLampTop,
@@ -35,10 +35,13 @@ constexpr ControlSpec lamp(int index, bool visible) {
 }
 
 constexpr ControlSpec kFrame[] = {
-    {.kind = ControlKind::Menu, .name = "mnuHelp", .text = "&Help"},
-    {.kind = ControlKind::Menu, .name = "mnuAbout", .text = "&About", .parentMenu = "mnuHelp"},
+    {.kind = ControlKind::Menu, .name = frame::mnuHelp.name, .text = "&Help"},
+    {.kind = ControlKind::Menu,
+     .name = frame::mnuAbout.name,
+     .text = "&About",
+     .parentMenu = frame::mnuHelp.name},
     {.kind = ControlKind::TabContainer,
-     .name = "tabData",
+     .name = frame::tabData.name,
      .left = 60,
      .top = 60,
      .width = 15360,
@@ -47,7 +50,7 @@ constexpr ControlSpec kFrame[] = {
      .height = 10500,
      .tabs = kTabCount},
     {.kind = ControlKind::CommandButton,
-     .name = "cmdOneOrTwo",
+     .name = frame::cmdOneOrTwo.name,
      .left = 60,
      .top = kRowTop,
      .width = kButtonWidth,
@@ -55,7 +58,7 @@ constexpr ControlSpec kFrame[] = {
      .text = "One",
      .toolTip = "Switch between the single and the dual compressor picture"},
     {.kind = ControlKind::CommandButton,
-     .name = "cmdRefresh",
+     .name = frame::cmdRefresh.name,
      .left = 1395,
      .top = kRowTop,
      .width = kButtonWidth,
@@ -63,14 +66,14 @@ constexpr ControlSpec kFrame[] = {
      .text = "&Refresh",
      .toolTip = "Read the device and refresh the tab shown"},
     {.kind = ControlKind::CommandButton,
-     .name = "cmdAbout",
+     .name = frame::cmdAbout.name,
      .left = 12090,
      .top = kRowTop,
      .width = kButtonWidth,
      .height = kButtonHeight,
      .text = "&About"},
     {.kind = ControlKind::CommandButton,
-     .name = "cmdExit",
+     .name = frame::cmdExit.name,
      .left = 13440,
      .top = kRowTop,
      .width = kButtonWidth,
@@ -79,9 +82,9 @@ constexpr ControlSpec kFrame[] = {
     lamp(0, true),
     lamp(1, false),
     lamp(2, false),
-    {.kind = ControlKind::Timer, .name = "tmrShort", .enabled = false, .interval = 1000},
-    {.kind = ControlKind::Timer, .name = "tmrActivity", .enabled = true, .interval = 2000},
-    {.kind = ControlKind::Timer, .name = "tmrOverview", .enabled = false, .interval = 4000},
+    {.kind = ControlKind::Timer, .name = frame::tmrShort.name, .enabled = false, .interval = 1000},
+    {.kind = ControlKind::Timer, .name = frame::tmrActivity.name, .enabled = true, .interval = 2000},
+    {.kind = ControlKind::Timer, .name = frame::tmrOverview.name, .enabled = false, .interval = 4000},
 };
 
 constexpr const char* kTabCaptions[kTabCount] = {

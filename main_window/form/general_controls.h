@@ -8,16 +8,10 @@
 namespace main_window::form::general {
 
 WSHP_CONTROL_ARRAY(PictureBox, Picture2);
-WSHP_CONTROL(ComboBox, cbonciLocSptEnable);
-WSHP_CONTROL(ComboBox, cbonviApplicMode);
-WSHP_CONTROL(ComboBox, cbonviAuxHeatEnable);
-WSHP_CONTROL(ComboBox, cbonviComprEnable);
-WSHP_CONTROL(ComboBox, cbonviEnergyHoldOff);
-WSHP_CONTROL(ComboBox, cbonviFanOnAuto);
-WSHP_CONTROL(ComboBox, cbonviHumidistat);
-WSHP_CONTROL(ComboBox, cbonviOccManCmd);
-WSHP_CONTROL(ComboBox, cbonviOccSchedule);
-WSHP_CONTROL(ComboBox, cbonviOccSensor);
+// The command combo boxes, one line each in general_combos.def.
+#define GENERAL_COMBO(box, ...) WSHP_CONTROL(ComboBox, box);
+#include "main_window/form/general_combos.def"
+#undef GENERAL_COMBO
 WSHP_CONTROL(Frame, fraLongRange);
 WSHP_CONTROL(Frame, fraShortRange);
 WSHP_CONTROL(Label, lblMax);

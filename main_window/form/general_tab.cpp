@@ -7,15 +7,24 @@
 // beside the boxes are elements of lblnvs (this tab: 80 and 300 up), panel
 // titles of lblSubtitle (300 + the panel's index).
 
+#include "main_window/form/frame_controls.h"
+#include "main_window/form/general_combos.h"
+#include "main_window/form/general_controls.h"
 #include "main_window/form/main_form.h"
+#include "main_window/form/panel_layout.h"
+#include "main_window/form/point_box_tips.h"
+#include "main_window/form/shared_boxes.h"
 #include "platform/ui/control_rows.h"
 #include "platform/ui/form.h"
 
 namespace main_window::form {
 
 namespace {
+using layout::Name;
 using platform::ui::Alignment;
+using platform::ui::ComboBox;
 using platform::ui::ControlKind;
+using platform::ui::ControlRef;
 using platform::ui::ControlSpec;
 using platform::ui::kButtonFace;
 using platform::ui::kButtonText;
@@ -23,8 +32,9 @@ using platform::ui::kWhite;
 using platform::ui::kWindowText;
 using platform::ui::rgb;
 
-constexpr const char* kDesignText = "---";
-constexpr int kGeneralIndex = 2; // element of the shared arrays on this tab
+constexpr const char* kTabData = frame::tabData.name;
+constexpr const char* kPanels = general::Picture2.name;
+constexpr int kGeneralIndex = kGeneralElement;
 
 // Panel geometry: a title line, then rows of label and box.
 constexpr float kTitleTop = 60;
@@ -56,22 +66,22 @@ struct Place {
     int panelIndex;
     Columns columns;
 };
-constexpr Place kEnableDisable{"Picture2", 0, kLeftColumns};
-constexpr Place kOccupancy{"Picture2", 1, kLeftColumns};
-constexpr Place kSpaceTemperature{"Picture2", 2, kLeftColumns};
-constexpr Place kDehumidification{"Picture2", 3, kLeftColumns};
-constexpr Place kTemperatureControl{"Picture2", 4, kMiddleColumns};
-constexpr Place kUnitStatus{"Picture2", 5, kRightColumns};
-constexpr Place kOtherTemperatures{"Picture2", 7, kRightColumns};
-constexpr Place kRequestForFlow{"Picture2", 8, kMiddleColumns};
-constexpr Place kEnergySavings{"Picture2", 10, kMiddleColumns};
+constexpr Place kEnableDisable{kPanels, 0, kLeftColumns};
+constexpr Place kOccupancy{kPanels, 1, kLeftColumns};
+constexpr Place kSpaceTemperature{kPanels, 2, kLeftColumns};
+constexpr Place kDehumidification{kPanels, 3, kLeftColumns};
+constexpr Place kTemperatureControl{kPanels, 4, kMiddleColumns};
+constexpr Place kUnitStatus{kPanels, 5, kRightColumns};
+constexpr Place kOtherTemperatures{kPanels, 7, kRightColumns};
+constexpr Place kRequestForFlow{kPanels, 8, kMiddleColumns};
+constexpr Place kEnergySavings{kPanels, 10, kMiddleColumns};
 constexpr Place kAlarms{"Picture1", 16, kRightColumns};
 
 constexpr ControlSpec panel(Place at, float left, float top, float width, int rows) {
     return {.kind = ControlKind::PictureBox,
             .name = at.panel,
             .index = at.panelIndex,
-            .container = "tabData",
+            .container = kTabData,
             .tab = kTabGeneral,
             .left = left,
             .top = top,
@@ -95,7 +105,7 @@ constexpr ControlSpec title(Place at, float width, const char* text) {
 
 constexpr ControlSpec label(Place at, int index, float left, float top, float width, const char* text) {
     return {.kind = ControlKind::Label,
-            .name = "lblnvs",
+            .name = shared::lblnvs.name,
             .index = index,
             .container = at.panel,
             .containerIndex = at.panelIndex,
@@ -112,11 +122,11 @@ constexpr ControlSpec rowLabel(Place at, int index, int row, const char* text) {
 }
 
 // A text box of a panel; a locked one (button face) only shows a device value.
-constexpr ControlSpec textBox(Place at, const char* name, int index, float left, float top, float width,
-                              const char* toolTip, bool locked) {
+constexpr ControlSpec textBox(Place at, Name box, float left, float top, float width, const char* toolTip,
+                              bool locked) {
     return {.kind = ControlKind::TextBox,
-            .name = name,
-            .index = index,
+            .name = box.name,
+            .index = box.index,
             .container = at.panel,
             .containerIndex = at.panelIndex,
             .left = left,
@@ -130,24 +140,29 @@ constexpr ControlSpec textBox(Place at, const char* name, int index, float left,
             .locked = locked};
 }
 
-// A box that only shows a device value.
-constexpr ControlSpec display(Place at, const char* name, int index, float left, float top, float width,
-                              const char* toolTip) {
-    return textBox(at, name, index, left, top, width, toolTip, true);
+// The tooltip of a box of point_boxes.def on this tab.
+constexpr const char* tipOf(Name box) {
+    return pointBoxTips(box.name).general;
 }
 
-constexpr ControlSpec displayRow(Place at, const char* name, int index, int row, const char* toolTip) {
-    return display(at, name, index, at.columns.boxLeft, rowTop(row), at.columns.boxWidth, toolTip);
+// A box that only shows a device value; without a tooltip, one of
+// point_boxes.def.
+constexpr ControlSpec display(Place at, Name box, float left, float top, float width,
+                              const char* toolTip = nullptr) {
+    return textBox(at, box, left, top, width, toolTip ? toolTip : tipOf(box), true);
+}
+
+constexpr ControlSpec displayRow(Place at, Name box, int row) {
+    return display(at, box, at.columns.boxLeft, rowTop(row), at.columns.boxWidth, tipOf(box));
 }
 
 // A box the user edits (the input side connects its handlers by name).
-constexpr ControlSpec edit(Place at, const char* name, float left, float top, float width,
-                           const char* toolTip) {
-    return textBox(at, name, kGeneralIndex, left, top, width, toolTip, false);
+constexpr ControlSpec edit(Place at, Name box, float left, float top, float width, const char* toolTip) {
+    return textBox(at, box, left, top, width, toolTip, false);
 }
 
-constexpr ControlSpec editRow(Place at, const char* name, int row, const char* toolTip) {
-    return edit(at, name, at.columns.boxLeft, rowTop(row), at.columns.boxWidth, toolTip);
+constexpr ControlSpec editRow(Place at, Name box, int row) {
+    return edit(at, box, at.columns.boxLeft, rowTop(row), at.columns.boxWidth, tipOf(box));
 }
 
 // A command combo box: editable drop-down, its list items separated by '|'.
@@ -168,8 +183,58 @@ constexpr ControlSpec combo(Place at, const char* name, float left, float top, f
             .items = items};
 }
 
-constexpr ControlSpec comboRow(Place at, const char* name, int row, const char* items, const char* toolTip) {
-    return combo(at, name, at.columns.boxLeft, rowTop(row), at.columns.boxWidth, items, toolTip);
+// The command combo boxes as general_combos.def declares them.
+enum class ComboLayout { LabelLeft, LabelRight };
+struct CommandCombo {
+    const char* name;
+    Place at;
+    int row;
+    ComboLayout layout;
+    int label;
+    const char* caption;
+    const char* toolTip;
+    const char* items;
+};
+constexpr CommandCombo kCommandCombos[] = {
+#define GENERAL_COMBO(box, panel, row, layout, label, caption, point, note, write, ...)                      \
+    {general::box.name,                                                                                      \
+     k##panel,                                                                                               \
+     row,                                                                                                    \
+     ComboLayout::layout,                                                                                    \
+     label,                                                                                                  \
+     caption,                                                                                                \
+     #point note,                                                                                            \
+     kItemList<general::choices::box>.data()},
+#include "main_window/form/general_combos.def"
+#undef GENERAL_COMBO
+};
+
+// A box missing from the declarations stops the build here.
+constexpr const CommandCombo& commandCombo(ControlRef<ComboBox> box) {
+    for (const CommandCombo& c : kCommandCombos)
+        if (std::string_view(c.name) == box.name)
+            return c;
+    throw "not a command combo box";
+}
+
+// A box of the LabelRight layout stands at the panel's left edge, its
+// caption right of it.
+constexpr float kLeftComboWidth = 1200;
+constexpr float kRightCaptionLeft = 1440, kRightCaptionWidth = 1160;
+
+constexpr ControlSpec commandBox(ControlRef<ComboBox> box) {
+    const CommandCombo& c = commandCombo(box);
+    if (c.layout == ComboLayout::LabelRight)
+        return combo(c.at, c.name, kLabelLeft, rowTop(c.row), kLeftComboWidth, c.items, c.toolTip);
+    return combo(c.at, c.name, c.at.columns.boxLeft, rowTop(c.row), c.at.columns.boxWidth, c.items,
+                 c.toolTip);
+}
+
+constexpr ControlSpec commandLabel(ControlRef<ComboBox> box) {
+    const CommandCombo& c = commandCombo(box);
+    if (c.layout == ComboLayout::LabelRight)
+        return label(c.at, c.label, kRightCaptionLeft, rowTop(c.row), kRightCaptionWidth, c.caption);
+    return rowLabel(c.at, c.label, c.row, c.caption);
 }
 
 // The three panel columns of the tab and the gap between panels.
@@ -206,9 +271,9 @@ constexpr float kInFrameLabelTop = 330;
 constexpr float kInFrameLeft = kLabelLeft - 60;
 
 constexpr ControlSpec kTemperatureControlPanel = {.kind = ControlKind::PictureBox,
-                                                  .name = "Picture2",
+                                                  .name = kPanels,
                                                   .index = 4,
-                                                  .container = "tabData",
+                                                  .container = kTabData,
                                                   .tab = kTabGeneral,
                                                   .left = kMiddleX,
                                                   .top = kPanelTop,
@@ -228,7 +293,7 @@ constexpr ControlSpec kOtherTemperaturesPanel =
 constexpr ControlSpec frame(const char* name, float top, const char* caption) {
     return {.kind = ControlKind::Frame,
             .name = name,
-            .container = "Picture2",
+            .container = kPanels,
             .containerIndex = kTemperatureControl.panelIndex,
             .left = kInFrameLeft,
             .top = top,
@@ -244,9 +309,9 @@ constexpr Place inFrame(const char* name) {
 
 constexpr ControlSpec gridLabel(int index, int column, const char* text) {
     return {.kind = ControlKind::Label,
-            .name = "lblnvs",
+            .name = shared::lblnvs.name,
             .index = index,
-            .container = "Picture2",
+            .container = kPanels,
             .containerIndex = kTemperatureControl.panelIndex,
             .left = kGridLeft + column * kGridPitch,
             .top = kGridHeaderTop,
@@ -256,13 +321,13 @@ constexpr ControlSpec gridLabel(int index, int column, const char* text) {
             .alignment = Alignment::Center};
 }
 
-constexpr ControlSpec setpointBox(const char* name, int column, float top, const char* toolTip) {
-    return edit(kTemperatureControl, name, kGridLeft + column * kGridPitch, top, kGridBoxWidth, toolTip);
+constexpr ControlSpec setpointBox(Name box, int column, float top) {
+    return edit(kTemperatureControl, box, kGridLeft + column * kGridPitch, top, kGridBoxWidth, tipOf(box));
 }
 
 // The setpoint graph: a scale from ScaleMax (top) to ScaleMin (bottom), the
 // five marks with their labels, and the reference setpoint's circle.
-constexpr const char* kGraph = "picSetpointGraph";
+constexpr const char* kGraph = general::picSetpointGraph.name;
 constexpr float kRightOfScaleLabels = 2055; // right edge of the labels left of the scale
 constexpr float kLeftOfScaleLabels = 2505;  // left edge of the labels right of it
 constexpr double kGraphFontSize = 6.75;
@@ -302,7 +367,7 @@ constexpr ControlSpec markLabel(int index, Alignment alignment, float top, platf
     constexpr float designWidth = 150;
     const float left = alignment == Alignment::Right ? kRightOfScaleLabels - designWidth : kLeftOfScaleLabels;
     return {.kind = ControlKind::Label,
-            .name = "lblnvoSP",
+            .name = general::lblnvoSP.name,
             .index = index,
             .container = kGraph,
             .left = left,
@@ -323,93 +388,91 @@ constexpr ControlSpec kGeneralTab[] = {
     // Enable/Disable
     kEnableDisablePanel,
     title(kEnableDisable, kLeftWidth, "Enable/Disable"),
-    rowLabel(kEnableDisable, 300, 0, "BAS Control"),
-    comboRow(kEnableDisable, "cbonviApplicMode", 0, "Auto|Heating|Cooling|Off|Fan Only|Dehumid|Null",
-             "nviApplicMode"),
+    commandLabel(general::cbonviApplicMode),
+    commandBox(general::cbonviApplicMode),
     rowLabel(kEnableDisable, 301, 1, "Heat/Cool/Auto"),
-    displayRow(kEnableDisable, "txtnvoHeatCoolAuto", kGeneralIndex, 1, "nvoHeatCoolAuto"),
+    displayRow(kEnableDisable, shared::txtnvoHeatCoolAuto[kGeneralIndex], 1),
     rowLabel(kEnableDisable, 302, 2, "Local Fan On/Auto"),
-    displayRow(kEnableDisable, "txtnvoFanOnAuto", kGeneralIndex, 2, "nvoFanOnAuto"),
-    rowLabel(kEnableDisable, 303, 3, "Remote Fan On/Auto"),
-    comboRow(kEnableDisable, "cbonviFanOnAuto", 3, "Auto|On|Null", "nviFanOnAuto"),
+    displayRow(kEnableDisable, shared::txtnvoFanOnAuto[kGeneralIndex], 2),
+    commandLabel(general::cbonviFanOnAuto),
+    commandBox(general::cbonviFanOnAuto),
 
     // Occupancy
     kOccupancyPanel,
     title(kOccupancy, kLeftWidth, "Occupancy"),
-    rowLabel(kOccupancy, 304, 0, "Schedule"),
-    comboRow(kOccupancy, "cbonviOccSchedule", 0, "Occupied|Unoccupied|Standby|Null", "nviOccSchedule"),
-    rowLabel(kOccupancy, 305, 1, "Schedule Override"),
-    comboRow(kOccupancy, "cbonviOccManCmd", 1, "Occupied|Unoccupied|Bypass|Standby|Null", "nviOccManCmd"),
+    commandLabel(general::cbonviOccSchedule),
+    commandBox(general::cbonviOccSchedule),
+    commandLabel(general::cbonviOccManCmd),
+    commandBox(general::cbonviOccManCmd),
     rowLabel(kOccupancy, 306, 2, "Schedule Ovrrd Time"),
-    editRow(kOccupancy, "txtnciByPassTime", 2, "nciBypassTime - 0=Disable, Range 30-120 Minutes"),
-    rowLabel(kOccupancy, 307, 3, "Remote Occ Sensor"),
-    comboRow(kOccupancy, "cbonviOccSensor", 3, "Occupied|Unoccupied|Null", "nviOccSensor"),
+    editRow(kOccupancy, shared::txtnciByPassTime[kGeneralIndex], 2),
+    commandLabel(general::cbonviOccSensor),
+    commandBox(general::cbonviOccSensor),
     rowLabel(kOccupancy, 308, 4, "Effective Occupancy"),
-    displayRow(kOccupancy, "txtnvoEffectOccup", kGeneralIndex, 4, "nvoEffectOccup"),
+    displayRow(kOccupancy, shared::txtnvoEffectOccup[kGeneralIndex], 4),
 
     // Space Temperature
     kSpaceTemperaturePanel,
     title(kSpaceTemperature, kLeftWidth, "Space Temperature"),
     rowLabel(kSpaceTemperature, 309, 0, "Local Temp"),
-    displayRow(kSpaceTemperature, "txtnvoLocalSpaceTemp", kGeneralIndex, 0,
-               "nvoLocalSpaceTmp - Local Temperature Sensor"),
+    displayRow(kSpaceTemperature, shared::txtnvoLocalSpaceTemp[kGeneralIndex], 0),
     rowLabel(kSpaceTemperature, 310, 1, "Effective Temp"),
-    displayRow(kSpaceTemperature, "txtnvoSpaceTemp", kGeneralIndex, 1, "nvoSpaceTemp"),
+    displayRow(kSpaceTemperature, shared::txtnvoSpaceTemp[kGeneralIndex], 1),
     rowLabel(kSpaceTemperature, 311, 2, "Remote Temp"),
-    editRow(kSpaceTemperature, "txtnviSpaceTemp", 2, "nviSpaceTemp - Remote Lon Network Sensor"),
+    editRow(kSpaceTemperature, shared::txtnviSpaceTemp[kGeneralIndex], 2),
 
     // Dehumidification
     kDehumidificationPanel,
     title(kDehumidification, kLeftWidth, "Dehumidification"),
     rowLabel(kDehumidification, 312, 0, "Local Humidistat"),
-    displayRow(kDehumidification, "txtnvoHumidistat_gen", -1, 0, "nvoHumidistat"),
-    rowLabel(kDehumidification, 313, 1, "Remote Humidistat"),
-    comboRow(kDehumidification, "cbonviHumidistat", 1, "Dry|Humid|Null", "nviHumidistat"),
+    displayRow(kDehumidification, general::txtnvoHumidistat_gen, 0),
+    commandLabel(general::cbonviHumidistat),
+    commandBox(general::cbonviHumidistat),
 
     // Temperature Control: the setpoint source, the six occupancy setpoints
     kTemperatureControlPanel,
     title(kTemperatureControl, kMiddleWidth, "Temperature Control"),
-    rowLabel(kTemperatureControl, 314, 0, "Local Setpoint Enable"),
-    comboRow(kTemperatureControl, "cbonciLocSptEnable", 0, "Disable|Enable", "nciLocSptEnable"),
+    commandLabel(general::cbonciLocSptEnable),
+    commandBox(general::cbonciLocSptEnable),
     {.kind = ControlKind::Label,
-     .name = "lblnviSetpoint",
+     .name = shared::lblnviSetpoint.name,
      .index = kGeneralIndex,
-     .container = "Picture2",
+     .container = kPanels,
      .containerIndex = kTemperatureControl.panelIndex,
      .left = kLabelLeft,
      .top = rowTop(1) + kLabelDrop,
      .width = kMiddleColumns.labelWidth,
      .height = kLabelHeight,
      .text = "Remote Setpoint"},
-    editRow(kTemperatureControl, "txtnviSetpoint", 1, "nviSetpoint"),
+    editRow(kTemperatureControl, shared::txtnviSetpoint[kGeneralIndex], 1),
     {.kind = ControlKind::Label,
-     .name = "lblnviSetptOffset",
+     .name = shared::lblnviSetptOffset.name,
      .index = kGeneralIndex,
-     .container = "Picture2",
+     .container = kPanels,
      .containerIndex = kTemperatureControl.panelIndex,
      .left = kLabelLeft,
      .top = rowTop(2) + kLabelDrop,
      .width = kMiddleColumns.labelWidth,
      .height = kLabelHeight,
      .text = "Remote Setpoint Offset"},
-    editRow(kTemperatureControl, "txtnviSetptOffset", 2, "nviSetptOffset"),
-    frame("fraLongRange", kLongRangeTop, "Long Range (55 to 95 F or 12 to 35 C)"),
+    editRow(kTemperatureControl, shared::txtnviSetptOffset[kGeneralIndex], 2),
+    frame(general::fraLongRange.name, kLongRangeTop, "Long Range (55 to 95 F or 12 to 35 C)"),
     {.kind = ControlKind::Label,
-     .name = "lblLongRange",
+     .name = shared::lblLongRange.name,
      .index = kGeneralIndex,
-     .container = "fraLongRange",
+     .container = general::fraLongRange.name,
      .left = kLabelLeft - kInFrameLeft,
      .top = kInFrameLabelTop + kLabelDrop,
      .width = kMiddleColumns.labelWidth - 60,
      .height = kLabelHeight,
      .text = "Local Setpoint"},
-    display(inFrame("fraLongRange"), "txtnvoSetpoint", kGeneralIndex, kMiddleColumns.boxLeft - kInFrameLeft,
-            kInFrameLabelTop, kMiddleColumns.boxWidth, "nvoSetpoint"),
-    frame("fraShortRange", kShortRangeTop, "Short Range (+/-5 F or +/-2.78 C)"),
+    display(inFrame(general::fraLongRange.name), shared::txtnvoSetpoint[kGeneralIndex],
+            kMiddleColumns.boxLeft - kInFrameLeft, kInFrameLabelTop, kMiddleColumns.boxWidth),
+    frame(general::fraShortRange.name, kShortRangeTop, "Short Range (+/-5 F or +/-2.78 C)"),
     {.kind = ControlKind::Label,
-     .name = "lblShortRange",
+     .name = shared::lblShortRange.name,
      .index = kGeneralIndex,
-     .container = "fraShortRange",
+     .container = general::fraShortRange.name,
      .left = kLabelLeft - kInFrameLeft,
      .top = kInFrameLabelTop + kLabelDrop,
      .width = kMiddleColumns.labelWidth - 60,
@@ -417,9 +480,9 @@ constexpr ControlSpec kGeneralTab[] = {
      .text = "Local Setpoint Shift"},
     // Design text "0": shown until the first refresh of the tab writes it.
     {.kind = ControlKind::TextBox,
-     .name = "txtnvosetptShift",
+     .name = shared::txtnvosetptShift.name,
      .index = kGeneralIndex,
-     .container = "fraShortRange",
+     .container = general::fraShortRange.name,
      .left = kMiddleColumns.boxLeft - kInFrameLeft,
      .top = kInFrameLabelTop,
      .width = kMiddleColumns.boxWidth,
@@ -433,52 +496,51 @@ constexpr ControlSpec kGeneralTab[] = {
     gridLabel(316, 1, "Unocc"),
     gridLabel(317, 2, "Stby"),
     label(kTemperatureControl, 318, kLabelLeft, kCoolingRowTop, 1100, "Cooling"),
-    setpointBox("txtOccClgSpt", 0, kCoolingRowTop, "nciSetpoints.Occupied_cool"),
-    setpointBox("txtUnOccClgSpt", 1, kCoolingRowTop, "nciSetpoints.Unoccupied_cool"),
-    setpointBox("txtStbyClgSpt", 2, kCoolingRowTop, "nciSetpoints.Standby_cool"),
+    setpointBox(shared::txtOccClgSpt[kGeneralIndex], 0, kCoolingRowTop),
+    setpointBox(shared::txtUnOccClgSpt[kGeneralIndex], 1, kCoolingRowTop),
+    setpointBox(shared::txtStbyClgSpt[kGeneralIndex], 2, kCoolingRowTop),
     label(kTemperatureControl, 319, kLabelLeft, kHeatingRowTop, 1100, "Heating"),
-    setpointBox("txtOccHtgSpt", 0, kHeatingRowTop, "nciSetpoints.Occupied_heat"),
-    setpointBox("txtUnOccHtgSpt", 1, kHeatingRowTop, "nciSetpoints.Unoccupied_heat"),
-    setpointBox("txtStbyHtgSpt", 2, kHeatingRowTop, "nciSetpoints.Standby_heat"),
+    setpointBox(shared::txtOccHtgSpt[kGeneralIndex], 0, kHeatingRowTop),
+    setpointBox(shared::txtUnOccHtgSpt[kGeneralIndex], 1, kHeatingRowTop),
+    setpointBox(shared::txtStbyHtgSpt[kGeneralIndex], 2, kHeatingRowTop),
     label(kTemperatureControl, 320, kLabelLeft, kEffectiveRowTop, kMiddleColumns.labelWidth,
           "Effective Setpoint"),
-    display(kTemperatureControl, "txtnvoEffectSpt", kGeneralIndex, kMiddleColumns.boxLeft, kEffectiveRowTop,
-            kMiddleColumns.boxWidth, "nvoEffectSetpt"),
+    display(kTemperatureControl, shared::txtnvoEffectSpt[kGeneralIndex], kMiddleColumns.boxLeft,
+            kEffectiveRowTop, kMiddleColumns.boxWidth),
 
     // Request for Flow: the pump request, then the proof-of-flow row (combo
     // box left of its label, the flow text right of it)
     kRequestForFlowPanel,
     title(kRequestForFlow, kMiddleWidth, "Request for Flow"),
     rowLabel(kRequestForFlow, 321, 0, "Request for Flow"),
-    displayRow(kRequestForFlow, "txtnvoPumprequest", kGeneralIndex, 0, "nvoPumpRequest"),
-    combo(kRequestForFlow, "cbonviComprEnable", kLabelLeft, rowTop(1), 1200, "Disable|Enable|Null",
-          "nviComprEnable (Proof of Flow)"),
-    label(kRequestForFlow, 322, 1440, rowTop(1), 1160, "Proof of Flow"),
-    display(kRequestForFlow, "txtnviComprEnable", kGeneralIndex, 2640, rowTop(1),
+    displayRow(kRequestForFlow, shared::txtnvoPumprequest[kGeneralIndex], 0),
+    commandBox(general::cbonviComprEnable),
+    commandLabel(general::cbonviComprEnable),
+    display(kRequestForFlow, shared::txtnviComprEnable[kGeneralIndex], 2640, rowTop(1),
             kMiddleColumns.boxLeft + kMiddleColumns.boxWidth - 2640, "nviComprEnable"),
 
     // Energy Savings Operations
     kEnergySavingsPanel,
     title(kEnergySavings, kMiddleWidth, "Energy Savings Operations"),
-    rowLabel(kEnergySavings, 323, 0, "Auxiliary Heat"),
-    comboRow(kEnergySavings, "cbonviAuxHeatEnable", 0, "Disable|Enable|Null", "nviAuxHeatEnable"),
-    rowLabel(kEnergySavings, 324, 1, "Energy Hold Off"),
-    comboRow(kEnergySavings, "cbonviEnergyHoldOff", 1, "Disable|Enable|Null", "nviEnergyHoldOff"),
+    commandLabel(general::cbonviAuxHeatEnable),
+    commandBox(general::cbonviAuxHeatEnable),
+    commandLabel(general::cbonviEnergyHoldOff),
+    commandBox(general::cbonviEnergyHoldOff),
 
     // Unit Status
     kUnitStatusPanel,
     title(kUnitStatus, kRightWidth, "Unit Status"),
     rowLabel(kUnitStatus, 325, 0, "Korrin Unit Status"),
-    displayRow(kUnitStatus, "txtnvoKRNHPUnitStat", kGeneralIndex, 0, "nvoKrnHPUnitStat"),
+    displayRow(kUnitStatus, shared::txtnvoKRNHPUnitStat[kGeneralIndex], 0),
     rowLabel(kUnitStatus, 326, 1, "VTU Unit Status"),
-    displayRow(kUnitStatus, "txtnvoUnitStatus", kGeneralIndex, 1, "nvoUnitStatus"),
+    displayRow(kUnitStatus, shared::txtnvoUnitStatus[kGeneralIndex], 1),
 
     // Alarms: the same clear button as in each Status picture, in the title
     // line (element 3; the pictures hold 0 and 1)
     kAlarmsPanel,
     title(kAlarms, kRightWidth - kClearFaultsWidth, "Alarms"),
     {.kind = ControlKind::CommandButton,
-     .name = "cmdClearFaults",
+     .name = shared::cmdClearFaults.name,
      .index = 3,
      .container = kAlarms.panel,
      .containerIndex = kAlarms.panelIndex,
@@ -488,29 +550,29 @@ constexpr ControlSpec kGeneralTab[] = {
      .height = 345,
      .text = "&Clear"},
     rowLabel(kAlarms, 327, 0, "Current"),
-    displayRow(kAlarms, "txtCurrentAlarm", kGeneralIndex, 0, "nvoCurrentAlarm"),
+    displayRow(kAlarms, shared::txtCurrentAlarm[kGeneralIndex], 0),
     rowLabel(kAlarms, 328, 1, "Previous"),
-    displayRow(kAlarms, "txtPreviousAlarm", kGeneralIndex, 1, "nvoPreviousAlarm"),
+    displayRow(kAlarms, shared::txtPreviousAlarm[kGeneralIndex], 1),
 
     // Other Temperatures (compressor 2's label is shown once the Status tab
     // has been refreshed)
     kOtherTemperaturesPanel,
     title(kOtherTemperatures, kRightWidth, "Other Temperatures"),
     rowLabel(kOtherTemperatures, 329, 0, "Discharge Air"),
-    displayRow(kOtherTemperatures, "txtDischAirTemp", kGeneralIndex, 0, "nvoDischAirTemp"),
+    displayRow(kOtherTemperatures, shared::txtDischAirTemp[kGeneralIndex], 0),
     rowLabel(kOtherTemperatures, 330, 1, "Entering Water"),
-    displayRow(kOtherTemperatures, "txtEWT", kGeneralIndex, 1, "nvoEWT"),
+    displayRow(kOtherTemperatures, shared::txtEWT[kGeneralIndex], 1),
     rowLabel(kOtherTemperatures, 331, 2, "Leaving Water"),
-    displayRow(kOtherTemperatures, "txtLWT", kGeneralIndex, 2, "nvoLWT"),
+    displayRow(kOtherTemperatures, shared::txtLWT[kGeneralIndex], 2),
     rowLabel(kOtherTemperatures, 332, 3, "Compressor #1 Suction"),
-    displayRow(kOtherTemperatures, "txtnvoSuctionTemp1", -1, 3, "nvoSuctionTemp1"),
+    displayRow(kOtherTemperatures, general::txtnvoSuctionTemp1, 3),
     rowLabel(kOtherTemperatures, 80, 4, "Compressor #2 Suction"),
-    displayRow(kOtherTemperatures, "txtnvoSuctionTemp2", -1, 4, "nvoSuctionTemp2"),
+    displayRow(kOtherTemperatures, general::txtnvoSuctionTemp2, 4),
 
     // The setpoint graph
     {.kind = ControlKind::PictureBox,
      .name = kGraph,
-     .container = "tabData",
+     .container = kTabData,
      .tab = kTabGeneral,
      .left = 9810,
      .top = 6015,
@@ -518,7 +580,7 @@ constexpr ControlSpec kGeneralTab[] = {
      .height = 4380,
      .backColor = rgb(224, 224, 224)},
     {.kind = ControlKind::Line,
-     .name = "lnScale",
+     .name = general::lnScale.name,
      .container = kGraph,
      .left = 2280,
      .top = 330,
@@ -528,20 +590,20 @@ constexpr ControlSpec kGeneralTab[] = {
      .borderWidth = 2},
     graphLine("lnMax", -1, 2175, 315, 2385, kButtonText, 2),
     graphLine("lnMin", -1, 2175, 4050, 2385, kButtonText, 2),
-    scaleCaption("lblMax", 2205, 90, "95"),
-    scaleCaption("lblMin", 2190, 4095, "50"),
-    graphLine("lnSetpoint", 0, 2085, 1455, 2445, kWindowText, 1),
-    graphLine("lnSetpoint", 1, 2085, 1740, 2445, kWindowText, 1),
-    graphLine("lnSetpoint", 2, 2085, 2235, 2445, kWindowText, 1),
-    graphLine("lnSetpoint", 3, 2085, 2535, 2445, kWindowText, 1),
-    graphLine("lnSetpoint", 4, 2160, 3360, 2385, kSpaceGreen, 1),
+    scaleCaption(general::lblMax.name, 2205, 90, "95"),
+    scaleCaption(general::lblMin.name, 2190, 4095, "50"),
+    graphLine(general::lnSetpoint.name, 0, 2085, 1455, 2445, kWindowText, 1),
+    graphLine(general::lnSetpoint.name, 1, 2085, 1740, 2445, kWindowText, 1),
+    graphLine(general::lnSetpoint.name, 2, 2085, 2235, 2445, kWindowText, 1),
+    graphLine(general::lnSetpoint.name, 3, 2085, 2535, 2445, kWindowText, 1),
+    graphLine(general::lnSetpoint.name, 4, 2160, 3360, 2385, kSpaceGreen, 1),
     markLabel(0, Alignment::Right, 1365, kCoolBlue, "-", "Effective Cooling Setpoint"),
     markLabel(1, Alignment::Left, 1650, kCoolBlue, "-", "Cooling Off Setpoint"),
     markLabel(2, Alignment::Left, 2145, kHeatRed, "-", "Heating Off Setpoint"),
     markLabel(3, Alignment::Right, 2445, kHeatRed, "-", "Effective Heating Setpoint"),
     markLabel(4, Alignment::Right, 1965, kSpaceGreen, "SP", "Setpoint"),
     {.kind = ControlKind::Shape,
-     .name = "shpSetPoint",
+     .name = general::shpSetPoint.name,
      .container = kGraph,
      .left = 2160,
      .top = 1980,

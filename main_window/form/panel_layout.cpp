@@ -1,6 +1,7 @@
 #include "main_window/form/panel_layout.h"
 
 #include "main_window/form/control_names.h"
+#include "main_window/form/frame_controls.h"
 
 namespace main_window::form::layout {
 
@@ -29,7 +30,7 @@ ControlSpec panel(Name p, int tab, float left, float top, float width, float hei
     return {.kind = ControlKind::PictureBox,
             .name = p.name,
             .index = p.index,
-            .container = "tabData",
+            .container = frame::tabData.name,
             .tab = tab,
             .left = left,
             .top = top,

@@ -5,6 +5,9 @@
 // setpoints, the bypass time and the remote sensor's inputs) are white and
 // share their arrays' handlers with the General tab's copies.
 
+#include "main_window/form/point_box_tips.h"
+#include "main_window/form/shared_boxes.h"
+#include "main_window/form/status_controls.h"
 #include "main_window/form/status_views.h"
 #include "platform/ui/control_rows.h"
 #include "platform/ui/controls.h"
@@ -47,7 +50,7 @@ struct Field {
     float captionLeft, top;
     float boxLeft, boxWidth;
     Box box;
-    const char* tip;
+    const char* tip = nullptr; // null: the box's tooltip in point_boxes.def
 };
 
 // Rows of the right column: caption at 11250, box at 13000, wide enough for
@@ -58,70 +61,72 @@ constexpr float kBoxW = 1850;
 
 constexpr Field kFields[] = {
     // Mode.
-    {"txtnviApplicMode", "Commanded Mode", nullptr, kCaptionX, 400, kBoxX, kBoxW, Box::Display,
-     "nviApplicMode"},
-    {"txtnvoUnitStatus", "Unit Mode", nullptr, kCaptionX, 720, kBoxX, kBoxW, Box::Display,
-     "nvoUnitStatus.mode"},
-    {"txtnvoKRNHPUnitStat", "Unit State", nullptr, kCaptionX, 1040, kBoxX, kBoxW, Box::Display,
-     "nvoKrnHPUnitStat"},
+    {status::txtnviApplicMode.name, "Commanded Mode", nullptr, kCaptionX, 400, kBoxX, kBoxW, Box::Display},
+    {shared::txtnvoUnitStatus.name, "Unit Mode", nullptr, kCaptionX, 720, kBoxX, kBoxW, Box::Display},
+    {shared::txtnvoKRNHPUnitStat.name, "Unit State", nullptr, kCaptionX, 1040, kBoxX, kBoxW, Box::Display},
     // Temperature control: the six occupancy setpoints and the effective one.
-    {"txtOccClgSpt", "Occ", nullptr, kCaptionX, 1980, 12350, 1150, Box::Editable,
-     "nciSetpoints.Occupied_cool"},
-    {"txtOccHtgSpt", nullptr, nullptr, 0, 1980, 13650, 1150, Box::Editable, "nciSetpoints.Occupied_heat"},
-    {"txtUnOccClgSpt", "Unocc", nullptr, kCaptionX, 2300, 12350, 1150, Box::Editable,
-     "nciSetpoints.Unoccupied_cool"},
-    {"txtUnOccHtgSpt", nullptr, nullptr, 0, 2300, 13650, 1150, Box::Editable, "nciSetpoints.Unoccupied_heat"},
-    {"txtStbyClgSpt", "Stby", nullptr, kCaptionX, 2620, 12350, 1150, Box::Editable,
-     "nciSetpoints.Standby_cool"},
-    {"txtStbyHtgSpt", nullptr, nullptr, 0, 2620, 13650, 1150, Box::Editable, "nciSetpoints.Standby_heat"},
-    {"txtnvoEffectSpt", "Effective Setpoint", nullptr, kCaptionX, 2980, kBoxX, kBoxW, Box::Display,
-     "nvoEffectSetpt"},
+    {shared::txtOccClgSpt.name, "Occ", nullptr, kCaptionX, 1980, 12350, 1150, Box::Editable},
+    {shared::txtOccHtgSpt.name, nullptr, nullptr, 0, 1980, 13650, 1150, Box::Editable},
+    {shared::txtUnOccClgSpt.name, "Unocc", nullptr, kCaptionX, 2300, 12350, 1150, Box::Editable},
+    {shared::txtUnOccHtgSpt.name, nullptr, nullptr, 0, 2300, 13650, 1150, Box::Editable},
+    {shared::txtStbyClgSpt.name, "Stby", nullptr, kCaptionX, 2620, 12350, 1150, Box::Editable},
+    {shared::txtStbyHtgSpt.name, nullptr, nullptr, 0, 2620, 13650, 1150, Box::Editable},
+    {shared::txtnvoEffectSpt.name, "Effective Setpoint", nullptr, kCaptionX, 2980, kBoxX, kBoxW,
+     Box::Display},
     // Occupancy.
-    {"txtnviOccSch", "Schedule", nullptr, kCaptionX, 3690, kBoxX, kBoxW, Box::Display, "nviOccSchedule"},
-    {"txtOccManCmd", "Manual Command", nullptr, kCaptionX, 4010, kBoxX, kBoxW, Box::Display, "nviOccManCmd"},
-    {"txtnciByPassTime", "Bypass Time (min)", nullptr, kCaptionX, 4330, kBoxX, kBoxW, Box::Editable,
-     "nciBypassTime"},
-    {"txtnviOccSensor", "Occupancy Sensor", nullptr, kCaptionX, 4650, kBoxX, kBoxW, Box::Display,
-     "nviOccSensor"},
-    {"txtnvoEffectOccup", "Effective Occupancy", nullptr, kCaptionX, 4970, kBoxX, kBoxW, Box::Display,
-     "nvoEffectOccup"},
+    {status::txtnviOccSch.name, "Schedule", nullptr, kCaptionX, 3690, kBoxX, kBoxW, Box::Display},
+    {status::txtOccManCmd.name, "Manual Command", nullptr, kCaptionX, 4010, kBoxX, kBoxW, Box::Display},
+    {shared::txtnciByPassTime.name, "Bypass Time (min)", nullptr, kCaptionX, 4330, kBoxX, kBoxW,
+     Box::Editable},
+    {status::txtnviOccSensor.name, "Occupancy Sensor", nullptr, kCaptionX, 4650, kBoxX, kBoxW, Box::Display},
+    {shared::txtnvoEffectOccup.name, "Effective Occupancy", nullptr, kCaptionX, 4970, kBoxX, kBoxW,
+     Box::Display},
     // Water flow and humidity.
-    {"txtnvoPumprequest", "Pump Request Status", nullptr, kCaptionX, 5680, kBoxX, kBoxW, Box::Display,
-     "nvoPumpRequest"},
-    {"txtnviComprEnable", "Water Flow", nullptr, kCaptionX, 6000, kBoxX, kBoxW, Box::Display,
+    {shared::txtnvoPumprequest.name, "Pump Request Status", nullptr, kCaptionX, 5680, kBoxX, kBoxW,
+     Box::Display},
+    {shared::txtnviComprEnable.name, "Water Flow", nullptr, kCaptionX, 6000, kBoxX, kBoxW, Box::Display,
      "nviComprEnable"},
-    {"txtnvoHumidistat_stat", "Humidistat", nullptr, kCaptionX, 6320, kBoxX, kBoxW, Box::Display,
-     "nvoHumidistat"},
+    {status::txtnvoHumidistat_stat.name, "Humidistat", nullptr, kCaptionX, 6320, kBoxX, kBoxW, Box::Display},
     // Alarms.
-    {"txtCurrentAlarm", "Current", nullptr, kCaptionX, 7030, 12100, 2750, Box::Display, "nvoCurrentAlarm"},
-    {"txtPreviousAlarm", "Previous", nullptr, kCaptionX, 7350, 12100, 2750, Box::Display, "nvoPreviousAlarm"},
+    {shared::txtCurrentAlarm.name, "Current", nullptr, kCaptionX, 7030, 12100, 2750, Box::Display},
+    {shared::txtPreviousAlarm.name, "Previous", nullptr, kCaptionX, 7350, 12100, 2750, Box::Display},
     // Versions.
-    {"txtUnitAppVer", "Unit Controller Version", nullptr, kCaptionX, 8550, kBoxX, kBoxW, Box::Display,
-     "nciUnitAppMajVer.nciUnitAppMinVer"},
-    {"txtLonAppVer", "Comm Module Version", nullptr, kCaptionX, 8870, kBoxX, kBoxW, Box::Display,
+    {shared::txtUnitAppVer.name, "Unit Controller Version", nullptr, kCaptionX, 8550, kBoxX, kBoxW,
+     Box::Display, "nciUnitAppMajVer.nciUnitAppMinVer"},
+    {shared::txtLonAppVer.name, "Comm Module Version", nullptr, kCaptionX, 8870, kBoxX, kBoxW, Box::Display,
      "nciDevMajVer.nciDevMinVer"},
     // Remote sensor.
-    {"txtnviSpaceTemp", "Space Temp", nullptr, 250, 8180, 2300, 1150, Box::Editable, "nviSpaceTemp"},
-    {"txtnviSetpoint", "Setpoint", "lblnviSetpoint", 250, 8480, 2300, 1150, Box::Editable, "nviSetpoint"},
-    {"txtnviSetptOffset", "Setpoint Offset", "lblnviSetptOffset", 250, 8780, 2300, 1150, Box::Editable,
-     "nviSetptOffset"},
+    {shared::txtnviSpaceTemp.name, "Space Temp", nullptr, 250, 8180, 2300, 1150, Box::Editable},
+    {shared::txtnviSetpoint.name, "Setpoint", shared::lblnviSetpoint.name, 250, 8480, 2300, 1150,
+     Box::Editable},
+    {shared::txtnviSetptOffset.name, "Setpoint Offset", shared::lblnviSetptOffset.name, 250, 8780, 2300, 1150,
+     Box::Editable},
     // Local sensor.
-    {"txtnvoLocalSpaceTemp", "Space Temp", nullptr, 3820, 8180, 6100, 1250, Box::Display, "nvoLocalSpaceTmp"},
-    {"txtnvoSetpoint", "Setpoint", "lblLongRange", 3820, 8480, 6100, 1250, Box::Display, "nvoSetpoint"},
-    {"txtnvosetptShift", "Setpoint Shift", "lblShortRange", 3820, 8780, 6100, 1250, Box::Display,
-     "nvoSetptShift"},
-    {"txtnvoHeatCoolAuto", "Heat/Cool/Auto", nullptr, 3820, 9080, 6100, 1250, Box::Display,
-     "nvoHeatCoolAuto"},
-    {"txtnvoFanOnAuto", "FanOn/Auto", nullptr, 3820, 9380, 6100, 1250, Box::Display, "nvoFanOnAuto"},
+    {shared::txtnvoLocalSpaceTemp.name, "Space Temp", nullptr, 3820, 8180, 6100, 1250, Box::Display},
+    {shared::txtnvoSetpoint.name, "Setpoint", shared::lblLongRange.name, 3820, 8480, 6100, 1250,
+     Box::Display},
+    {shared::txtnvosetptShift.name, "Setpoint Shift", shared::lblShortRange.name, 3820, 8780, 6100, 1250,
+     Box::Display, "nvoSetptShift"},
+    {shared::txtnvoHeatCoolAuto.name, "Heat/Cool/Auto", nullptr, 3820, 9080, 6100, 1250, Box::Display},
+    {shared::txtnvoFanOnAuto.name, "FanOn/Auto", nullptr, 3820, 9380, 6100, 1250, Box::Display},
 };
 
 // The two option boxes exist once, on the dual view (index 0 there).
 constexpr Field kOptionFields[] = {
-    {"txtHydroCoolVlv", "Hydronic Cooling Valve", "lblHydroCoolVlv", 7690, 8180, 9800, 1150, Box::Display,
-     "nvoBinaryOut.Bit11"},
-    {"txtSecondaryHeat", "Secondary Heating", "lblSecondaryHeat", 7690, 8480, 9800, 1150, Box::Display,
-     "nvoBinaryOut.Bit12"},
+    {status::txtHydroCoolVlv.name, "Hydronic Cooling Valve", status::lblHydroCoolVlv.name, 7690, 8180, 9800,
+     1150, Box::Display, "nvoBinaryOut.Bit11"},
+    {status::txtSecondaryHeat.name, "Secondary Heating", status::lblSecondaryHeat.name, 7690, 8480, 9800,
+     1150, Box::Display, "nvoBinaryOut.Bit12"},
 };
+
+// Every box without a tooltip of its own has its line in point_boxes.def.
+constexpr bool everyTipDeclared() {
+    for (const Field& f : kFields)
+        if (!f.tip)
+            pointBoxTips(f.name);
+    return true;
+}
+static_assert(everyTipDeclared());
 
 ControlSpec boxRow(const StatusView& view, const Field& f, int index) {
     const bool editable = f.box == Box::Editable;
@@ -134,7 +139,7 @@ ControlSpec boxRow(const StatusView& view, const Field& f, int index) {
                        .width = f.boxWidth,
                        .height = kRowHeight,
                        .text = "---",
-                       .toolTip = f.tip,
+                       .toolTip = f.tip ? f.tip : pointBoxTips(f.name).status,
                        .foreColor = platform::ui::kButtonText,
                        .backColor = editable ? platform::ui::kWhite : platform::ui::kButtonFace,
                        .alignment = platform::ui::Alignment::Center,
@@ -187,7 +192,7 @@ void buildStatusPanels(platform::ui::Form& form, const StatusView& view) {
     }
     // The unit's alarms are cleared from the alarm panel of either view.
     rows.push_back(ControlSpec{.kind = ControlKind::CommandButton,
-                               .name = "cmdClearFaults",
+                               .name = shared::cmdClearFaults.name,
                                .index = view.index,
                                .container = view.picture,
                                .left = 13650,

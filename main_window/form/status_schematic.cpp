@@ -3,7 +3,10 @@
 // the overlay elements that the refresh colours and shows on top of it, so
 // every overlay sits exactly on the part of the drawing it names.
 
+#include "main_window/form/point_box_tips.h"
 #include "main_window/form/schematic_colours.h"
+#include "main_window/form/shared_boxes.h"
+#include "main_window/form/status_controls.h"
 #include "main_window/form/status_views.h"
 #include "platform/ui/control_rows.h"
 #include "platform/ui/controls.h"
@@ -203,23 +206,24 @@ void addOverlays(std::vector<ControlSpec>& rows, const StatusView& view, const C
     using K = platform::ui::Shape::Kind;
     int i = c.waterFirst;
     for (const Rect& r : bars(c.waterPiping))
-        rows.push_back(bar(view, "shpCondensorLine", i++, r, kRed));
+        rows.push_back(bar(view, status::shpCondensorLine.name, i++, r, kRed));
     i = c.airFirst;
     for (const Rect& r : bars(c.airPiping))
-        rows.push_back(bar(view, "shpEvaporatorLine", i++, r, kBlue));
+        rows.push_back(bar(view, status::shpEvaporatorLine.name, i++, r, kBlue));
     i = c.finFirst;
     for (const Fin& f : fins(c)) {
-        ControlSpec row = onView(view, ControlKind::Line, "EvaporatorFill", i++, {f.x1, f.y1, f.x2, f.y2});
+        ControlSpec row =
+            onView(view, ControlKind::Line, status::EvaporatorFill.name, i++, {f.x1, f.y1, f.x2, f.y2});
         row.foreColor = kBlue;
         row.borderWidth = kFinWidth;
         rows.push_back(row);
     }
-    rows.push_back(solid(view, "shpCondenserColor", c.index, c.coil, K::Rectangle, kRed));
-    rows.push_back(solid(view, "shpCompressorTopColor", c.index, c.dome, K::Circle, kGreen));
-    rows.push_back(solid(view, "shpCompressorColor1", c.index, c.body, K::Rectangle, kGreen));
-    rows.push_back(bar(view, "shpCompressorLineOut", c.index, stub(c, c.stubOutY), kRed));
-    rows.push_back(bar(view, "shpCompressorLineIn", c.index, stub(c, c.stubInY), kBlue));
-    rows.push_back(picture(view, "picReversingValveActive", c.index, c.valve));
+    rows.push_back(solid(view, status::shpCondenserColor.name, c.index, c.coil, K::Rectangle, kRed));
+    rows.push_back(solid(view, status::shpCompressorTopColor.name, c.index, c.dome, K::Circle, kGreen));
+    rows.push_back(solid(view, status::shpCompressorColor1.name, c.index, c.body, K::Rectangle, kGreen));
+    rows.push_back(bar(view, status::shpCompressorLineOut.name, c.index, stub(c, c.stubOutY), kRed));
+    rows.push_back(bar(view, status::shpCompressorLineIn.name, c.index, stub(c, c.stubInY), kBlue));
+    rows.push_back(picture(view, status::picReversingValveActive.name, c.index, c.valve));
 }
 
 // The circuit digits of the dual view: lbl1 over the overlays, lbl2 the
@@ -237,12 +241,12 @@ void addDigits(std::vector<ControlSpec>& rows, const StatusView& view) {
         {"lbl2", 0, {1515, 2670, 525, 255}, "2", platform::ui::kWindowText, true},
         {"lbl2", 1, {1560, 5490, 750, 255}, "2", platform::ui::kWindowText, true},
         {"lbl2", 2, {8705, 4435, 470, 255}, "2", platform::ui::kWindowText, true},
-        {"lbl1", 0, {5070, 2640, 525, 255}, "1", kWhite, true},
-        {"lbl1", 1, {5130, 5490, 735, 255}, "1", kBlack, true},
-        {"lbl1", 2, {9200, 4960, 470, 255}, "1", kWhite, true},
-        {"lbl1", 3, {1500, 2655, 525, 255}, "2", kWhite, false},
-        {"lbl1", 4, {1545, 5475, 750, 255}, "2", kBlack, false},
-        {"lbl1", 5, {8690, 4420, 470, 255}, "2", kWhite, true},
+        {status::lbl1.name, 0, {5070, 2640, 525, 255}, "1", kWhite, true},
+        {status::lbl1.name, 1, {5130, 5490, 735, 255}, "1", kBlack, true},
+        {status::lbl1.name, 2, {9200, 4960, 470, 255}, "1", kWhite, true},
+        {status::lbl1.name, 3, {1500, 2655, 525, 255}, "2", kWhite, false},
+        {status::lbl1.name, 4, {1545, 5475, 750, 255}, "2", kBlack, false},
+        {status::lbl1.name, 5, {8690, 4420, 470, 255}, "2", kWhite, true},
     };
     for (const auto& d : digits) {
         ControlSpec row = onView(view, ControlKind::Label, d.name, d.index, d.at);
@@ -266,19 +270,23 @@ void addHeater(std::vector<ControlSpec>& rows, const StatusView& view) {
                           {5177, 4773, 5023, 4617}};
     int i = 0;
     for (const Fin& f : casing) {
-        ControlSpec row = onView(view, ControlKind::Line, "shpElecHeatbg", i++, {f.x1, f.y1, f.x2, f.y2});
+        ControlSpec row =
+            onView(view, ControlKind::Line, status::shpElecHeatbg.name, i++, {f.x1, f.y1, f.x2, f.y2});
         row.foreColor = platform::ui::kWindowText;
         rows.push_back(row);
     }
-    ControlSpec back = onView(view, ControlKind::Line, "shpElecHeatbg", 4, {5100, 4695, 5955, 3855});
+    ControlSpec back =
+        onView(view, ControlKind::Line, status::shpElecHeatbg.name, 4, {5100, 4695, 5955, 3855});
     back.foreColor = kLightGrey;
     back.borderWidth = 7;
     rows.push_back(back);
-    ControlSpec element = onView(view, ControlKind::Line, "shpElectricHeat", -1, {5100, 4695, 5955, 3855});
+    ControlSpec element =
+        onView(view, ControlKind::Line, status::shpElectricHeat.name, -1, {5100, 4695, 5955, 3855});
     element.foreColor = kRed;
     element.borderWidth = 6;
     rows.push_back(element);
-    ControlSpec label = onView(view, ControlKind::Label, "lblAuxHeatStat", -1, {4950, 3720, 885, 240});
+    ControlSpec label =
+        onView(view, ControlKind::Label, status::lblAuxHeatStat.name, -1, {4950, 3720, 885, 240});
     label.text = "AuxHeat";
     label.alignment = platform::ui::Alignment::Center;
     label.transparent = true;
@@ -296,6 +304,12 @@ ControlSpec displayBox(const StatusView& view, const char* name, int index, Rect
     row.locked = true;
     row.visible = true;
     return row;
+}
+
+// A box of point_boxes.def, element view.index, with its tooltip there.
+ControlSpec pointBox(const StatusView& view, platform::ui::ControlArrayRef<platform::ui::TextBox> box,
+                     Rect r) {
+    return displayBox(view, box.name, view.index, r, kDesignText, pointBoxTips(box.name).status);
 }
 
 // Where the view's fan, condensate, temperatures and pump request stand.
@@ -339,15 +353,16 @@ const Places& placesOf(const StatusView& view) {
 
 void addIndicators(std::vector<ControlSpec>& rows, const StatusView& view) {
     const Places& p = placesOf(view);
-    rows.push_back(picture(view, "picCondensateOvrFlw", view.index, p.condensate));
-    rows.push_back(picture(view, "picFanGreen", view.index, p.fan));
-    rows.push_back(
-        displayBox(view, "txtFanSpeed", view.index, p.fanSpeed, view.dual ? "OFF" : "---", "nvoFanSpeed"));
-    rows.push_back(displayBox(view, "txtDischAirTemp", view.index, p.dat, "---", "nvoDischAirTemp"));
-    rows.push_back(displayBox(view, "txtnvoSpaceTemp", view.index, p.room, "---", "nvoSpaceTemp"));
-    rows.push_back(displayBox(view, "txtEWT", view.index, p.ewt, "---", "nvoEWT"));
-    rows.push_back(displayBox(view, "txtLWT", view.index, p.lwt, "---", "nvoLWT"));
-    ControlSpec pump = onView(view, ControlKind::Label, "lblPumpRequest", view.index, p.pumpRequest);
+    rows.push_back(picture(view, status::picCondensateOvrFlw.name, view.index, p.condensate));
+    rows.push_back(picture(view, status::picFanGreen.name, view.index, p.fan));
+    rows.push_back(displayBox(view, status::txtFanSpeed.name, view.index, p.fanSpeed,
+                              view.dual ? "OFF" : "---", "nvoFanSpeed"));
+    rows.push_back(pointBox(view, shared::txtDischAirTemp, p.dat));
+    rows.push_back(pointBox(view, shared::txtnvoSpaceTemp, p.room));
+    rows.push_back(pointBox(view, shared::txtEWT, p.ewt));
+    rows.push_back(pointBox(view, shared::txtLWT, p.lwt));
+    ControlSpec pump =
+        onView(view, ControlKind::Label, status::lblPumpRequest.name, view.index, p.pumpRequest);
     pump.text = "Pump Request";
     pump.foreColor = kLoopWater;
     pump.transparent = true;
@@ -355,7 +370,8 @@ void addIndicators(std::vector<ControlSpec>& rows, const StatusView& view) {
     rows.push_back(pump);
     if (!view.dual) {
         // The capacity of the lead compressor, on its body.
-        rows.push_back(displayBox(view, "txtComp1Capacity", 0, {605, 5700, 690, 330}, "OFF", "nvoBinaryOut"));
+        rows.push_back(
+            displayBox(view, status::txtComp1Capacity.name, 0, {605, 5700, 690, 330}, "OFF", "nvoBinaryOut"));
         addHeater(rows, view);
     }
 }
@@ -528,9 +544,9 @@ void buildStatusSchematic(platform::ui::Form& form, const StatusView& view) {
     platform::ui::buildControls(form, rows);
 
     for (int i : view.dual ? std::vector<int>{1, 2} : std::vector<int>{0})
-        drawValveActive(element<PictureBox>(form, "picReversingValveActive", i));
-    drawCondensate(element<PictureBox>(form, "picCondensateOvrFlw", view.index));
-    auto& fan = element<PictureBox>(form, "picFanGreen", view.index);
+        drawValveActive(element<PictureBox>(form, status::picReversingValveActive.name, i));
+    drawCondensate(element<PictureBox>(form, status::picCondensateOvrFlw.name, view.index));
+    auto& fan = element<PictureBox>(form, status::picFanGreen.name, view.index);
     drawFan(fan, {0, 0, fan.Width(), fan.Height()}, rgb(0, 160, 0), kGreen);
 }
 

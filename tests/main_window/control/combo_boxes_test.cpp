@@ -19,6 +19,7 @@ struct ComboCase {
     const char* written; // the device's value text afterwards
 };
 
+// Every item of every list, each one changing what its point holds.
 TEST_F(ComboBoxes, EachListItemWritesItsValues) {
     const ComboCase cases[] = {
         {"cboMaster_Slave", "Slave", "nciSoftJumpers", "1 1 0 0 0 0 0 0 0 0 0 0 0 0 0 0"},
@@ -34,20 +35,32 @@ TEST_F(ComboBoxes, EachListItemWritesItsValues) {
         {"cbonviApplicMode", "Auto", "nviApplicMode", "HVAC_AUTO"},
         {"cbonviAuxHeatEnable", "Disable", "nviAuxHeatEnable", "0.0 0"},
         {"cbonviAuxHeatEnable", "Enable", "nviAuxHeatEnable", "100.0 1"},
+        {"cbonviAuxHeatEnable", "Null", "nviAuxHeatEnable", "0.0 -1"},
         {"cbonviComprEnable", "Null", "nviComprEnable", "0.0 -1"},
+        {"cbonviComprEnable", "Disable", "nviComprEnable", "0.0 0"},
+        {"cbonviComprEnable", "Enable", "nviComprEnable", "100.0 1"},
         {"cbonviEnergyHoldOff", "Enable", "nviEnergyHoldOff", "100.0 1"},
+        {"cbonviEnergyHoldOff", "Null", "nviEnergyHoldOff", "0.0 -1"},
+        {"cbonviEnergyHoldOff", "Disable", "nviEnergyHoldOff", "0.0 0"},
         {"cbonviFanOnAuto", "Auto", "nviFanOnAuto", "0.0 1"},
         {"cbonviFanOnAuto", "On", "nviFanOnAuto", "100.0 1"},
         {"cbonviFanOnAuto", "Null", "nviFanOnAuto", "0.0 -1"},
         {"cbonviHumidistat", "Humid", "nviHumidistat", "100.0 1"},
         {"cbonviHumidistat", "Dry", "nviHumidistat", "0.0 1"},
+        {"cbonviHumidistat", "Null", "nviHumidistat", "0.0 -1"},
         {"cbonviOccManCmd", "Bypass", "nviOccManCmd", "OC_BYPASS"},
         {"cbonviOccManCmd", "Standby", "nviOccManCmd", "OC_STANDBY"},
         {"cbonviOccManCmd", "Null", "nviOccManCmd", "OC_NUL"},
+        {"cbonviOccManCmd", "Occupied", "nviOccManCmd", "OC_OCCUPIED"},
+        {"cbonviOccManCmd", "Unoccupied", "nviOccManCmd", "OC_UNOCCUPIED"},
         {"cbonviOccSensor", "Unoccupied", "nviOccSensor", "OC_UNOCCUPIED"},
+        {"cbonviOccSensor", "Null", "nviOccSensor", "OC_NUL"},
+        {"cbonviOccSensor", "Occupied", "nviOccSensor", "OC_OCCUPIED"},
         // Only the state now changes; the next state and its time stay.
         {"cbonviOccSchedule", "Standby", "nviOccSchedule", "OC_STANDBY,OC_UNOCCUPIED,300"},
         {"cbonviOccSchedule", "Null", "nviOccSchedule", "OC_NUL,OC_UNOCCUPIED,300"},
+        {"cbonviOccSchedule", "Unoccupied", "nviOccSchedule", "OC_UNOCCUPIED,OC_UNOCCUPIED,300"},
+        {"cbonviOccSchedule", "Occupied", "nviOccSchedule", "OC_OCCUPIED,OC_UNOCCUPIED,300"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.box) + " \"" + c.text + "\"");
@@ -84,7 +97,7 @@ TEST_F(ComboBoxes, ATextThatIsNoListItemWritesNothingAndIsLoggedOnce) {
 TEST_F(ComboBoxes, TheUnfilledPlaceholderWritesNothingSilently) {
     const auto before = d.log().size();
     for (const auto& box : main_window::comboBoxes())
-        d.enter(box.name, -1, "---");
+        d.enter(box.control.name, -1, "---");
     EXPECT_TRUE(d.puts().empty());
     EXPECT_EQ(d.log().size(), before);
 }
@@ -125,18 +138,18 @@ TEST_F(ComboBoxes, EveryInputBoxStandsOnTheWindowsDesign) {
     for (int i = 1; i <= 27; ++i)
         EXPECT_NE(window.find("txtCP", i), nullptr) << "txtCP(" << i << ")";
     for (const auto& box : main_window::comboBoxes())
-        EXPECT_NE(window.find(box.name), nullptr) << box.name;
+        EXPECT_NE(window.find(box.control.name), nullptr) << box.control.name;
     for (const auto& input : main_window::otherInputs())
-        for (int i = input.firstIndex; i <= input.lastIndex; ++i)
-            EXPECT_NE(window.find(input.name, i), nullptr) << input.name << "(" << i << ")";
+        for (int i = input.box.index; i <= input.lastIndex; ++i)
+            EXPECT_NE(window.find(input.box.name, i), nullptr) << input.box.name << "(" << i << ")";
     for (const auto& box : main_window::setpointBoxes())
         for (int i = 0; i <= 2; ++i)
-            EXPECT_NE(window.find(box.name, i), nullptr) << box.name << "(" << i << ")";
+            EXPECT_NE(window.find(box.box.name, i), nullptr) << box.box.name << "(" << i << ")";
 }
 
 TEST(ComboChoices, FirstExactMatchOnly) {
     const auto& mode = main_window::comboBoxes()[2];
-    ASSERT_STREQ(mode.name, "cbonviApplicMode");
+    ASSERT_STREQ(mode.control.name, "cbonviApplicMode");
     EXPECT_EQ(main_window::findChoice(mode, "Dehumid")->code, 14);
     EXPECT_EQ(main_window::findChoice(mode, "Dehumid "), nullptr);
     EXPECT_EQ(main_window::findChoice(mode, "auto"), nullptr);

@@ -107,8 +107,8 @@ TEST_F(OtherInputs, LocationIsCutTo30BytesOnACharacterBoundary) {
 
 TEST_F(OtherInputs, PlaceholdersWriteNothingAndAHugeExponentIsClamped) {
     for (const auto& input : main_window::otherInputs())
-        for (int i = input.firstIndex; i <= input.lastIndex; ++i)
-            d.enter(input.name, i, "---");
+        for (int i = input.box.index; i <= input.lastIndex; ++i)
+            d.enter(input.box.name, i, "---");
     EXPECT_TRUE(d.puts().empty());
     EXPECT_TRUE(shownTexts().empty());
 
@@ -164,11 +164,11 @@ TEST_F(OtherInputs, TheStatusCopiesAreInputBoxesLikeTheGeneralTabs) {
 
 TEST_F(OtherInputs, BusyOnEveryElementWhileItHasTheFocus) {
     for (const auto& input : main_window::otherInputs())
-        for (int i = input.firstIndex; i <= input.lastIndex; ++i) {
-            d.type(input.name, i, "---");
-            EXPECT_EQ(d.text(input.name, i).Tag(), "Busy") << input.name << i;
+        for (int i = input.box.index; i <= input.lastIndex; ++i) {
+            d.type(input.box.name, i, "---");
+            EXPECT_EQ(d.text(input.box.name, i).Tag(), "Busy") << input.box.name << i;
             d.leave();
-            EXPECT_EQ(d.text(input.name, i).Tag(), "") << input.name << i;
+            EXPECT_EQ(d.text(input.box.name, i).Tag(), "") << input.box.name << i;
         }
 }
 

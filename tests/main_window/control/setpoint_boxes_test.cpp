@@ -73,7 +73,7 @@ TEST_F(SetpointBoxes, EachBoxHoldsItsPairToItsDifferentialOnEveryElement) {
         d.enter(c.box, index, c.typed);
         const auto* box = [&] {
             for (const auto& b : main_window::setpointBoxes())
-                if (std::string(b.name) == c.box)
+                if (std::string(b.box.name) == c.box)
                     return &b;
             return &main_window::setpointBoxes()[0];
         }();
@@ -127,9 +127,9 @@ TEST_F(SetpointBoxes, InCelsiusTheRangeIs10To35) {
 TEST_F(SetpointBoxes, NullAndThePlaceholderWriteNothing) {
     for (const auto& box : main_window::setpointBoxes())
         for (int i = 0; i <= 2; ++i) {
-            d.enter(box.name, i, "NULL");
-            d.enter(box.name, i, "---");
-            EXPECT_EQ(d.text(box.name, i).Text(), "---");
+            d.enter(box.box.name, i, "NULL");
+            d.enter(box.box.name, i, "---");
+            EXPECT_EQ(d.text(box.box.name, i).Text(), "---");
         }
     EXPECT_TRUE(d.puts().empty());
     EXPECT_TRUE(shownTexts().empty());

@@ -99,6 +99,7 @@ TEST_F(GeneralTabTest, EveryTemperatureBoxShowsItsOwnPoint) {
         {"nvoEWT", 3000, "txtEWT", 2, "86.0"},
         {"nvoLWT", 3500, "txtLWT", 2, "95.0"},
         {"nvoSuctionTemp1", 500, "txtnvoSuctionTemp1", -1, "41.0"},
+        {"nvoSuctionTemp2", 600, "txtnvoSuctionTemp2", -1, "42.8"},
     };
     for (const auto& c : cases) {
         const auto raw = static_cast<std::uint16_t>(c.hundredths);
@@ -107,6 +108,40 @@ TEST_F(GeneralTabTest, EveryTemperatureBoxShowsItsOwnPoint) {
     window.RefreshMainForm(main_window::form::kTabGeneral);
     for (const auto& c : cases)
         EXPECT_EQ(text(c.box, c.index), c.text) << c.box << " shows " << c.member;
+}
+
+// The boxes that show a code, a count, a device text or a setpoint, each
+// from a value whose text no other of them shows, in one fill.
+TEST_F(GeneralTabTest, EveryOtherPointBoxShowsItsOwnPoint) {
+    auto& m = model();
+    m.nvoHeatCoolAuto()->setValue(1);
+    m.nvoFanOnAuto()->setState(0);
+    m.nvoFanOnAuto()->setValue(0);
+    m.nvoHumidistat()->setState(1);
+    m.nvoHumidistat()->setValue(100);
+    m.nciBypassTime()->setValue(77);
+    m.nvoEffectOccup()->setValue(3);
+    m.nvoKrnHPUnitStat()->setValue(9);
+    m.nvoUnitStatus()->setMode(12);
+    m.nvoPumpRequest()->setState(0);
+    m.nvoCurrentAlarm()->setValue("Alarm now");
+    m.nvoPreviousAlarm()->setValue("Alarm before");
+    auto& s = *m.nciSetpoints();
+    s.setoccupied_cool(81.1), s.setunoccupied_cool(82.2), s.setstandby_cool(83.3);
+    s.setoccupied_heat(64.4), s.setunoccupied_heat(65.5), s.setstandby_heat(66.6);
+    const Shown cases[] = {
+        {"txtnvoHeatCoolAuto", 2, "Heat"},    {"txtnvoFanOnAuto", 2, "On"},
+        {"txtnvoHumidistat_gen", -1, "True"}, {"txtnciByPassTime", 2, "77"},
+        {"txtnvoEffectOccup", 2, "Standby"},  {"txtnvoKRNHPUnitStat", 2, "Dehumidification"},
+        {"txtnvoUnitStatus", 2, "Max Heat"},  {"txtnvoPumprequest", 2, "Off"},
+        {"txtCurrentAlarm", 2, "Alarm now"},  {"txtPreviousAlarm", 2, "Alarm before"},
+        {"txtOccClgSpt", 2, "81.1"},          {"txtUnOccClgSpt", 2, "82.2"},
+        {"txtStbyClgSpt", 2, "83.3"},         {"txtOccHtgSpt", 2, "64.4"},
+        {"txtUnOccHtgSpt", 2, "65.5"},        {"txtStbyHtgSpt", 2, "66.6"},
+    };
+    fillGeneralTab();
+    for (const auto& c : cases)
+        EXPECT_EQ(text(c.box, c.index), c.text) << c.box;
 }
 
 TEST_F(GeneralTabTest, CompressorTwoSuctionShowsOnceTheStatusTabWasFilled) {

@@ -7,6 +7,7 @@
 #include "shell/f_main_access.h"
 #include "tests/support/shell/main_window_fixture.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -34,19 +35,35 @@ TEST_F(GeneralTabForm, CommandBoxesOfferTheirChoices) {
         const char* name;
         Items items;
         const char* toolTip;
+        int label; // of lblnvs, on the box's row
+        const char* caption;
     } combos[] = {
         {"cbonviApplicMode",
          {"Auto", "Heating", "Cooling", "Off", "Fan Only", "Dehumid", "Null"},
-         "nviApplicMode"},
-        {"cbonviFanOnAuto", {"Auto", "On", "Null"}, "nviFanOnAuto"},
-        {"cbonviOccSchedule", {"Occupied", "Unoccupied", "Standby", "Null"}, "nviOccSchedule"},
-        {"cbonviOccManCmd", {"Occupied", "Unoccupied", "Bypass", "Standby", "Null"}, "nviOccManCmd"},
-        {"cbonviOccSensor", {"Occupied", "Unoccupied", "Null"}, "nviOccSensor"},
-        {"cbonviHumidistat", {"Dry", "Humid", "Null"}, "nviHumidistat"},
-        {"cbonviComprEnable", {"Disable", "Enable", "Null"}, "nviComprEnable (Proof of Flow)"},
-        {"cbonviAuxHeatEnable", {"Disable", "Enable", "Null"}, "nviAuxHeatEnable"},
-        {"cbonviEnergyHoldOff", {"Disable", "Enable", "Null"}, "nviEnergyHoldOff"},
-        {"cbonciLocSptEnable", {"Disable", "Enable"}, "nciLocSptEnable"},
+         "nviApplicMode",
+         300,
+         "BAS Control"},
+        {"cbonviFanOnAuto", {"Auto", "On", "Null"}, "nviFanOnAuto", 303, "Remote Fan On/Auto"},
+        {"cbonviOccSchedule",
+         {"Occupied", "Unoccupied", "Standby", "Null"},
+         "nviOccSchedule",
+         304,
+         "Schedule"},
+        {"cbonviOccManCmd",
+         {"Occupied", "Unoccupied", "Bypass", "Standby", "Null"},
+         "nviOccManCmd",
+         305,
+         "Schedule Override"},
+        {"cbonviOccSensor", {"Occupied", "Unoccupied", "Null"}, "nviOccSensor", 307, "Remote Occ Sensor"},
+        {"cbonviHumidistat", {"Dry", "Humid", "Null"}, "nviHumidistat", 313, "Remote Humidistat"},
+        {"cbonviComprEnable",
+         {"Disable", "Enable", "Null"},
+         "nviComprEnable (Proof of Flow)",
+         322,
+         "Proof of Flow"},
+        {"cbonviAuxHeatEnable", {"Disable", "Enable", "Null"}, "nviAuxHeatEnable", 323, "Auxiliary Heat"},
+        {"cbonviEnergyHoldOff", {"Disable", "Enable", "Null"}, "nviEnergyHoldOff", 324, "Energy Hold Off"},
+        {"cbonciLocSptEnable", {"Disable", "Enable"}, "nciLocSptEnable", 314, "Local Setpoint Enable"},
     };
     for (const auto& c : combos) {
         auto& box = window.ctl<ComboBox>(c.name);
@@ -56,6 +73,10 @@ TEST_F(GeneralTabForm, CommandBoxesOfferTheirChoices) {
         EXPECT_EQ(box.ToolTipText(), c.toolTip) << c.name;
         EXPECT_EQ(box.BackColor(), kWhite) << c.name;
         EXPECT_EQ(tabOf(box), main_window::form::kTabGeneral) << c.name;
+        auto& label = window.ctl<Label>("lblnvs", c.label);
+        EXPECT_EQ(label.Caption(), c.caption) << c.name;
+        EXPECT_EQ(label.Container(), box.Container()) << c.name;
+        EXPECT_LT(std::abs(label.Top() - box.Top()), 100) << c.name;
     }
 }
 
@@ -104,6 +125,60 @@ TEST_F(GeneralTabForm, InputBoxesAreWhiteDisplayBoxesButtonFace) {
               "nciBypassTime - 0=Disable, Range 30-120 Minutes");
     EXPECT_EQ(window.ctl<TextBox>("txtnviSpaceTemp", 2).ToolTipText(),
               "nviSpaceTemp - Remote Lon Network Sensor");
+}
+
+// Each box's tooltip names the point it shows, on the General tab and on
+// the Status views (both views alike).
+TEST_F(GeneralTabForm, EveryPointBoxsTooltipNamesItsPoint) {
+    const struct {
+        const char* name;
+        int general; // the General tab's element, -1 for a single box; -2 none
+        const char* generalTip;
+        const char* statusTip; // null: no Status copy
+    } boxes[] = {
+        {"txtnvoHeatCoolAuto", 2, "nvoHeatCoolAuto", "nvoHeatCoolAuto"},
+        {"txtnvoFanOnAuto", 2, "nvoFanOnAuto", "nvoFanOnAuto"},
+        {"txtnciByPassTime", 2, "nciBypassTime - 0=Disable, Range 30-120 Minutes", "nciBypassTime"},
+        {"txtnvoEffectOccup", 2, "nvoEffectOccup", "nvoEffectOccup"},
+        {"txtnvoLocalSpaceTemp", 2, "nvoLocalSpaceTmp - Local Temperature Sensor", "nvoLocalSpaceTmp"},
+        {"txtnvoSpaceTemp", 2, "nvoSpaceTemp", "nvoSpaceTemp"},
+        {"txtnviSpaceTemp", 2, "nviSpaceTemp - Remote Lon Network Sensor", "nviSpaceTemp"},
+        {"txtnvoHumidistat_gen", -1, "nvoHumidistat", nullptr},
+        {"txtnviSetpoint", 2, "nviSetpoint", "nviSetpoint"},
+        {"txtnviSetptOffset", 2, "nviSetptOffset", "nviSetptOffset"},
+        {"txtnvoSetpoint", 2, "nvoSetpoint", "nvoSetpoint"},
+        {"txtOccClgSpt", 2, "nciSetpoints.Occupied_cool", "nciSetpoints.Occupied_cool"},
+        {"txtUnOccClgSpt", 2, "nciSetpoints.Unoccupied_cool", "nciSetpoints.Unoccupied_cool"},
+        {"txtStbyClgSpt", 2, "nciSetpoints.Standby_cool", "nciSetpoints.Standby_cool"},
+        {"txtOccHtgSpt", 2, "nciSetpoints.Occupied_heat", "nciSetpoints.Occupied_heat"},
+        {"txtUnOccHtgSpt", 2, "nciSetpoints.Unoccupied_heat", "nciSetpoints.Unoccupied_heat"},
+        {"txtStbyHtgSpt", 2, "nciSetpoints.Standby_heat", "nciSetpoints.Standby_heat"},
+        {"txtnvoEffectSpt", 2, "nvoEffectSetpt", "nvoEffectSetpt"},
+        {"txtnvoPumprequest", 2, "nvoPumpRequest", "nvoPumpRequest"},
+        {"txtnvoKRNHPUnitStat", 2, "nvoKrnHPUnitStat", "nvoKrnHPUnitStat"},
+        {"txtnvoUnitStatus", 2, "nvoUnitStatus", "nvoUnitStatus.mode"},
+        {"txtCurrentAlarm", 2, "nvoCurrentAlarm", "nvoCurrentAlarm"},
+        {"txtPreviousAlarm", 2, "nvoPreviousAlarm", "nvoPreviousAlarm"},
+        {"txtDischAirTemp", 2, "nvoDischAirTemp", "nvoDischAirTemp"},
+        {"txtEWT", 2, "nvoEWT", "nvoEWT"},
+        {"txtLWT", 2, "nvoLWT", "nvoLWT"},
+        {"txtnvoSuctionTemp1", -1, "nvoSuctionTemp1", nullptr},
+        {"txtnvoSuctionTemp2", -1, "nvoSuctionTemp2", nullptr},
+        {"txtnviApplicMode", -2, nullptr, "nviApplicMode"},
+        {"txtnviOccSch", -2, nullptr, "nviOccSchedule"},
+        {"txtOccManCmd", -2, nullptr, "nviOccManCmd"},
+        {"txtnviOccSensor", -2, nullptr, "nviOccSensor"},
+        {"txtnvoHumidistat_stat", -2, nullptr, "nvoHumidistat"},
+    };
+    for (const auto& b : boxes) {
+        if (b.generalTip) {
+            EXPECT_EQ(window.ctl<TextBox>(b.name, b.general).ToolTipText(), b.generalTip) << b.name;
+        }
+        if (b.statusTip) {
+            for (int view : {0, 1})
+                EXPECT_EQ(window.ctl<TextBox>(b.name, view).ToolTipText(), b.statusTip) << b.name << view;
+        }
+    }
 }
 
 TEST_F(GeneralTabForm, TheRangeFramesHoldTheLocalSetpointBoxes) {

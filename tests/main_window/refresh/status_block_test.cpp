@@ -133,6 +133,23 @@ TEST_F(StatusBlockTest, EveryNumberBoxShowsItsOwnPoint) {
         EXPECT_EQ(text(c.box), c.text) << c.box << " shows " << c.point;
 }
 
+// The six setpoint copies, each member a value of its own.
+TEST_F(StatusBlockTest, EverySetpointBoxShowsItsOwnMember) {
+    Bytes raw;
+    for (int value : {2110, 2220, 2330, 1440, 1550, 1660}) { // in the structure's order
+        const auto t = hundredths(value);
+        raw.insert(raw.end(), t.begin(), t.end());
+    }
+    cp(2, "SCPTsetPnts")->setRawValue(raw);
+    refresh(99);
+    const std::pair<const char*, const char*> cases[] = {
+        {"txtOccClgSpt", "21.1"}, {"txtStbyClgSpt", "22.2"}, {"txtUnOccClgSpt", "23.3"},
+        {"txtOccHtgSpt", "14.4"}, {"txtStbyHtgSpt", "15.5"}, {"txtUnOccHtgSpt", "16.6"},
+    };
+    for (auto [box, shown] : cases)
+        EXPECT_EQ(text(box), shown) << box;
+}
+
 TEST_F(StatusBlockTest, ARawNullPumpRequestReadsNull) {
     nv("nvoPumpRequest")->setFormatName("RAW");
     setNv("nvoPumpRequest", {0, 255});
