@@ -11,6 +11,7 @@
 #include "main_window/window/f_main.h"
 
 #include <cstdint>
+#include <string_view>
 
 namespace main_window {
 
@@ -52,13 +53,14 @@ constexpr JumperRow kRows[] = {
 #undef JUMPER
 };
 
-constexpr int softwareRows() {
-    int count = 0;
-    for (const JumperRow& row : kRows)
-        count += row.box.name == form::jumpers::txtSoftwareJumper.name;
-    return count;
-}
-static_assert(softwareRows() == bits::kSoftJumperCount);
+// Every software jumper has its row (names compared as text: the addresses of
+// two string literals are no constant to compare).
+constexpr int kSoftwareRows = 0
+#define JUMPER(panel, ...) +(std::string_view(#panel) == "Software")
+#include "main_window/form/jumpers_rows.def"
+#undef JUMPER
+    ;
+static_assert(kSoftwareRows == bits::kSoftJumperCount);
 
 // Compressor availability from the pair's first jumper (baseboard JP7) and
 // its second (JP8), tested in this order; the last is what no test matched.
