@@ -391,6 +391,40 @@ std::shared_ptr<Store> Store::openExisting(const std::filesystem::path& file, Ki
     failFile(file, "cannot be read: " + firstFailure);
 }
 
+std::shared_ptr<Store> Store::openInMemory(const std::filesystem::path& file, Kind kind) {
+    std::error_code ec;
+    if (!std::filesystem::is_symlink(file, ec) && !std::filesystem::is_regular_file(file, ec))
+        failFile(file, "does not exist");
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        failFile(file, "cannot be copied into memory");
+    }
+    std::shared_ptr<Store> store(new Store(db, file));
+    {
+        // Immutable, taking no lock and making no shared-memory file, unless
+        // the file's WAL holds changes: only an ordinary reading connection
+        // sees those.
+        const std::filesystem::path wal = file.string() + "-wal";
+        const bool walHoldsChanges =
+            std::filesystem::exists(wal, ec) && std::filesystem::file_size(wal, ec) > 0;
+        Store source(openConnection(file, SQLITE_OPEN_READONLY | (walHoldsChanges ? 0 : SQLITE_OPEN_URI)),
+                     file);
+        sqlite3_backup* backup = sqlite3_backup_init(db, "main", source.db_, "main");
+        const int rc = backup ? sqlite3_backup_step(backup, -1) : sqlite3_errcode(db);
+        sqlite3_backup_finish(backup);
+        if (rc != SQLITE_DONE) {
+            if ((rc & 0xff) == SQLITE_NOTADB || (rc & 0xff) == SQLITE_CORRUPT)
+                failFile(file, "is damaged or not a database");
+            failFile(file, std::string("cannot be read: ") + sqlite3_errstr(rc));
+        }
+    }
+    if (checkFormat(db, file, formatOf(kind)) != SQLITE_OK)
+        failFile(file, std::string("cannot be read: ") + sqlite3_errmsg(db));
+    store->exec("PRAGMA foreign_keys = OFF");
+    return store;
+}
+
 std::shared_ptr<Store> Store::createNew(const std::filesystem::path& file, Kind kind,
                                         const std::function<void(Store&)>& fill,
                                         const std::function<void(const std::filesystem::path&)>& finish) {
