@@ -490,10 +490,46 @@ void Store::exec(const char* sql) {
         fail("statement failed");
 }
 
+sqlite3_stmt* Store::controlStatement(const char* sql) {
+    auto it = statements_.find(std::string_view(sql));
+    if (it == statements_.end()) {
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr) != SQLITE_OK)
+            return nullptr;
+        it = statements_.emplace(sql, stmt).first;
+    }
+    return it->second;
+}
+
+bool Store::tryControl(const char* sql) {
+    sqlite3_stmt* stmt = controlStatement(sql);
+    if (!stmt)
+        return false;
+    const int rc = sqlite3_step(stmt);
+    sqlite3_reset(stmt);
+    return rc == SQLITE_DONE;
+}
+
+void Store::control(const char* sql) {
+    sqlite3_stmt* stmt = controlStatement(sql);
+    if (!stmt)
+        fail("statement failed");
+    if (sqlite3_step(stmt) != SQLITE_DONE) {
+        // The message is read before the reset, which may replace it.
+        try {
+            fail("statement failed");
+        } catch (...) {
+            sqlite3_reset(stmt);
+            throw;
+        }
+    }
+    sqlite3_reset(stmt);
+}
+
 void Store::beginRead() {
     if (readDepth_ == 0 && depth_ == 0) {
         // Deferred: the snapshot is taken by the first read.
-        exec("BEGIN");
+        control("BEGIN");
         readOpen_ = true;
     }
     ++readDepth_;
@@ -510,13 +546,13 @@ void Store::endSnapshot() {
     readOpen_ = false;
     if (snapshotRows_)
         snapshotRows_->clear();
-    if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
-        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (!tryControl("COMMIT"))
+        tryControl("ROLLBACK");
 }
 
 void Store::resumeSnapshot() {
     // Best effort: without a snapshot the reads still run, one by one.
-    if (readDepth_ > 0 && sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK)
+    if (readDepth_ > 0 && tryControl("BEGIN"))
         readOpen_ = true;
 }
 
@@ -541,7 +577,7 @@ void Store::begin() {
             // A write never runs on an old snapshot: another program may
             // have written since it was taken.
             endSnapshot();
-            exec("BEGIN IMMEDIATE");
+            control("BEGIN IMMEDIATE");
         } catch (...) {
             depth_ = 0;
             resumeSnapshot();
@@ -553,9 +589,9 @@ void Store::begin() {
 void Store::commit() {
     if (--depth_ == 0) {
         try {
-            exec("COMMIT");
+            control("COMMIT");
         } catch (...) {
-            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+            tryControl("ROLLBACK");
             resumeSnapshot();
             throw;
         }
@@ -565,7 +601,7 @@ void Store::commit() {
 
 void Store::rollback() {
     if (--depth_ == 0) {
-        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        tryControl("ROLLBACK");
         resumeSnapshot();
     }
 }

@@ -154,6 +154,12 @@ class Store {
 
   private:
     Store(sqlite3* db, std::filesystem::path file);
+    // Transaction control, run for every change and every read scope: from
+    // the statement cache instead of parsed anew each time. control raises
+    // as exec does; tryControl says whether it worked.
+    sqlite3_stmt* controlStatement(const char* sql);
+    void control(const char* sql);
+    bool tryControl(const char* sql);
     void begin();
     void commit();
     void rollback();
