@@ -238,9 +238,9 @@ void guarded(const std::function<void()>& step) {
 // the address sanitizer every such malloc is filled and quarantined, which
 // cost the target most of its time.
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    // The demo network's databases in memory-backed storage when there is
-    // some: every step writes and reads them, and on a disk each commit and
-    // lock goes through the file system.
+    // The platform folder in memory-backed storage when there is some: the
+    // network itself works on a copy in memory, but its seeding, the list of
+    // networks and the log file the window writes while hidden stay files.
     if (::access(kMemoryFolder, W_OK | X_OK) == 0)
         ::setenv("TMPDIR", kMemoryFolder, 1);
     constexpr int kPageSize = 4096;
