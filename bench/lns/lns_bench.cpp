@@ -167,6 +167,33 @@ void BM_BindAndReadAll77PointsRaw(benchmark::State& state) {
 }
 BENCHMARK(BM_BindAndReadAll77PointsRaw)->Unit(benchmark::kMicrosecond);
 
+// One value put and get of a bound point, on the network's file (argument 0,
+// what the programs use) or on a private copy in memory (1, what the fuzz
+// target asks for): the difference is the locks, journal and file writes.
+void BM_PutAndGetOnePoint(benchmark::State& state) {
+    const bool inMemory = state.range(0) == 1;
+    auto server = world().server;
+    if (inMemory) {
+        server = LcaObjectServer::create();
+        server->keepNetworksInMemory();
+        server->Open();
+        server->Networks()->Item(kNetwork)->Open();
+    }
+    auto nv = world()
+                  .device(*server, kNetwork, "Subsystem 1", "WSHP-1")
+                  ->Interface()
+                  ->NetworkVariables()
+                  ->Item("nviSetPoint");
+    const codecs::Bytes values[] = {{0x07, 0xD0}, {0x07, 0xD1}};
+    int turn = 0;
+    for (auto _ : state) {
+        nv->setRawValue(values[turn ^= 1]);
+        benchmark::DoNotOptimize(nv->rawValue());
+    }
+    state.SetLabel(inMemory ? "in memory" : "file");
+}
+BENCHMARK(BM_PutAndGetOnePoint)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
 // A new object server: open it, the network and its first system, resolve
 // the device and read one value, once per process as a program meets it:
 // each iteration starts bench/lns/open_to_first_read.cpp, which times itself.

@@ -10,6 +10,7 @@
 
 #include "device/point_access.h"
 #include "fuzz/main_window_inputs/input_targets.h"
+#include "fuzz/main_window_inputs/sqlite_pool.h"
 #include "main_window/control/limit_value.h"
 #include "platform/runtime/conversions.h"
 #include "platform/runtime/platform_error.h"
@@ -35,6 +36,10 @@ using platform::runtime::leadingNumber;
 constexpr int kMaxRefreshes = 1;
 
 constexpr const char* kMemoryFolder = "/dev/shm";
+
+// The calls that write a value to the device: all the checks look at.
+constexpr const char* kNetworkVariablePut = "NetworkVariable.Value=";
+constexpr const char* kConfigPropertyPut = "ConfigProperty.Value=";
 
 // The device keeps temperatures in tenths or hundredths of a degree Celsius.
 constexpr double kTolerance = 0.1;
@@ -119,38 +124,51 @@ struct World {
             static const std::set<std::string> states{"OC_OCCUPIED", "OC_UNOCCUPIED", "OC_STANDBY", "OC_NUL"};
             return states.count(v.substr(0, v.find(','))) > 0;
         };
+        auto& faults = demo->demo.server()->faults();
+        // The checks read value puts only; the record keeps them alone, not
+        // the thousands of gets a step makes.
+        faults.recordOnly({kNetworkVariablePut, kConfigPropertyPut});
+        faults.clearCalls();
         for (const auto& [member, check] : allowed) {
             byDeviceName[demo::findDemoPoint(member)->deviceName] = member;
-            seeded[member] = rawValue(member);
+            auto& point = points[member];
+            point = devicePoint(*demo::findDemoPoint(member));
+            point.seeded = point.rawValue();
         }
     }
 
-    // The bytes the device holds for a model member's point.
-    platform::lns::codecs::Bytes rawValue(const std::string& member) const {
-        const auto* point = demo::findDemoPoint(member);
+    // The object-server object of a model member's point, looked up once:
+    // such an object holds no value, only which point it is.
+    struct DevicePoint {
+        std::shared_ptr<platform::lns::NetworkVariable> nv;
+        std::shared_ptr<platform::lns::ConfigProperty> cp;
+        platform::lns::codecs::Bytes seeded;
+
+        platform::lns::codecs::Bytes rawValue() const { return nv ? nv->rawValue() : cp->rawValue(); }
+        void setRawValue(const platform::lns::codecs::Bytes& bytes) const {
+            nv ? nv->setRawValue(bytes) : cp->setRawValue(bytes);
+        }
+        // The value text and format name as the object server holds them.
+        std::pair<std::string, std::string> valueAndFormat() const {
+            return nv ? std::pair{nv->Value(), nv->FormatName()} : std::pair{cp->Value(), cp->FormatName()};
+        }
+    };
+    DevicePoint devicePoint(const demo::DemoPoint& point) const {
         auto iface = demo->demo.device()->Interface();
-        if (point->kind == demo::DemoPoint::Kind::NetworkVariable)
-            return iface->NetworkVariables()->Item(point->deviceName)->rawValue();
-        return configProperty(*point)->rawValue();
-    }
-    std::shared_ptr<platform::lns::ConfigProperty> configProperty(const demo::DemoPoint& point) const {
-        auto iface = demo->demo.device()->Interface();
+        if (point.kind == demo::DemoPoint::Kind::NetworkVariable)
+            return {iface->NetworkVariables()->Item(point.deviceName), nullptr, {}};
         auto cps = point.ownerVariable.empty()
                        ? iface->LonMarkObjects()->Item(point.objectIndex)->ConfigProperties()
                        : iface->NetworkVariables()->Item(point.ownerVariable)->ConfigProperties();
-        return cps->Item(point.deviceName);
+        return {nullptr, cps->Item(point.deviceName), {}};
     }
 
     // Puts back what the input changed: the seeded bytes of each point it
     // wrote, read into the model again, and the unit it may have switched.
     void reset() {
         for (const auto& member : writtenMembers) {
-            const auto* point = demo::findDemoPoint(member);
-            auto iface = demo->demo.device()->Interface();
-            if (point->kind == demo::DemoPoint::Kind::NetworkVariable)
-                iface->NetworkVariables()->Item(point->deviceName)->setRawValue(seeded[member]);
-            else
-                configProperty(*point)->setRawValue(seeded[member]);
+            const auto& point = points[member];
+            point.setRawValue(point.seeded);
             device::detail::accessOf(member).read(demo->model());
         }
         writtenMembers.clear();
@@ -172,15 +190,14 @@ struct World {
         auto& faults = demo->demo.server()->faults();
         std::set<std::string> written;
         for (const auto& call : faults.calls())
-            if (call.operation == "NetworkVariable.Value=" || call.operation == "ConfigProperty.Value=")
-                written.insert(call.objectName);
+            written.insert(call.objectName);
         faults.clearCalls();
         for (const auto& name : written) {
             const auto it = byDeviceName.find(name);
             if (it == byDeviceName.end())
                 fail("an input box wrote " + name);
             writtenMembers.insert(it->second);
-            auto [value, format] = demo->valueAndFormat(it->second);
+            auto [value, format] = points[it->second].valueAndFormat();
             // "@" marks a difference shown as an absolute Fahrenheit reading.
             if (it->second == "nviSetptOffset" && (format == "SNVT_temp_p#US" || format == "SNVT_temp_p"))
                 value = "@" + value;
@@ -189,12 +206,14 @@ struct World {
         }
     }
 
-    test_support::StandaloneDemoWindow standalone;
+    // The network's database in memory: every step writes and reads it, and
+    // the harness puts back what an input wrote anyway.
+    test_support::StandaloneDemoWindow standalone{test_support::DemoDevice::Storage::Memory};
     test_support::DemoWindow* demo = standalone.window.get();
     std::vector<fuzz_inputs::InputTarget> targets = fuzz_inputs::inputTargets();
     std::map<std::string, Allowed> allowed;
-    std::map<std::string, platform::lns::codecs::Bytes> seeded;
-    std::set<std::string> writtenMembers; // whose points this input wrote
+    std::map<std::string, DevicePoint> points; // by model member
+    std::set<std::string> writtenMembers;      // whose points this input wrote
     std::map<std::string, std::string> byDeviceName;
     bool celsius = false;
 };
@@ -219,9 +238,9 @@ void guarded(const std::function<void()>& step) {
 // the address sanitizer every such malloc is filled and quarantined, which
 // cost the target most of its time.
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    // The demo network's databases in memory-backed storage when there is
-    // some: every step writes and reads them, and on a disk each commit and
-    // lock goes through the file system.
+    // The platform folder in memory-backed storage when there is some: the
+    // network itself works on a copy in memory, but its seeding, the list of
+    // networks and the log file the window writes while hidden stay files.
     if (::access(kMemoryFolder, W_OK | X_OK) == 0)
         ::setenv("TMPDIR", kMemoryFolder, 1);
     constexpr int kPageSize = 4096;
@@ -231,6 +250,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     const int slot = kPageSize + header;
     static std::vector<unsigned char> pages(static_cast<std::size_t>(slot) * kPages);
     sqlite3_config(SQLITE_CONFIG_PAGECACHE, pages.data(), slot, kPages);
+    fuzz_inputs::SqlitePool::install();
+    // One thread runs everything here: SQLite's own locks are pure cost.
+    sqlite3_config(SQLITE_CONFIG_SINGLETHREAD);
     return 0;
 }
 

@@ -20,7 +20,9 @@ void Network::Open() {
     session_->enter("Network.Open", name_);
     if (netSession_ && netSession_->store)
         return;
-    auto store = detail::Store::openExisting(dbFile_, detail::Store::Kind::Network);
+    auto store = session_->server->networksInMemory
+                     ? detail::Store::openInMemory(dbFile_, detail::Store::Kind::Network)
+                     : detail::Store::openExisting(dbFile_, detail::Store::Kind::Network);
     netSession_ = std::make_shared<detail::Session>(session_->server, std::move(store));
     netSession_->networkName = name_;
 }

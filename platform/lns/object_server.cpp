@@ -76,6 +76,10 @@ void LcaObjectServer::Open() {
     state_->open = true;
 }
 
+void LcaObjectServer::keepNetworksInMemory(bool on) {
+    state_->networksInMemory = on;
+}
+
 void LcaObjectServer::Close() {
     session_->enter("LcaObjectServer.Close", "");
     for (auto& [key, network] : state_->networks)

@@ -54,6 +54,13 @@ class LcaObjectServer : public LnsObject {
     // The object server's own (level 1) component applications.
     std::shared_ptr<lns::ComponentApps> ComponentApps();
 
+    // Networks opened from now on work on a private copy of their database
+    // in memory: no lock, journal or file write per change, but nothing
+    // they change reaches the file and no other program sees it. For a
+    // program that has the networks to itself and throws its changes away
+    // (a fuzz target); off unless asked for.
+    void keepNetworksInMemory(bool on = true);
+
     // Fault injection and call record for every object below this server.
     FaultInjector& faults();
 

@@ -35,6 +35,8 @@ struct ServerState {
     bool open = false;
     bool remote = false;
     bool preOpenSwitch = false;
+    // Networks are opened as private copies in memory (keepNetworksInMemory).
+    bool networksInMemory = false;
     std::int32_t remoteFlags = 0;
     std::string networkInterface; // empty: none
     std::shared_ptr<Store> catalog;

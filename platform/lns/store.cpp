@@ -391,6 +391,40 @@ std::shared_ptr<Store> Store::openExisting(const std::filesystem::path& file, Ki
     failFile(file, "cannot be read: " + firstFailure);
 }
 
+std::shared_ptr<Store> Store::openInMemory(const std::filesystem::path& file, Kind kind) {
+    std::error_code ec;
+    if (!std::filesystem::is_symlink(file, ec) && !std::filesystem::is_regular_file(file, ec))
+        failFile(file, "does not exist");
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        failFile(file, "cannot be copied into memory");
+    }
+    std::shared_ptr<Store> store(new Store(db, file));
+    {
+        // Immutable, taking no lock and making no shared-memory file, unless
+        // the file's WAL holds changes: only an ordinary reading connection
+        // sees those.
+        const std::filesystem::path wal = file.string() + "-wal";
+        const bool walHoldsChanges =
+            std::filesystem::exists(wal, ec) && std::filesystem::file_size(wal, ec) > 0;
+        Store source(openConnection(file, SQLITE_OPEN_READONLY | (walHoldsChanges ? 0 : SQLITE_OPEN_URI)),
+                     file);
+        sqlite3_backup* backup = sqlite3_backup_init(db, "main", source.db_, "main");
+        const int rc = backup ? sqlite3_backup_step(backup, -1) : sqlite3_errcode(db);
+        sqlite3_backup_finish(backup);
+        if (rc != SQLITE_DONE) {
+            if ((rc & 0xff) == SQLITE_NOTADB || (rc & 0xff) == SQLITE_CORRUPT)
+                failFile(file, "is damaged or not a database");
+            failFile(file, std::string("cannot be read: ") + sqlite3_errstr(rc));
+        }
+    }
+    if (checkFormat(db, file, formatOf(kind)) != SQLITE_OK)
+        failFile(file, std::string("cannot be read: ") + sqlite3_errmsg(db));
+    store->exec("PRAGMA foreign_keys = OFF");
+    return store;
+}
+
 std::shared_ptr<Store> Store::createNew(const std::filesystem::path& file, Kind kind,
                                         const std::function<void(Store&)>& fill,
                                         const std::function<void(const std::filesystem::path&)>& finish) {
@@ -456,10 +490,46 @@ void Store::exec(const char* sql) {
         fail("statement failed");
 }
 
+sqlite3_stmt* Store::controlStatement(const char* sql) {
+    auto it = statements_.find(std::string_view(sql));
+    if (it == statements_.end()) {
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr) != SQLITE_OK)
+            return nullptr;
+        it = statements_.emplace(sql, stmt).first;
+    }
+    return it->second;
+}
+
+bool Store::tryControl(const char* sql) {
+    sqlite3_stmt* stmt = controlStatement(sql);
+    if (!stmt)
+        return false;
+    const int rc = sqlite3_step(stmt);
+    sqlite3_reset(stmt);
+    return rc == SQLITE_DONE;
+}
+
+void Store::control(const char* sql) {
+    sqlite3_stmt* stmt = controlStatement(sql);
+    if (!stmt)
+        fail("statement failed");
+    if (sqlite3_step(stmt) != SQLITE_DONE) {
+        // The message is read before the reset, which may replace it.
+        try {
+            fail("statement failed");
+        } catch (...) {
+            sqlite3_reset(stmt);
+            throw;
+        }
+    }
+    sqlite3_reset(stmt);
+}
+
 void Store::beginRead() {
     if (readDepth_ == 0 && depth_ == 0) {
         // Deferred: the snapshot is taken by the first read.
-        exec("BEGIN");
+        control("BEGIN");
         readOpen_ = true;
     }
     ++readDepth_;
@@ -476,13 +546,13 @@ void Store::endSnapshot() {
     readOpen_ = false;
     if (snapshotRows_)
         snapshotRows_->clear();
-    if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
-        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (!tryControl("COMMIT"))
+        tryControl("ROLLBACK");
 }
 
 void Store::resumeSnapshot() {
     // Best effort: without a snapshot the reads still run, one by one.
-    if (readDepth_ > 0 && sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK)
+    if (readDepth_ > 0 && tryControl("BEGIN"))
         readOpen_ = true;
 }
 
@@ -507,7 +577,7 @@ void Store::begin() {
             // A write never runs on an old snapshot: another program may
             // have written since it was taken.
             endSnapshot();
-            exec("BEGIN IMMEDIATE");
+            control("BEGIN IMMEDIATE");
         } catch (...) {
             depth_ = 0;
             resumeSnapshot();
@@ -519,9 +589,9 @@ void Store::begin() {
 void Store::commit() {
     if (--depth_ == 0) {
         try {
-            exec("COMMIT");
+            control("COMMIT");
         } catch (...) {
-            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+            tryControl("ROLLBACK");
             resumeSnapshot();
             throw;
         }
@@ -531,7 +601,7 @@ void Store::commit() {
 
 void Store::rollback() {
     if (--depth_ == 0) {
-        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        tryControl("ROLLBACK");
         resumeSnapshot();
     }
 }

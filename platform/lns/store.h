@@ -67,6 +67,13 @@ class Store {
     // read-only folder, on a full disk) is opened for reading; its writes
     // are refused naming the file and the reason.
     static std::shared_ptr<Store> openExisting(const std::filesystem::path& file, Kind kind);
+    // A private copy of an existing file in memory, for a program that has
+    // the database to itself and throws its changes away (a fuzz target): it
+    // reads and writes like openExisting's store, but without a lock, a
+    // journal file or a system call, and nothing it changes ever reaches the
+    // file, which is read once here and created nowhere. Never for the
+    // programs' own databases: another connection does not see its changes.
+    static std::shared_ptr<Store> openInMemory(const std::filesystem::path& file, Kind kind);
     // Creates a new file with the schema of the kind and what `fill` writes,
     // complete or not at all: it is built in a temporary file beside it that
     // then takes its name, so an interrupted creation leaves no half file.
@@ -147,6 +154,12 @@ class Store {
 
   private:
     Store(sqlite3* db, std::filesystem::path file);
+    // Transaction control, run for every change and every read scope: from
+    // the statement cache instead of parsed anew each time. control raises
+    // as exec does; tryControl says whether it worked.
+    sqlite3_stmt* controlStatement(const char* sql);
+    void control(const char* sql);
+    bool tryControl(const char* sql);
     void begin();
     void commit();
     void rollback();

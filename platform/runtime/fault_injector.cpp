@@ -2,6 +2,7 @@
 
 #include "platform/runtime/platform_error.h"
 
+#include <algorithm>
 #include <charconv>
 #include <strings.h>
 
@@ -47,6 +48,11 @@ void FaultInjector::listen(bool on) {
     std::lock_guard lock(mutex_);
     listening_.store(on, std::memory_order_relaxed);
     updateActive();
+}
+
+void FaultInjector::recordOnly(std::vector<std::string> operations) {
+    std::lock_guard lock(mutex_);
+    recorded_ = std::move(operations);
 }
 
 std::vector<RecordedCall> FaultInjector::calls() const {
@@ -98,6 +104,8 @@ void FaultInjector::record(std::string_view operation, std::string_view objectNa
 
 void FaultInjector::pushCall(std::string_view operation, std::string_view objectName,
                              std::string_view argumentType, std::string_view argument) {
+    if (!recorded_.empty() && std::find(recorded_.begin(), recorded_.end(), operation) == recorded_.end())
+        return;
     if (calls_.size() >= kMaxCalls)
         calls_.pop_front();
     calls_.push_back(

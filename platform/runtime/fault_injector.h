@@ -67,6 +67,11 @@ class FaultInjector {
     // clearCalls() listens too: a test clears the record to read it later.
     void listen(bool on = true);
     bool listening() const { return listening_.load(std::memory_order_relaxed); }
+    // Keeps the record to these operations from now on (every one when
+    // empty, as at first): a program that looks at a few kinds of call out
+    // of many thousands (a fuzz target checking value puts) then pays for
+    // recording those only. Rules still see every call.
+    void recordOnly(std::vector<std::string> operations);
     // Whether a call has anything to do here (a listener or a rule): a
     // caller that builds its argument texts asks this first, so that a
     // program without a test pays the one load.
@@ -125,6 +130,7 @@ class FaultInjector {
     mutable std::mutex mutex_;
     std::vector<Rule> rules_;
     std::deque<RecordedCall> calls_;
+    std::vector<std::string> recorded_; // empty: every operation
     std::atomic<bool> listening_{false};
     // listening_ or rules present: whether enter has anything to do.
     std::atomic<bool> active_{false};

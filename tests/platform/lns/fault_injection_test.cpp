@@ -124,6 +124,27 @@ TEST_F(FaultInjection, NothingIsRecordedUntilSomeoneListens) {
     EXPECT_EQ(server_->faults().calls().size(), 1u);
 }
 
+TEST_F(FaultInjection, ARecordKeptToSomeOperationsHoldsThoseOnlyWhileRulesSeeEveryCall) {
+    auto& faults = server_->faults();
+    faults.recordOnly({"NetworkVariable.Value=", "ConfigProperty.Value="});
+    faults.raise("NetworkVariable.FormatName", "nvoSpaceTemp", 7, "refused");
+    nv_->Value();
+    EXPECT_EQ(errorOf([&] { nv_->FormatName(); }).number, 7);
+    nv_->setValue(std::string("1\t2"));
+    auto cp = device_->Interface()->LonMarkObjects()->Item(2)->ConfigProperties()->Item("UCPTlowTempProt");
+    cp->setValue(cp->Value());
+    const std::vector<LnsCall> expected = {
+        {"NetworkVariable.Value=", "nvoSpaceTemp", "String", "1\t2"},
+        {"ConfigProperty.Value=", "UCPTlowTempProt", "String", cp->Value()},
+    };
+    EXPECT_EQ(faults.calls(), expected);
+
+    faults.recordOnly({});
+    faults.clearCalls();
+    nv_->Value();
+    EXPECT_EQ(faults.calls(), (std::vector<LnsCall>{{"NetworkVariable.Value", "nvoSpaceTemp", "", ""}}));
+}
+
 TEST_F(FaultInjection, ScriptedNumbersGiveAnySixteenBitValue) {
     auto& faults = server_->faults();
     faults.returnNumber("AppDevice.State", "WSHP-1", 5, Times::Once);

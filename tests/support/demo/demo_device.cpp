@@ -20,7 +20,7 @@ bool isTestRoot(const char* root) {
 
 } // namespace
 
-DemoDevice::DemoDevice() {
+DemoDevice::DemoDevice(Storage storage) {
     // Never seed into a developer's real platform folder.
     if (!isTestRoot(std::getenv("LNS_ROOT")))
         ownRoot_ = std::make_unique<TempRoot>();
@@ -33,6 +33,12 @@ DemoDevice::DemoDevice() {
     server_->Open();
     demo::seedDemoNetwork(*server_);
     network_ = server_->Networks()->Item(demo::kDemoNetworkName);
+    // After the seeding, which must reach the file and leaves the network
+    // open on it.
+    if (storage == Storage::Memory) {
+        network_->Close();
+        server_->keepNetworksInMemory();
+    }
     network_->Open();
     system_ = network_->Systems()->Item(1);
     system_->Open();

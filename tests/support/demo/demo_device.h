@@ -15,7 +15,12 @@ namespace test_support {
 
 class DemoDevice {
   public:
-    DemoDevice();
+    // Where the open network keeps its database: its file, as the programs
+    // do, or a private copy in memory that nothing else sees (a fuzz
+    // target's, whose changes are thrown away).
+    enum class Storage { File, Memory };
+
+    explicit DemoDevice(Storage storage = Storage::File);
     ~DemoDevice();
     DemoDevice(const DemoDevice&) = delete;
     DemoDevice& operator=(const DemoDevice&) = delete;

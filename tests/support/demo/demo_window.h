@@ -47,8 +47,9 @@ class DemoWindow {
     // command's road does it), bound, or bound and every point read.
     enum class Binding { None, Bound, Read };
 
-    explicit DemoWindow(Binding binding = Binding::Read)
-        : window(dynamic_cast<main_window::FMain&>(shell::fMain().form())) {
+    explicit DemoWindow(Binding binding = Binding::Read,
+                        DemoDevice::Storage storage = DemoDevice::Storage::File)
+        : demo(storage), window(dynamic_cast<main_window::FMain&>(shell::fMain().form())) {
         if (binding != Binding::None) {
             window.setAppDevice(demo.device());
             model().setDevice(demo.device());
@@ -169,11 +170,11 @@ class DemoWindow {
 // targets, benchmarks): its own $LNS_ROOT, a virtual clock, message boxes
 // that answer OK, and a quiet log.
 struct StandaloneDemoWindow {
-    StandaloneDemoWindow() {
+    explicit StandaloneDemoWindow(DemoDevice::Storage storage = DemoDevice::Storage::File) {
         platform::ui::screen().reset();
         main_window::registerMainWindow();
         platform::runtime::setLogSink([](const std::string&) {});
-        window = std::make_unique<DemoWindow>();
+        window = std::make_unique<DemoWindow>(DemoWindow::Binding::Read, storage);
     }
     TempRoot root;
     platform::ui::VirtualClockScope time;
