@@ -10,6 +10,7 @@
 #include "main_window/display/display_helpers.h"
 #include "main_window/display/switch_boxes.h"
 #include "main_window/form/general_controls.h"
+#include "main_window/form/named_rows.h"
 #include "main_window/form/shared_boxes.h"
 #include "main_window/form/status_controls.h"
 #include "platform/runtime/checked_ref.h"
@@ -113,10 +114,7 @@ inline constexpr PointBox kPointBoxes[] = {
 // The row of a box; evaluated where the box is named, a box without a row
 // stops the build.
 constexpr const PointBox& pointBox(std::string_view box) {
-    for (const PointBox& row : kPointBoxes)
-        if (box == row.name)
-            return row;
-    throw "not a box of point_boxes.def";
+    return form::rowNamed(kPointBoxes, box);
 }
 
 // Fills the box from its row, in one step of the rule (the two-position

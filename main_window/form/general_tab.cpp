@@ -11,6 +11,7 @@
 #include "main_window/form/general_combos.h"
 #include "main_window/form/general_controls.h"
 #include "main_window/form/main_form.h"
+#include "main_window/form/named_rows.h"
 #include "main_window/form/panel_layout.h"
 #include "main_window/form/point_box_tips.h"
 #include "main_window/form/shared_boxes.h"
@@ -211,10 +212,7 @@ constexpr CommandCombo kCommandCombos[] = {
 
 // A box missing from the declarations stops the build here.
 constexpr const CommandCombo& commandCombo(ControlRef<ComboBox> box) {
-    for (const CommandCombo& c : kCommandCombos)
-        if (std::string_view(c.name) == box.name)
-            return c;
-    throw "not a command combo box";
+    return rowNamed(kCommandCombos, box.name);
 }
 
 // A box of the LabelRight layout stands at the panel's left edge, its

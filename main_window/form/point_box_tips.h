@@ -5,6 +5,7 @@
 // it from.
 
 #include "main_window/form/general_controls.h"
+#include "main_window/form/named_rows.h"
 #include "main_window/form/shared_boxes.h"
 #include "main_window/form/status_controls.h"
 
@@ -29,10 +30,7 @@ inline constexpr PointBoxTips kPointBoxTips[] = {
 
 // Evaluated in a design row, a box without a line stops the build.
 constexpr const PointBoxTips& pointBoxTips(std::string_view box) {
-    for (const PointBoxTips& row : kPointBoxTips)
-        if (box == row.name)
-            return row;
-    throw "not a box of point_boxes.def";
+    return rowNamed(kPointBoxTips, box);
 }
 
 } // namespace main_window::form

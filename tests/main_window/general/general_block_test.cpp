@@ -156,6 +156,34 @@ constexpr const char* kCombos[] = {"cbonviApplicMode",  "cbonviFanOnAuto",     "
                                    "cbonviComprEnable", "cbonviAuxHeatEnable", "cbonviEnergyHoldOff",
                                    "cbonciLocSptEnable"};
 
+// Each command box from a value whose text no other of them shows, in one
+// fill: a box that shows another box's point shows another text.
+TEST_F(GeneralTabTest, EveryCommandBoxShowsItsOwnPoint) {
+    auto& m = model();
+    m.nviApplicMode()->setValue(9);
+    m.nviFanOnAuto()->setState(1);
+    m.nviFanOnAuto()->setValue(0);
+    m.nviOccSchedule()->setcurrent_state(3);
+    m.nviOccManCmd()->setValue(2);
+    m.nviOccSensor()->setValue(1);
+    m.nviHumidistat()->setState(1);
+    m.nviHumidistat()->setValue(100);
+    m.nciLocSptEnable()->setValue(1);
+    m.nviComprEnable()->setState(0);
+    m.nviAuxHeatEnable()->setState(0);
+    m.nviEnergyHoldOff()->setState(-1);
+    const Shown cases[] = {
+        {"cbonviApplicMode", -1, "Fan Only"},   {"cbonviFanOnAuto", -1, "Auto"},
+        {"cbonviOccSchedule", -1, "Standby"},   {"cbonviOccManCmd", -1, "Bypass"},
+        {"cbonviOccSensor", -1, "Unoccupied"},  {"cbonviHumidistat", -1, "Humid"},
+        {"cbonciLocSptEnable", -1, "Enable"},   {"cbonviComprEnable", -1, "Disabled"},
+        {"cbonviAuxHeatEnable", -1, "Disable"}, {"cbonviEnergyHoldOff", -1, "NULL"},
+    };
+    fillGeneralTab();
+    for (const auto& c : cases)
+        EXPECT_EQ(text(c.box, c.index), c.text) << c.box;
+}
+
 TEST_F(GeneralTabTest, CombosBeingEditedKeepTheUsersTextOthersAreRewritten) {
     for (const char* name : kCombos) {
         auto& box = ctl<ComboBox>(name);
