@@ -1,4 +1,5 @@
 #include "main_window/form/debug_controls.h"
+#include "main_window/form/frame_controls.h"
 #include "main_window/form/main_form.h"
 #include "platform/ui/control_rows.h"
 #include "platform/ui/form.h"
@@ -12,7 +13,7 @@ using platform::ui::ControlSpec;
 constexpr ControlSpec kDebugTab[] = {
     {.kind = ControlKind::Label,
      .name = debug::lblDataLogger.name,
-     .container = "tabData",
+     .container = frame::tabData.name,
      .tab = kTabDebug,
      .left = 240,
      .top = 480,
@@ -21,7 +22,7 @@ constexpr ControlSpec kDebugTab[] = {
      .text = "Data Logger"},
     {.kind = ControlKind::ListBox,
      .name = debug::lstLog.name,
-     .container = "tabData",
+     .container = frame::tabData.name,
      .tab = kTabDebug,
      .left = 240,
      .top = 780,
@@ -29,7 +30,7 @@ constexpr ControlSpec kDebugTab[] = {
      .height = 8760},
     {.kind = ControlKind::CommandButton,
      .name = debug::cmdClearLog.name,
-     .container = "tabData",
+     .container = frame::tabData.name,
      .tab = kTabDebug,
      .left = 240,
      .top = 9600,

@@ -1,3 +1,4 @@
+#include "main_window/form/frame_controls.h"
 #include "main_window/form/main_form.h"
 #include "main_window/form/status_views.h"
 #include "platform/ui/control_rows.h"
@@ -14,7 +15,7 @@ using platform::ui::ControlSpec;
 constexpr ControlSpec kViews[] = {
     {.kind = ControlKind::PictureBox,
      .name = status::picSingleCompressorSystem.name,
-     .container = "tabData",
+     .container = frame::tabData.name,
      .tab = kTabStatus,
      .left = 16000,
      .top = 360,
@@ -24,7 +25,7 @@ constexpr ControlSpec kViews[] = {
      .border = false},
     {.kind = ControlKind::PictureBox,
      .name = status::picDualCompressorSystem.name,
-     .container = "tabData",
+     .container = frame::tabData.name,
      .tab = kTabStatus,
      .left = 60,
      .top = 360,
