@@ -1,5 +1,7 @@
 #include "tests/support/program_run.h"
 
+#include "tests/support/file_bytes.h"
+
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
@@ -13,17 +15,6 @@
 extern char** environ;
 
 namespace test_support {
-namespace {
-
-std::string slurp(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-} // namespace
-
 ProgramOutput runProgram(const std::vector<std::string>& argv) {
     ProgramOutput result;
     if (argv.empty())
@@ -51,8 +42,8 @@ ProgramOutput runProgram(const std::vector<std::string>& argv) {
             result.exitCode = WEXITSTATUS(status);
     }
     posix_spawn_file_actions_destroy(&actions);
-    result.out = slurp(outFile);
-    result.err = slurp(errFile);
+    result.out = fileBytes(outFile);
+    result.err = fileBytes(errFile);
     std::error_code ec;
     std::filesystem::remove(outFile, ec);
     std::filesystem::remove(errFile, ec);

@@ -1,5 +1,6 @@
 #include "platform/lns/xfb/xfb_file.h"
 #include "tests/platform/lns/lns_fixture.h"
+#include "tests/support/file_bytes.h"
 
 #include <fstream>
 #include <sstream>
@@ -9,12 +10,7 @@ namespace {
 
 using namespace platform::lns;
 
-std::string fileBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
+using test_support::fileBytes;
 
 using DatabaseFile = LnsFixture;
 

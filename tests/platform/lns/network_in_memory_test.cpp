@@ -1,4 +1,5 @@
 #include "tests/platform/lns/lns_fixture.h"
+#include "tests/support/file_bytes.h"
 
 #include <fstream>
 #include <map>
@@ -9,12 +10,7 @@ namespace {
 
 using namespace platform::lns;
 
-std::string fileBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
+using test_support::fileBytes;
 
 // A network a fuzz target opens as a private copy in memory.
 class NetworkInMemory : public LnsFixture {

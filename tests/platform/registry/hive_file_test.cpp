@@ -1,6 +1,7 @@
 #include "platform/runtime/platform_error.h"
 #include "platform/runtime/platform_root.h"
 #include "tests/platform/registry/registry_fixture.h"
+#include "tests/support/file_bytes.h"
 
 #include <fstream>
 #include <iterator>
@@ -10,10 +11,7 @@ namespace registry_test {
 
 namespace {
 
-std::string fileBytes(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using test_support::fileBytes;
 
 // The PlatformError a first registry call raises; fails the test when none.
 platform::runtime::PlatformError firstCallError() {
