@@ -10,6 +10,7 @@
 #include "main_window/form/jumpers_controls.h"
 #include "main_window/window/f_main.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
 
@@ -53,13 +54,14 @@ constexpr JumperRow kRows[] = {
 #undef JUMPER
 };
 
-// Every software jumper has its row (names compared as text: the addresses of
-// two string literals are no constant to compare).
-constexpr int kSoftwareRows = 0
-#define JUMPER(panel, ...) +(std::string_view(#panel) == "Software")
+// Every software jumper has its row (the panel is compared as text: the
+// addresses of two string literals are no constant to compare).
+constexpr bool kSoftwareRow[] = {
+#define JUMPER(panel, ...) (std::string_view(#panel) == "Software"),
 #include "main_window/form/jumpers_rows.def"
 #undef JUMPER
-    ;
+};
+constexpr auto kSoftwareRows = std::ranges::count(kSoftwareRow, true);
 static_assert(kSoftwareRows == bits::kSoftJumperCount);
 
 // Compressor availability from the pair's first jumper (baseboard JP7) and

@@ -20,9 +20,13 @@ struct PointBoxTips {
 };
 
 inline constexpr PointBoxTips kPointBoxTips[] = {
+// The tooltips are literals joined to their notes, which parentheses would
+// part.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define POINT_BOX(box, point, shown, tip, generalNote, statusNote)                                           \
-    {box.name, tip generalNote, tip statusNote},
-#define SETPOINT_BOX(box, member, tip, generalNote, statusNote) {box.name, tip generalNote, tip statusNote},
+    {(box).name, tip generalNote, tip statusNote},
+#define SETPOINT_BOX(box, member, tip, generalNote, statusNote) {(box).name, tip generalNote, tip statusNote},
+// NOLINTEND(bugprone-macro-parentheses)
 #include "main_window/form/point_boxes.def"
 #undef SETPOINT_BOX
 #undef POINT_BOX
