@@ -27,6 +27,7 @@ constexpr const char* kDirectorsHead = "There are ";
 constexpr const char* kDirectorsTail = " directors using this plug-in.  Exiting may cause the directors to "
                                        "experience errors.  Are you sure that you want to exit?";
 constexpr const char* kNoDeviceTail = " - no device has been configured";
+constexpr const char* kClickSuffix = "_Click";
 constexpr const char* kOne = "One";
 constexpr const char* kTwo = "Two";
 constexpr float kInView = 60;
@@ -49,13 +50,17 @@ std::string exitQuestion(std::int16_t directors) {
 } // namespace
 
 void FMain::connectButtons() {
-    cmdAbout.events().Click = guarded("cmdAbout_Click", [] { shell::openAbout(); });
-    mnuAbout.events().Click = guarded("mnuAbout_Click", [] { shell::openAbout(); });
-    cmdClearLog.events().Click = guarded("cmdClearLog_Click", [this] { lstLog_.Clear(); });
-    cmdExit.events().Click = guarded("cmdExit_Click", [this] { cmdExitClick(); });
-    cmdOneOrTwo.events().Click = guarded("cmdOneOrTwo_Click", [this] { cmdOneOrTwoClick(); });
-
-    cmdRefresh.events().Click = guarded("cmdRefresh_Click", [this] {
+    // A click's errors are logged under its handler's name: the control's
+    // name and "_Click".
+    const auto onClick = [](auto& control, auto handler) {
+        control.events().Click = guarded(control.Name() + kClickSuffix, std::move(handler));
+    };
+    onClick(cmdAbout, [] { shell::openAbout(); });
+    onClick(mnuAbout, [] { shell::openAbout(); });
+    onClick(cmdClearLog, [this] { lstLog_.Clear(); });
+    onClick(cmdExit, [this] { cmdExitClick(); });
+    onClick(cmdOneOrTwo, [this] { cmdOneOrTwoClick(); });
+    onClick(cmdRefresh, [this] {
         cmdRefresh.setEnabled(false);
         struct Enable {
             platform::ui::CommandButton& button;
@@ -66,18 +71,18 @@ void FMain::connectButtons() {
 
     // The device buttons need a device: before the first Configure they say
     // so in the log and do nothing.
-    const auto withDevice = [this](const char* what, auto action) {
-        return guarded(std::string(what) + "_Click", [this, what, action] {
+    const auto onDeviceClick = [&](auto& control, auto action) {
+        onClick(control, [this, name = control.Name(), action] {
             if (!appDevice()) {
-                shell::AddLogEntry(what + std::string(kNoDeviceTail));
+                shell::AddLogEntry(name + kNoDeviceTail);
                 return;
             }
             action();
         });
     };
-    cmdWink.events().Click = withDevice("cmdWink", [this] { m_DeviceModel()->Wink(); });
-    cmdReset.events().Click = withDevice("cmdReset", [this] { m_DeviceModel()->Reset(); });
-    cmdSyncFromDevice.events().Click = withDevice("cmdSyncFromDevice", [this] {
+    onDeviceClick(cmdWink, [this] { m_DeviceModel()->Wink(); });
+    onDeviceClick(cmdReset, [this] { m_DeviceModel()->Reset(); });
+    onDeviceClick(cmdSyncFromDevice, [this] {
         shell::Hourglass hourglass;
         appDevice()->SyncConfigProperties(kSyncFromDevice);
         platform::ui::EventLoop::instance().DoEvents();
@@ -85,7 +90,7 @@ void FMain::connectButtons() {
     });
     // One handler for every Clear button of the alarm panels, whichever tab
     // declares them.
-    form::shared::cmdClearFaults.in(*this).events().Click = withDevice("cmdClearFaults", [this] {
+    onDeviceClick(form::shared::cmdClearFaults.in(*this), [this] {
         auto& clear = platform::runtime::checked(m_DeviceModel()->nviClearAlarm());
         clear.setState(1);
         clear.setValue(100.0);

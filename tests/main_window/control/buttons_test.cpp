@@ -192,15 +192,28 @@ TEST_F(ButtonsTest, DeviceButtonsBeforeAnyDeviceSayNoDeviceAndDoNothing) {
     EXPECT_TRUE(demo.device()->calls().empty());
 }
 
-TEST_F(ButtonsTest, AFailingDeviceCallIsLoggedAndTheWindowGoesOn) {
+TEST_F(ButtonsTest, AFailingDeviceCallIsLoggedUnderItsHandlerAndTheWindowGoesOn) {
     configure();
     auto& w = window();
-    faults().raise("AppDevice.Wink", "", 5, "The device did not answer");
-    const int before = w.lstLog().ListCount();
-    EXPECT_NO_THROW(w.cmdWink.raiseClick());
-    ASSERT_EQ(w.lstLog().ListCount(), before + 1);
-    EXPECT_NE(w.lstLog().List(before).find("The device did not answer"), std::string::npos);
-    EXPECT_NE(w.lstLog().List(before).find("cmdWink"), std::string::npos);
+    const struct {
+        const char* call;
+        platform::ui::CommandButton& button;
+        const char* handler;
+    } cases[] = {
+        {"AppDevice.Wink", w.cmdWink, "cmdWink_Click"},
+        {"AppDevice.Reset", w.cmdReset, "cmdReset_Click"},
+        {"AppDevice.SyncConfigProperties", w.cmdSyncFromDevice, "cmdSyncFromDevice_Click"},
+    };
+    for (const auto& c : cases) {
+        faults().raise(c.call, "", 5, "The device did not answer");
+        const int before = w.lstLog().ListCount();
+        EXPECT_NO_THROW(c.button.raiseClick()) << c.call;
+        ASSERT_GT(w.lstLog().ListCount(), before) << c.call;
+        const std::string line = w.lstLog().List(before);
+        EXPECT_NE(line.find("The device did not answer"), std::string::npos) << line;
+        EXPECT_TRUE(line.ends_with(std::string(" in ") + c.handler)) << line;
+        faults().clear();
+    }
 }
 
 TEST_F(ButtonsTest, ClearLogEmptiesTheList) {
