@@ -55,10 +55,8 @@ template <auto Getter> void writeSwitchLevelFirst(V& model, const ComboChoice& c
     switchPoint<Getter, false>(model, c);
 }
 
-constexpr std::array<ComboChoice, 2> kMasterSlave{{{"Master", 0}, {"Slave", 1}}};
-
 const ComboBoxSpec kBoxes[] = {
-    {form::device_setup::cboMaster_Slave, kMasterSlave, &softJumperBit0, false},
+    {form::device_setup::cboMaster_Slave, form::device_setup::kMasterSlaveChoices, &softJumperBit0, false},
 #define GENERAL_COMBO(box, panel, row, layout, label, caption, point, note, how, ...)                        \
     {form::general::box, form::general::choices::box, &write##how<&V::point>, true},
 #include "main_window/form/general_combos.def"

@@ -6,13 +6,13 @@
 #include "main_window/form/jumpers_controls.h"
 #include "main_window/window/f_main.h"
 
+#include <string>
+
 namespace main_window {
 
 namespace {
 constexpr const char* kShorted = "Shorted";
 constexpr const char* kOpen = "Open";
-constexpr const char* kSlave = "Slave";
-constexpr const char* kMaster = "Master";
 } // namespace
 
 void showMasterSlave(FMain& w, RefreshRule& rule) {
@@ -21,8 +21,10 @@ void showMasterSlave(FMain& w, RefreshRule& rule) {
     // A failed read of the bit counts as set, as the refresh's rule has it.
     const bool slave = rule.test([&] { return bits::softJumper(*w.m_DeviceModel(), 0); });
     rule.step([&] { w.ctl(form::jumpers::txtSoftwareJumper[0]).setText(slave ? kShorted : kOpen); });
-    rule.step([&] { w.ctl(form::jumpers::lblSoftwareJumper[0]).setCaption(slave ? kSlave : kMaster); });
-    rule.step([&] { w.ctl(form::device_setup::cboMaster_Slave).setText(slave ? kSlave : kMaster); });
+    // The jumper's explanation and the combo box show the combo's item for the bit.
+    const std::string role(form::device_setup::kMasterSlaveChoices[slave ? 1 : 0].text);
+    rule.step([&] { w.ctl(form::jumpers::lblSoftwareJumper[0]).setCaption(role); });
+    rule.step([&] { w.ctl(form::device_setup::cboMaster_Slave).setText(role); });
 }
 
 } // namespace main_window

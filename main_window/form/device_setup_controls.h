@@ -2,6 +2,7 @@
 // The controls of the Device Setup tab that the window's code works on, each
 // named here once; the tab's design declares them through these handles.
 
+#include "main_window/form/combo_choices.h"
 #include "main_window/form/control_names.h"
 #include "main_window/form/shared_boxes.h"
 
@@ -27,6 +28,8 @@ WSHP_CONTROL_ARRAY(TextBox, txtnciMinOutTm);
 
 // "Master/Slave".
 WSHP_CONTROL(ComboBox, cboMaster_Slave);
+// Its list, by the soft jumper's bit 0: clear is Master, set is Slave.
+inline constexpr ComboChoice kMasterSlaveChoices[] = {{"Master", 0}, {"Slave", 1}};
 WSHP_CONTROL_ARRAY(TextBox, txtMasterSlave);
 
 // "Misc Timers" and "Misc Setpoints": txtCP(1..27), one line each in

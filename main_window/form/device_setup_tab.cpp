@@ -201,7 +201,7 @@ Rows deviceSetupRows() {
                     .toolTip = "nciSoftJumpers.Bit0",
                     .foreColor = platform::ui::kWindowText,
                     .backColor = platform::ui::kWhite,
-                    .items = "Master|Slave"});
+                    .items = kItemList<device_setup::kMasterSlaveChoices>.data()});
     const char* frameCaptions[] = {"Master", "Slave"};
     for (int f = 0; f < 2; ++f) {
         const float frameLeft = kIdCaptionLeft + f * (kFrameWidth + 240);

@@ -1,26 +1,10 @@
 #pragma once
 // The lists of the General tab's command combo boxes, one per box from
-// general_combos.def (general::choices::<box>), and the '|'-separated item
-// list the design gives each box, made from the same list.
+// general_combos.def (general::choices::<box>).
 
-#include <array>
-#include <cstddef>
-#include <cstdint>
-#include <string_view>
+#include "main_window/form/combo_choices.h"
 
 namespace main_window::form {
-
-// A list item and what it writes: the code (a switch state, an enumeration
-// byte, a Boolean) and, for switches, the level in percent.
-struct ComboChoice {
-    std::string_view text;
-    std::int16_t code = 0;
-    double level = 0;
-};
-
-// The null state of a switch and the null value of an enumeration byte.
-inline constexpr std::int16_t kSwitchNull = -1;
-inline constexpr std::int16_t kByteNull = 255;
 
 namespace general::choices {
 #define GENERAL_COMBO(box, panel, row, layout, label, caption, point, note, write, ...)                      \
@@ -28,28 +12,5 @@ namespace general::choices {
 #include "main_window/form/general_combos.def"
 #undef GENERAL_COMBO
 } // namespace general::choices
-
-namespace detail {
-template <const auto& choices> constexpr std::size_t itemListSize() {
-    std::size_t size = 0; // each text and a separator, the last one the terminator
-    for (const ComboChoice& choice : choices)
-        size += choice.text.size() + 1;
-    return size;
-}
-} // namespace detail
-
-// "Auto|Heating|...": the items of a list, as the design takes them.
-template <const auto& choices>
-inline constexpr auto kItemList = [] {
-    std::array<char, detail::itemListSize<choices>()> list{};
-    std::size_t at = 0;
-    for (const ComboChoice& choice : choices) {
-        if (at != 0)
-            list[at++] = '|';
-        for (const char c : choice.text)
-            list[at++] = c;
-    }
-    return list;
-}();
 
 } // namespace main_window::form
