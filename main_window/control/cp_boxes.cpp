@@ -95,7 +95,8 @@ void validateCpBox(FMain& window, int index) {
         return;
 
     platform::runtime::ErrorScope scope([](const platform::runtime::PlatformError& e, int label) {
-        shell::AddLogEntry("txtCP.Validate-" + e.description + "Line " + std::to_string(label));
+        shell::AddLogEntry(std::string(form::device_setup::txtCP.name) + ".Validate-" + e.description +
+                           "Line " + std::to_string(label));
     });
     auto model = window.m_DeviceModel();
     NumberPoint point;
