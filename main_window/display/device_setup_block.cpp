@@ -62,11 +62,10 @@ constexpr NumberRow kCpRows[] = {
 };
 static_assert(std::size(kCpRows) == box::kCpBoxes);
 
-// Writes the box unless the user is in it. A Tag that cannot be read counts
-// as not busy, so the box is written.
+// Writes the box unless the user is in it.
 template <class Text>
 void writeUnlessBusy(FMain& w, RefreshRule& rule, platform::ui::ControlRef<TextBox> box, Text&& text) {
-    if (rule.test([&] { return w.ctl(box).Tag() != display::kBusy; }))
+    if (display::notBusy(w, rule, box))
         rule.step([&] { w.ctl(box).setText(text()); });
 }
 

@@ -17,6 +17,12 @@ inline constexpr const char* kBusy = form::kBusyTag;
 
 using platform::ui::ControlRef;
 
+// Whether the user is out of the box, so the refresh may write it; a Tag
+// that cannot be read counts as not busy.
+inline bool notBusy(FMain& window, RefreshRule& rule, ControlRef<platform::ui::Control> box) {
+    return rule.test([&] { return window.ctl(box).Tag() != kBusy; });
+}
+
 // Text of a text box, or of a combo box's edit field.
 template <class F>
 void writeText(FMain& window, RefreshRule& rule, ControlRef<platform::ui::Control> box, F&& text) {

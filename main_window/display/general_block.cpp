@@ -83,7 +83,7 @@ void showProofOfFlow(FMain& window, RefreshRule& rule) {
     const auto command = display::proofOfFlowCommandText(flow->state, flow->value);
     if (!command)
         return;
-    if (rule.test([&] { return window.ctl(form::general::cbonviComprEnable).Tag() != display::kBusy; }))
+    if (display::notBusy(window, rule, form::general::cbonviComprEnable))
         display::writeText(window, rule, form::general::cbonviComprEnable,
                            [&] { return std::string(*command); });
 }
@@ -196,9 +196,8 @@ void run(FMain& window, RefreshRule& rule, const Step& step) {
         display::showPoint(window, rule, step.box, *step.point);
         return;
     }
-    // A box being edited keeps the user's text; a Tag that cannot be read
-    // counts as not busy.
-    if (step.leftAloneWhileBusy && !rule.test([&] { return window.ctl(step.box).Tag() != display::kBusy; }))
+    // A box being edited keeps the user's text.
+    if (step.leftAloneWhileBusy && !display::notBusy(window, rule, step.box))
         return;
     const auto value = rule.select([&] {
         const VANTORXWSHP& model = checked(window.m_DeviceModel());

@@ -18,7 +18,7 @@ namespace {
 
 using platform::runtime::checked;
 
-using display::kBusy;
+using display::notBusy;
 
 constexpr int kGeneralIndex = form::kGeneralElement;
 constexpr int kStatusValuesLabel = 66;
@@ -111,10 +111,6 @@ void showSource(FMain& window, RefreshRule& rule, const Tab& tab, bool remoteWri
         enableFor(window, rule, tab, Source::ShortRange);
         showShift(window, rule, tab);
     }
-}
-
-bool notBusy(FMain& window, RefreshRule& rule, platform::ui::ControlRef<platform::ui::Control> control) {
-    return rule.test([&] { return window.ctl(control).Tag() != kBusy; });
 }
 
 } // namespace
