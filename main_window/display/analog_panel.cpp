@@ -46,26 +46,23 @@ void write(FMain& w, RefreshRule& rule, Box box, auto&& text) {
     display::writeText(w, rule, box, text);
 }
 
-// The point's value as the point holds it, and as a temperature.
+// The point's value as the point holds it.
 template <auto Point> auto valueOf(const VANTORXWSHP& m) {
     return checked((m.*Point)()).Value();
-}
-template <auto Point> double temperatureOf(const VANTORXWSHP& m) {
-    return valueOf<Point>(m);
 }
 
 // How a row of io_rows.def writes its point, one function per `shown`.
 template <auto Point> void showTemperature(FMain& w, RefreshRule& rule, Box box) {
-    write(w, rule, box, [&] { return FormatTemperature(temperatureOf<Point>(*w.m_DeviceModel())); });
+    write(w, rule, box, [&] { return FormatTemperature(valueOf<Point>(*w.m_DeviceModel())); });
 }
 
 // Entering and leaving water: "NULL" only above the limit.
 template <auto Point> void showWaterTemperature(FMain& w, RefreshRule& rule, Box box) {
-    if (rule.test([&] { return temperatureOf<Point>(*w.m_DeviceModel()) > kWaterLimit; }))
+    if (rule.test([&] { return valueOf<Point>(*w.m_DeviceModel()) > kWaterLimit; }))
         write(w, rule, box, [] { return std::string(kNull); });
     else
         write(w, rule, box, [&] {
-            return platform::runtime::formatNumber(temperatureOf<Point>(*w.m_DeviceModel()), "#0.0");
+            return platform::runtime::formatNumber(valueOf<Point>(*w.m_DeviceModel()), kTemperaturePattern);
         });
 }
 
@@ -81,7 +78,8 @@ template <auto Point> void showSetpointShift(FMain& w, RefreshRule& rule, Box bo
     if (!state)
         return;
     auto shift = [&](double (points::nv::SNVT_temp_setpt::*member)() const) {
-        return platform::runtime::formatNumber((checked(((*w.m_DeviceModel()).*Point)()).*member)(), "#0.0");
+        return platform::runtime::formatNumber((checked(((*w.m_DeviceModel()).*Point)()).*member)(),
+                                               kTemperaturePattern);
     };
     switch (*state) {
     case 4:
