@@ -49,7 +49,7 @@ struct IdRow {
     Name box;
     const char* toolTip;
     bool editable;
-    const char* designText = "---";
+    const char* designText = kDesignText;
 };
 
 constexpr IdRow kManagementRows[] = {
@@ -197,7 +197,7 @@ Rows deviceSetupRows() {
                     .top = rowTop(0),
                     .width = 1800,
                     .height = kBoxHeight,
-                    .text = "---",
+                    .text = kDesignText,
                     .toolTip = "nciSoftJumpers.Bit0",
                     .foreColor = platform::ui::kWindowText,
                     .backColor = platform::ui::kWhite,
@@ -216,7 +216,7 @@ Rows deviceSetupRows() {
                         .height = kFrameHeight,
                         .text = frameCaptions[f]});
         rows.push_back(displayBox(device_setup::txtMasterSlave[f], {"fraMasterSlave", f}, 240, 420,
-                                  kFrameWidth - 480, "---", nullptr));
+                                  kFrameWidth - 480, kDesignText, nullptr));
     }
 
     // Misc Timers: txtCP(1..5).

@@ -1,6 +1,7 @@
 #include "main_window/form/io_controls.h"
 #include "main_window/form/main_form.h"
 #include "main_window/form/panel_layout.h"
+#include "main_window/form/shared_boxes.h"
 #include "platform/ui/control_rows.h"
 #include "platform/ui/form.h"
 
@@ -91,7 +92,7 @@ constexpr float kBoxWidth = 1200;
 // Heading, then the panel's rows of the group, one line each from `line` on.
 void addGroup(Rows& rows, const IoPanel& p, Group group, const Heading& h, int& line) {
     rows.push_back({.kind = platform::ui::ControlKind::Label,
-                    .name = "lblnvs",
+                    .name = shared::lblnvs.name,
                     .index = h.label,
                     .container = p.panel.name,
                     .containerIndex = p.panel.index,

@@ -1,6 +1,7 @@
 #include "main_window/form/jumpers_controls.h"
 #include "main_window/form/main_form.h"
 #include "main_window/form/panel_layout.h"
+#include "main_window/form/shared_boxes.h"
 #include "platform/ui/control_rows.h"
 #include "platform/ui/form.h"
 
@@ -113,7 +114,7 @@ platform::ui::ControlSpec panelTitle(Name title, Name p, const char* text) {
     return row;
 }
 platform::ui::ControlSpec heading(int index, float top, const char* text) {
-    auto row = caption({"lblnvs", index}, kHardware, 120, top, kPanelWidth - 240, text);
+    auto row = caption(shared::lblnvs[index], kHardware, 120, top, kPanelWidth - 240, text);
     row.height = 300;
     row.fontName = kFace;
     row.fontSize = kHeadingFont;

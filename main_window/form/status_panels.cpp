@@ -138,7 +138,7 @@ ControlSpec boxRow(const StatusView& view, const Field& f, int index) {
                        .top = f.top,
                        .width = f.boxWidth,
                        .height = kRowHeight,
-                       .text = "---",
+                       .text = kDesignText,
                        .toolTip = f.tip ? f.tip : pointBoxTips(f.name).status,
                        .foreColor = platform::ui::kButtonText,
                        .backColor = editable ? platform::ui::kWhite : platform::ui::kButtonFace,

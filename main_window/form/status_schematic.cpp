@@ -356,7 +356,7 @@ void addIndicators(std::vector<ControlSpec>& rows, const StatusView& view) {
     rows.push_back(picture(view, status::picCondensateOvrFlw.name, view.index, p.condensate));
     rows.push_back(picture(view, status::picFanGreen.name, view.index, p.fan));
     rows.push_back(displayBox(view, status::txtFanSpeed.name, view.index, p.fanSpeed,
-                              view.dual ? "OFF" : "---", "nvoFanSpeed"));
+                              view.dual ? "OFF" : kDesignText, "nvoFanSpeed"));
     rows.push_back(pointBox(view, shared::txtDischAirTemp, p.dat));
     rows.push_back(pointBox(view, shared::txtnvoSpaceTemp, p.room));
     rows.push_back(pointBox(view, shared::txtEWT, p.ewt));
