@@ -16,8 +16,6 @@ constexpr const char* kOpen = "Open";
 } // namespace
 
 void showMasterSlave(FMain& w, RefreshRule& rule) {
-    using platform::ui::Label;
-    using platform::ui::TextBox;
     // A failed read of the bit counts as set, as the refresh's rule has it.
     const bool slave = rule.test([&] { return bits::softJumper(*w.m_DeviceModel(), 0); });
     rule.step([&] { w.ctl(form::jumpers::txtSoftwareJumper[0]).setText(slave ? kShorted : kOpen); });

@@ -12,7 +12,6 @@ namespace main_window {
 namespace {
 using platform::runtime::checked;
 using platform::ui::Label;
-using platform::ui::Line;
 
 constexpr auto kGraph = form::general::picSetpointGraph;
 constexpr auto kMarkLines = form::general::lnSetpoint;

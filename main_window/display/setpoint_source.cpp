@@ -8,7 +8,6 @@
 #include "main_window/form/shared_boxes.h"
 #include "main_window/window/f_main.h"
 #include "platform/runtime/checked_ref.h"
-#include "platform/runtime/conversions.h"
 
 #include <string>
 

@@ -12,7 +12,6 @@
 #include "main_window/form/status_controls.h"
 #include "main_window/window/f_main.h"
 #include "platform/runtime/checked_ref.h"
-#include "platform/runtime/conversions.h"
 
 #include <string>
 
