@@ -154,7 +154,7 @@ constexpr ControlSpec display(Place at, Name box, float left, float top, float w
 }
 
 constexpr ControlSpec displayRow(Place at, Name box, int row) {
-    return display(at, box, at.columns.boxLeft, rowTop(row), at.columns.boxWidth, tipOf(box));
+    return display(at, box, at.columns.boxLeft, rowTop(row), at.columns.boxWidth);
 }
 
 // A box the user edits (the input side connects its handlers by name).
