@@ -29,8 +29,7 @@ template <class T> std::shared_ptr<T> makeShared() {
 // A model a client creates hands out an LNSPlugInAPI object of this process,
 // as the main window's does.
 template <> std::shared_ptr<device::VANTORXWSHP> makeShared() {
-    return std::make_shared<device::VANTORXWSHP>(
-        [] { return platform::automation::CreateObject(ProgIdOf("LNSPlugInAPI")); });
+    return std::make_shared<device::VANTORXWSHP>([] { return platform::automation::CreateObject(kProgId); });
 }
 
 // The automation class is an automation object itself; the others are held
