@@ -52,11 +52,11 @@ void installDemoResources(const fs::path& lonWorksFolder) {
     // folder that may not be written still seeds (and checks) as far as it
     // can.
     if (fs::is_regular_file(fs::symlink_status(file, ec))) {
+        // A file that cannot be opened reads as empty, and so differs.
         std::ifstream in(file, std::ios::binary);
         const std::string held((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (in.good() || in.eof())
-            if (held == demoResourceText())
-                return;
+        if (held == demoResourceText())
+            return;
     }
     writeDemoFile(file, demoResourceText());
 }

@@ -26,11 +26,8 @@ constexpr PublicClass kPublicClasses[] = {
 template <class T> std::shared_ptr<T> makeShared() {
     return std::make_shared<T>();
 }
-// A model a client creates hands out an LNSPlugInAPI object of this process,
-// as the main window's does.
 template <> std::shared_ptr<device::VANTORXWSHP> makeShared() {
-    return std::make_shared<device::VANTORXWSHP>(
-        [] { return platform::automation::CreateObject(ProgIdOf("LNSPlugInAPI")); });
+    return NewDeviceModel();
 }
 
 // The automation class is an automation object itself; the others are held
@@ -53,6 +50,10 @@ static_assert(std::size(kCreators) == std::size(kPublicClasses));
 
 std::span<const PublicClass> PublicClasses() {
     return kPublicClasses;
+}
+
+std::shared_ptr<device::VANTORXWSHP> NewDeviceModel() {
+    return std::make_shared<device::VANTORXWSHP>([] { return platform::automation::CreateObject(kProgId); });
 }
 
 std::string ProgIdOf(std::string_view className) {

@@ -3,9 +3,14 @@
 // the device model and the point classes, each creatable through the class
 // factory under "VANTORX_WSHP_TQ5M." + its name.
 
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
+
+namespace device {
+class VANTORXWSHP;
+}
 
 namespace shell {
 
@@ -19,5 +24,9 @@ std::span<const PublicClass> PublicClasses();
 
 // "VANTORX_WSHP_TQ5M." + className.
 std::string ProgIdOf(std::string_view className);
+
+// A new device model that hands out an LNSPlugInAPI object of this process:
+// the main window's and the one a client creates are made alike.
+std::shared_ptr<device::VANTORXWSHP> NewDeviceModel();
 
 } // namespace shell

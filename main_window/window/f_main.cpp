@@ -5,7 +5,6 @@
 #include "main_window/form/device_setup_controls.h"
 #include "main_window/form/frame_controls.h"
 #include "main_window/form/main_form.h"
-#include "platform/automation/class_factory.h"
 #include "platform/lns/lns.h"
 #include "platform/process/process_end.h"
 #include "platform/ui/event_loop.h"
@@ -13,7 +12,7 @@
 #include "shell/end_plug_in.h"
 #include "shell/f_main_access.h"
 #include "shell/mod_public.h"
-#include "shell/plugin_identity.h"
+#include "shell/public_classes.h"
 
 namespace main_window {
 
@@ -113,8 +112,7 @@ void FMain::setLcaOS(std::shared_ptr<platform::lns::LcaObjectServer> server) {
 
 std::shared_ptr<device::VANTORXWSHP> FMain::m_DeviceModel() {
     if (!m_DeviceModel_)
-        m_DeviceModel_ = std::make_shared<device::VANTORXWSHP>(
-            [] { return platform::automation::CreateObject(shell::kProgId); });
+        m_DeviceModel_ = shell::NewDeviceModel();
     return m_DeviceModel_;
 }
 

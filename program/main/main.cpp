@@ -11,8 +11,11 @@
 #include "shell/process_entry.h"
 #include "shell/version_info.h"
 
+#include <algorithm>
+#include <initializer_list>
 #include <iostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -36,18 +39,10 @@ constexpr const char* kNoDisplay = ": no display for the register dialog; use /r
 constexpr const char* kNoTransport = ": /automation: objects are served inside the director's process, not "
                                      "by this program\n";
 
-bool asksForHelp(const std::vector<std::string>& args) {
-    for (const auto& arg : args)
-        if (arg == "--help" || arg == "-h" || arg == "/?")
-            return true;
-    return false;
-}
-
-bool asksForVersion(const std::vector<std::string>& args) {
-    for (const auto& arg : args)
-        if (arg == "--version")
-            return true;
-    return false;
+// Whether any argument is one of `switches`, wherever it stands.
+bool asksFor(const std::vector<std::string>& args, std::initializer_list<std::string_view> switches) {
+    return std::ranges::any_of(
+        args, [&](const std::string& arg) { return std::ranges::find(switches, arg) != switches.end(); });
 }
 
 void printVersion() {
@@ -63,11 +58,11 @@ int usageError(const char* why) {
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    if (asksForHelp(args)) {
+    if (asksFor(args, {"--help", "-h", "/?"})) {
         std::cout << "usage: " << shell::kProgramName << kUsage;
         return 0;
     }
-    if (asksForVersion(args)) {
+    if (asksFor(args, {"--version"})) {
         printVersion();
         return 0;
     }
