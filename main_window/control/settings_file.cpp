@@ -10,9 +10,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace main_window {
 
@@ -100,17 +98,17 @@ std::int32_t applyIntervalLine(platform::ui::Timer& timer, const std::string& li
 }
 
 SettingsLines readSettingsFile(const std::filesystem::path& file, const Report& report) {
-    // Without blocking, so that a pipe or a device at the name is refused
-    // instead of waited on for good; only a regular file is read.
-    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        report(platform::runtime::standardError(errno == ENOENT ? platform::runtime::kErrFileNotFound
-                                                                : platform::runtime::kErrPermissionDenied));
+    // A pipe or a device at the name is refused instead of waited on for
+    // good; only a regular file is read.
+    const platform::runtime::RegularFile settings(file);
+    using Failure = platform::runtime::RegularFile::Failure;
+    if (settings.failure() == Failure::Open) {
+        report(platform::runtime::standardError(settings.error() == ENOENT
+                                                    ? platform::runtime::kErrFileNotFound
+                                                    : platform::runtime::kErrPermissionDenied));
         return {};
     }
-    struct stat status {};
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        ::close(fd);
+    if (settings.failure() != Failure::None) {
         report(PlatformError(platform::runtime::kErrBadFileName, platform::runtime::kRuntimeSource,
                              "\"" + file.string() + "\" is not a regular file and is not read"));
         return {};
@@ -119,8 +117,7 @@ SettingsLines readSettingsFile(const std::filesystem::path& file, const Report& 
     // A failed read keeps what came before it, as a short file would.
     constexpr std::size_t kMaxRead = std::size_t{64} * 1024;
     std::string text;
-    platform::runtime::readUpTo(fd, kMaxRead, text);
-    ::close(fd);
+    platform::runtime::readUpTo(settings.fd(), kMaxRead, text);
     std::size_t found = 0;
     SettingsLines lines = readSettingsFields(text, &found);
     // Each field the file lacks is one failed read of the load.

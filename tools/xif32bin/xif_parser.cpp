@@ -13,14 +13,11 @@
 #include <cerrno>
 #include <charconv>
 #include <cstring>
-#include <fcntl.h>
 #include <map>
 #include <optional>
 #include <set>
 #include <sstream>
-#include <sys/stat.h>
 #include <system_error>
-#include <unistd.h>
 #include <vector>
 
 namespace xif32bin {
@@ -875,35 +872,24 @@ DeviceInterface parseXif(const std::string& text, const std::string& fileName, N
     return Parser(text, fileName, notes).run();
 }
 
-namespace {
-
-// Closes the descriptor on every way out.
-struct FileDescriptor {
-    int fd = -1;
-    ~FileDescriptor() {
-        if (fd >= 0)
-            ::close(fd);
-    }
-};
-
-} // namespace
+namespace {} // namespace
 
 DeviceInterface readXifFile(const std::filesystem::path& path, NoteSink notes) {
-    // Without blocking, so that a FIFO is refused instead of waited on.
-    FileDescriptor file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
-    if (file.fd < 0)
-        throw XifError(path.string(), 0, std::string("cannot open the file: ") + std::strerror(errno));
-    struct stat status {};
-    if (::fstat(file.fd, &status) != 0)
-        throw XifError(path.string(), 0, std::string("cannot read the file: ") + std::strerror(errno));
-    if (!S_ISREG(status.st_mode))
+    // A FIFO at the name is refused instead of waited on.
+    const platform::runtime::RegularFile file(path);
+    using Failure = platform::runtime::RegularFile::Failure;
+    if (file.failure() == Failure::Open)
+        throw XifError(path.string(), 0, std::string("cannot open the file: ") + std::strerror(file.error()));
+    if (file.failure() == Failure::Stat)
+        throw XifError(path.string(), 0, std::string("cannot read the file: ") + std::strerror(file.error()));
+    if (file.failure() == Failure::NotRegular)
         throw XifError(path.string(), 0, kNotRegularMessage);
-    if (static_cast<std::uintmax_t>(status.st_size) > kMaxXifSize)
+    if (static_cast<std::uintmax_t>(file.size()) > kMaxXifSize)
         throw XifError(path.string(), 0,
-                       "the file has " + std::to_string(status.st_size) + " bytes, more than the " +
+                       "the file has " + std::to_string(file.size()) + " bytes, more than the " +
                            std::to_string(kMaxXifSize) + " a XIF file may have");
     std::string text;
-    if (!platform::runtime::readUpTo(file.fd, static_cast<std::size_t>(status.st_size), text))
+    if (!platform::runtime::readUpTo(file.fd(), static_cast<std::size_t>(file.size()), text))
         throw XifError(path.string(), 0, std::string("cannot read the file: ") + std::strerror(errno));
     return parseXif(text, path.string(), notes);
 }
