@@ -627,24 +627,25 @@ const std::vector<std::int64_t>* Store::positions(const char* sql, std::int64_t 
     const auto generation = this->generation();
     const auto key = std::make_pair(sql, owner);
     auto it = positions_.find(key);
-    if (it != positions_.end() && it->second.generation == generation) {
-        if (it->second.made)
-            return &it->second.ids;
-    } else {
+    if (it == positions_.end() || it->second.generation != generation) {
         // Lists of a database that changed since are useless: keep the memo small.
         if (it == positions_.end() && positions_.size() >= kMaxPositionLists)
             positions_.clear();
         positions_[key] = {generation, false, {}};
         return nullptr;
     }
-    std::vector<std::int64_t> ids;
-    auto q = query(sql);
-    q.bind(1, owner);
-    while (q.step())
-        ids.push_back(q.integer(0));
-    it->second.ids = std::move(ids);
-    it->second.made = true;
-    return &it->second.ids;
+    auto& list = it->second;
+    if (!list.made) {
+        // Kept only when whole: a read that fails leaves the list to be made again.
+        std::vector<std::int64_t> ids;
+        auto q = query(sql);
+        q.bind(1, owner);
+        while (q.step())
+            ids.push_back(q.integer(0));
+        list.ids = std::move(ids);
+        list.made = true;
+    }
+    return &list.ids;
 }
 
 std::int64_t Store::lastInsertId() const {
