@@ -212,8 +212,8 @@ void BM_OpenToFirstReadFreshProcess(benchmark::State& state) {
         posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
         posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
         char program[] = WSHP_OPEN_CHILD;
-        char network[] = "Bench Net";
-        char* argv[] = {program, network, nullptr};
+        std::string network = kNetwork;
+        char* argv[] = {program, network.data(), nullptr};
         pid_t child = 0;
         const bool started = posix_spawn(&child, program, &actions, nullptr, argv, environ) == 0;
         posix_spawn_file_actions_destroy(&actions);

@@ -16,14 +16,7 @@ detail::PointRow readRow(detail::Store& db, std::int64_t rowId, const std::strin
                  "FROM cps c LEFT JOIN devices d ON c.owner_kind = 0 AND d.id = c.owner_id WHERE c.id = ?");
     if (!q.bind(1, rowId).step())
         detail::raise(kErrItemNotFound, "The configuration property \"" + name + "\" no longer exists");
-    detail::PointRow row;
-    row.typeName = q.text(0);
-    row.lonMarkType = q.text(1);
-    row.formatName = q.text(2);
-    row.size = q.integer(3);
-    row.value = q.blob(4);
-    row.deviceState = q.integer(5);
-    return row;
+    return detail::propertyRow(q);
 }
 
 // Inside a read scope, the snapshot's row of the property; null outside one

@@ -27,13 +27,7 @@ detail::PointRow readRow(detail::Store& db, const InterfaceOwner& owner, const s
                     "SELECT n.type, n.format_name, n.size, n.value, COALESCE(d.state, 0) FROM nvs n "
                     "LEFT JOIN devices d ON n.owner_kind = 0 AND d.id = n.owner_id "
                     "WHERE n.owner_kind = ? AND n.owner_id = ? AND n.name = ?");
-    detail::PointRow row;
-    row.typeName = q.text(0);
-    row.formatName = q.text(1);
-    row.size = q.integer(2);
-    row.value = q.blob(3);
-    row.deviceState = q.integer(4);
-    return row;
+    return detail::variableRow(q);
 }
 
 // Inside a read scope, the snapshot's row of the point; null outside one (or

@@ -23,6 +23,25 @@ void requireOnline(const PointRow& row, const std::string& pointName) {
 
 } // namespace
 
+PointRow variableRow(const Query& q, int first) {
+    PointRow row;
+    row.typeName = q.text(first);
+    row.formatName = q.text(first + 1);
+    row.size = q.integer(first + 2);
+    row.value = q.blob(first + 3);
+    row.deviceState = q.integer(first + 4);
+    return row;
+}
+
+PointRow propertyRow(const Query& q, int first) {
+    // After its LonMark type, a property's columns are a variable's after
+    // its type.
+    PointRow row = variableRow(q, first + 1);
+    row.typeName = q.text(first);
+    row.lonMarkType = q.text(first + 1);
+    return row;
+}
+
 std::string formatValue(const PointRow& row, const std::string& pointName) {
     requireOnline(row, pointName);
     return codecOf(row, pointName)->format(row.value);

@@ -21,6 +21,13 @@ struct PointRow {
     std::int64_t deviceState = 0;
 };
 
+// The point row in the current row of q, whose columns from `first` on are,
+// for a network variable, the type, format name, size, value and device
+// state; for a configuration property, the type name and LonMark type, then
+// the same.
+PointRow variableRow(const Query& q, int first = 0);
+PointRow propertyRow(const Query& q, int first = 0);
+
 // The value text of a row in its format; raises kErrDeviceNotOnline when the
 // device is not online.
 std::string formatValue(const PointRow& row, const std::string& pointName);

@@ -21,15 +21,8 @@ const PointRow* SnapshotRows::variable(Store& db, const InterfaceOwner& owner, c
     if (!rows.variablesRead) {
         auto q = db.query(kVariablesSql);
         q.bind(1, ownerKind(owner)).bind(2, owner.id);
-        while (q.step()) {
-            PointRow row;
-            row.typeName = q.text(1);
-            row.formatName = q.text(2);
-            row.size = q.integer(3);
-            row.value = q.blob(4);
-            row.deviceState = q.integer(5);
-            rows.variables.emplace(q.text(0), std::move(row));
-        }
+        while (q.step())
+            rows.variables.emplace(q.text(0), variableRow(q, 1));
         rows.variablesRead = true;
     }
     // A handle carries the name as the database spells it; names match
@@ -48,16 +41,8 @@ const PointRow* SnapshotRows::property(Store& db, const InterfaceOwner& owner, s
     if (!rows.propertiesRead) {
         auto q = db.query(kPropertiesSql);
         q.bind(1, ownerKind(owner)).bind(2, owner.id);
-        while (q.step()) {
-            PointRow row;
-            row.typeName = q.text(1);
-            row.lonMarkType = q.text(2);
-            row.formatName = q.text(3);
-            row.size = q.integer(4);
-            row.value = q.blob(5);
-            row.deviceState = q.integer(6);
-            rows.properties.emplace(q.integer(0), std::move(row));
-        }
+        while (q.step())
+            rows.properties.emplace(q.integer(0), propertyRow(q, 1));
         rows.propertiesRead = true;
     }
     auto it = rows.properties.find(rowId);

@@ -145,6 +145,21 @@ const char* formatOf(Store::Kind kind) {
                                  "The network database \"" + file.string() + "\" " + what);
 }
 
+// Opening never creates: a link at the name is let through to be refused
+// as one (openConnection), anything else but a regular file is missing.
+void requireExisting(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (!std::filesystem::is_symlink(file, ec) && !std::filesystem::is_regular_file(file, ec))
+        failFile(file, "does not exist");
+}
+
+// Whether the file's WAL holds changes not yet written back into it.
+bool walHoldsChanges(const std::filesystem::path& file) {
+    std::error_code ec;
+    const std::filesystem::path wal = file.string() + "-wal";
+    return std::filesystem::exists(wal, ec) && std::filesystem::file_size(wal, ec) > 0;
+}
+
 // A name SQLite reads as a URI: the path with everything but plain
 // characters escaped, so no '?' or '#' in a folder's name is taken for a
 // query.
@@ -352,9 +367,7 @@ Store::~Store() {
 }
 
 std::shared_ptr<Store> Store::openExisting(const std::filesystem::path& file, Kind kind) {
-    std::error_code ec;
-    if (!std::filesystem::is_symlink(file, ec) && !std::filesystem::is_regular_file(file, ec))
-        failFile(file, "does not exist");
+    requireExisting(file);
     // Reading needs no write, but reading a WAL database makes its
     // shared-memory file. Where that cannot be written (a read-only file or
     // folder, a full disk) a reading connection is tried, and last an
@@ -392,9 +405,7 @@ std::shared_ptr<Store> Store::openExisting(const std::filesystem::path& file, Ki
 }
 
 std::shared_ptr<Store> Store::openInMemory(const std::filesystem::path& file, Kind kind) {
-    std::error_code ec;
-    if (!std::filesystem::is_symlink(file, ec) && !std::filesystem::is_regular_file(file, ec))
-        failFile(file, "does not exist");
+    requireExisting(file);
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
         sqlite3_close(db);
@@ -405,11 +416,8 @@ std::shared_ptr<Store> Store::openInMemory(const std::filesystem::path& file, Ki
         // Immutable, taking no lock and making no shared-memory file, unless
         // the file's WAL holds changes: only an ordinary reading connection
         // sees those.
-        const std::filesystem::path wal = file.string() + "-wal";
-        const bool walHoldsChanges =
-            std::filesystem::exists(wal, ec) && std::filesystem::file_size(wal, ec) > 0;
-        Store source(openConnection(file, SQLITE_OPEN_READONLY | (walHoldsChanges ? 0 : SQLITE_OPEN_URI)),
-                     file);
+        Store source(
+            openConnection(file, SQLITE_OPEN_READONLY | (walHoldsChanges(file) ? 0 : SQLITE_OPEN_URI)), file);
         sqlite3_backup* backup = sqlite3_backup_init(db, "main", source.db_, "main");
         const int rc = backup ? sqlite3_backup_step(backup, -1) : sqlite3_errcode(db);
         sqlite3_backup_finish(backup);
@@ -448,8 +456,7 @@ std::shared_ptr<Store> Store::createNew(const std::filesystem::path& file, Kind 
         finish(temp.file());
         // Its changes must be in the file itself: a WAL that could not be
         // written back would be left behind with the temporary name.
-        const std::filesystem::path wal = temp.file().string() + "-wal";
-        if (std::filesystem::exists(wal, ec) && std::filesystem::file_size(wal, ec) > 0)
+        if (walHoldsChanges(temp.file()))
             failFile(file, "cannot be created: its changes could not be written back");
     }
     // Closed: the file is complete and its journal gone.
@@ -620,24 +627,25 @@ const std::vector<std::int64_t>* Store::positions(const char* sql, std::int64_t 
     const auto generation = this->generation();
     const auto key = std::make_pair(sql, owner);
     auto it = positions_.find(key);
-    if (it != positions_.end() && it->second.generation == generation) {
-        if (it->second.made)
-            return &it->second.ids;
-    } else {
+    if (it == positions_.end() || it->second.generation != generation) {
         // Lists of a database that changed since are useless: keep the memo small.
         if (it == positions_.end() && positions_.size() >= kMaxPositionLists)
             positions_.clear();
         positions_[key] = {generation, false, {}};
         return nullptr;
     }
-    std::vector<std::int64_t> ids;
-    auto q = query(sql);
-    q.bind(1, owner);
-    while (q.step())
-        ids.push_back(q.integer(0));
-    it->second.ids = std::move(ids);
-    it->second.made = true;
-    return &it->second.ids;
+    auto& list = it->second;
+    if (!list.made) {
+        // Kept only when whole: a read that fails leaves the list to be made again.
+        std::vector<std::int64_t> ids;
+        auto q = query(sql);
+        q.bind(1, owner);
+        while (q.step())
+            ids.push_back(q.integer(0));
+        list.ids = std::move(ids);
+        list.made = true;
+    }
+    return &list.ids;
 }
 
 std::int64_t Store::lastInsertId() const {

@@ -22,6 +22,14 @@ detail::Query systemRow(const detail::Session& session, std::int64_t id, const c
     return q;
 }
 
+// The database of a transaction started on the system; raises without one.
+detail::Store& openTransaction(const detail::Session& session, const std::string& systemName) {
+    auto& db = session.db();
+    if (!db.inWrite())
+        detail::raise(kErrInvalidValue, "No transaction is open on the system \"" + systemName + "\"");
+    return db;
+}
+
 } // namespace
 
 System::System(std::shared_ptr<detail::Session> session, std::int64_t id, std::string name)
@@ -75,18 +83,12 @@ void System::StartTransaction() {
 
 void System::CommitTransaction() {
     session_->enter("System.CommitTransaction", name_);
-    auto& db = session_->db();
-    if (!db.inWrite())
-        detail::raise(kErrInvalidValue, "No transaction is open on the system \"" + name_ + "\"");
-    db.commitWrite();
+    openTransaction(*session_, name_).commitWrite();
 }
 
 void System::CancelTransaction() {
     session_->enter("System.CancelTransaction", name_);
-    auto& db = session_->db();
-    if (!db.inWrite())
-        detail::raise(kErrInvalidValue, "No transaction is open on the system \"" + name_ + "\"");
-    db.cancelWrite();
+    openTransaction(*session_, name_).cancelWrite();
 }
 
 bool System::PulsedSetting() const {

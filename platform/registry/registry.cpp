@@ -161,11 +161,17 @@ template <class F> LONG inRead(F&& call) {
     return status;
 }
 
+// The same for a change: call(hive, pending) sets `pending` to the write
+// it made, which is recorded once the transaction committed.
 template <class F> LONG inWrite(F&& call) {
-    std::lock_guard lock(callLock());
-    Hive& hive = Hive::current();
+    PendingWrite pending;
     LONG status = ERROR_SUCCESS;
-    hive.write([&] { status = call(hive); });
+    {
+        std::lock_guard lock(callLock());
+        Hive& hive = Hive::current();
+        hive.write([&] { status = call(hive, pending); });
+    }
+    recordCommitted(pending);
     return status;
 }
 
@@ -173,8 +179,7 @@ LONG openKey(HKEY key, std::string_view subKey, HKEY* result, bool create) {
     if (!result)
         return ERROR_INVALID_PARAMETER;
     *result = 0;
-    PendingWrite pending;
-    const auto call = [&](Hive& hive) {
+    const auto call = [&](Hive& hive, PendingWrite& pending) {
         const Resolved r = walk(hive, key, subKey, create);
         if (r.status != ERROR_SUCCESS)
             return r.status;
@@ -184,11 +189,12 @@ LONG openKey(HKEY key, std::string_view subKey, HKEY* result, bool create) {
         *result = rootName(key) && detail::splitKeyPath(subKey).empty() ? key : addHandle(hive, r.id);
         return ERROR_SUCCESS;
     };
-    if (!create)
-        return inRead(call);
-    const LONG status = inWrite(call);
-    recordCommitted(pending);
-    return status;
+    if (create)
+        return inWrite(call);
+    return inRead([&](Hive& hive) {
+        PendingWrite none;
+        return call(hive, none);
+    });
 }
 
 } // namespace
@@ -249,8 +255,7 @@ LONG RegQueryValueEx(HKEY key, std::string_view valueName, DWORD* type, std::uin
 LONG RegSetValueEx(HKEY key, std::string_view valueName, DWORD type, const std::uint8_t* data, DWORD size) {
     if (!data && size)
         return ERROR_INVALID_PARAMETER;
-    PendingWrite pending;
-    const LONG status = inWrite([&](Hive& hive) {
+    return inWrite([&](Hive& hive, PendingWrite& pending) {
         const Resolved r = resolve(hive, key);
         if (r.status != ERROR_SUCCESS)
             return r.status;
@@ -258,13 +263,10 @@ LONG RegSetValueEx(HKEY key, std::string_view valueName, DWORD type, const std::
         pending = valueWrite(hive, "RegSetValueEx", r.id, valueName, type, data, size);
         return ERROR_SUCCESS;
     });
-    recordCommitted(pending);
-    return status;
 }
 
 LONG RegDeleteValue(HKEY key, std::string_view valueName) {
-    PendingWrite pending;
-    const LONG status = inWrite([&](Hive& hive) {
+    return inWrite([&](Hive& hive, PendingWrite& pending) {
         const Resolved r = resolve(hive, key);
         if (r.status != ERROR_SUCCESS)
             return r.status;
@@ -273,8 +275,6 @@ LONG RegDeleteValue(HKEY key, std::string_view valueName) {
         pending = keyWrite(hive, "RegDeleteValue", r.id, valueName);
         return ERROR_SUCCESS;
     });
-    recordCommitted(pending);
-    return status;
 }
 
 LONG RegQueryValue(HKEY key, std::string_view subKey, char* data, LONG* size) {
@@ -305,8 +305,7 @@ LONG RegQueryValue(HKEY key, std::string_view subKey, char* data, LONG* size) {
 LONG RegSetValue(HKEY key, std::string_view subKey, DWORD type, const char* data, DWORD size) {
     if (type != REG_SZ || (!data && size))
         return ERROR_INVALID_PARAMETER;
-    PendingWrite pending;
-    const LONG status = inWrite([&](Hive& hive) {
+    return inWrite([&](Hive& hive, PendingWrite& pending) {
         const Resolved r = walk(hive, key, subKey, true);
         if (r.status != ERROR_SUCCESS)
             return r.status;
@@ -315,8 +314,6 @@ LONG RegSetValue(HKEY key, std::string_view subKey, DWORD type, const char* data
         pending = valueWrite(hive, "RegSetValue", r.id, "", REG_SZ, bytes, size);
         return ERROR_SUCCESS;
     });
-    recordCommitted(pending);
-    return status;
 }
 
 LONG RegEnumKey(HKEY key, DWORD index, char* name, DWORD nameSize) {
@@ -337,8 +334,7 @@ LONG RegEnumKey(HKEY key, DWORD index, char* name, DWORD nameSize) {
 }
 
 LONG RegDeleteKey(HKEY key, std::string_view subKey) {
-    PendingWrite pending;
-    const LONG status = inWrite([&](Hive& hive) {
+    return inWrite([&](Hive& hive, PendingWrite& pending) {
         const Resolved r = walk(hive, key, subKey, false);
         if (r.status != ERROR_SUCCESS)
             return r.status;
@@ -349,8 +345,6 @@ LONG RegDeleteKey(HKEY key, std::string_view subKey) {
         hive.removeKey(r.id);
         return ERROR_SUCCESS;
     });
-    recordCommitted(pending);
-    return status;
 }
 
 } // namespace platform::registry

@@ -60,10 +60,13 @@ void appendToLogFile(const std::string& line) {
         const auto file = logFile();
         if (!std::filesystem::is_directory(file.parent_path(), ec))
             return;
-        std::string entry = timestamp() + ' ' + line + '\n';
-        for (std::size_t i = 20; i + 1 < entry.size(); ++i)
+        std::string entry = timestamp() + ' ';
+        const std::size_t lineStart = entry.size();
+        entry += line;
+        for (std::size_t i = lineStart; i < entry.size(); ++i)
             if (static_cast<unsigned char>(entry[i]) < 0x20 || entry[i] == 0x7f)
                 entry[i] = ' ';
+        entry += '\n';
         // Never through a link: it would append our lines to whatever file
         // it names. A pipe or device at the name is not waited on either.
         const int fd = openNoFollow(file, O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK);
