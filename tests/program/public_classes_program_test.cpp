@@ -6,14 +6,13 @@
 #include "platform/automation/server_registration.h"
 #include "platform/registry/registry.h"
 #include "program/plugin_process.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/program_run.h"
 #include "tests/support/temp_root.h"
 
-#include <fstream>
 #include <gtest/gtest.h>
 #include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 
 namespace {
@@ -28,10 +27,7 @@ class ProgramIdentity : public ::testing::Test {
 
 // The ProgIDs the README names, in backquotes.
 std::set<std::string> readmeProgIds() {
-    std::ifstream file(std::string(WSHP_SOURCE_DIR) + "/README.md");
-    std::stringstream text;
-    text << file.rdbuf();
-    const std::string readme = text.str();
+    const std::string readme = test_support::fileBytes(std::string(WSHP_SOURCE_DIR) + "/README.md");
     std::set<std::string> ids;
     const std::regex progId("`(VANTORX_WSHP_TQ5M\\.[A-Za-z0-9_]+)`");
     for (std::sregex_iterator it(readme.begin(), readme.end(), progId), end; it != end; ++it)
