@@ -22,7 +22,7 @@ constexpr const char* kClsidKey = "CLSID";
 class ProgramIdentity : public ::testing::Test {
   protected:
     test_support::TempRoot root;
-    std::string program = test_support::builtProgram("program/VANTORX_WSHP_TQ5M").string();
+    std::string program = test_support::pluginProgram();
 };
 
 // The ProgIDs the README names, in backquotes.

@@ -40,7 +40,7 @@ TEST_F(DirectorDamaged, PluginsReportsADamagedHive) {
 // Reading the hive writes nothing, so it reads while another process holds
 // the write lock (as it does on a read-only hive).
 TEST_F(DirectorDamaged, PluginsReadsAHiveAnotherProcessIsWriting) {
-    auto registered = test_support::runProgram({pluginProgram(), "/regplugin"});
+    auto registered = test_support::runProgram({test_support::pluginProgram(), "/regplugin"});
     ASSERT_EQ(director({"plugins"}).out.find("no plug-ins"), std::string::npos);
 
     sqlite3* writer = nullptr;

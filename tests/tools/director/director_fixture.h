@@ -15,11 +15,6 @@
 // The device the demo network holds.
 inline constexpr const char* kDemoDevice = "WSHP Demo/Subsystem 1/WSHP-1";
 
-// The plug-in program of this build, which registers itself with the director.
-inline std::string pluginProgram() {
-    return test_support::builtProgram("program/VANTORX_WSHP_TQ5M").string();
-}
-
 class DirectorTest : public ::testing::Test {
   protected:
     test_support::ProgramOutput director(std::vector<std::string> args) const {
@@ -37,7 +32,7 @@ class DirectorTest : public ::testing::Test {
     // plug-in program; this waits until both are in the hive, so no writer
     // is left afterwards.
     void registerPlugin() const {
-        test_support::runProgram({pluginProgram(), "/regplugin"});
+        test_support::runProgram({test_support::pluginProgram(), "/regplugin"});
         for (int i = 0; i < 100 && director({"plugins"}).out.find("class: registered") == std::string::npos;
              ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(50));

@@ -60,7 +60,7 @@ TEST_F(PlantedLinks, NoProgramWritesThroughALinkWhereItsFileBelongs) {
              EXPECT_EQ(director({"plugins"}).exitCode, 0);
              return linkAway(root_.path() / "registry.sqlite");
          },
-         {pluginProgram(), "/regplugin"},
+         {test_support::pluginProgram(), "/regplugin"},
          "registry.sqlite",
          " is a symbolic link"},
         {"list of networks, seeding the demo",

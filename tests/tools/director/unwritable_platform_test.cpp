@@ -154,7 +154,7 @@ TEST_P(UnwritablePlatform, AChangeIsRefusedWithTheFileAndTheReason) {
         << set.err;
 
     const auto hive = root_.path() / "registry.sqlite";
-    auto deregister = run({pluginProgram(), "/deregplugin", "/deregmode:-1"});
+    auto deregister = run({test_support::pluginProgram(), "/deregplugin", "/deregmode:-1"});
     EXPECT_EQ(deregister.exitCode, 1);
     EXPECT_NE(deregister.err.find(hive.string() + " " + GetParam().refusal), std::string::npos)
         << deregister.err;
