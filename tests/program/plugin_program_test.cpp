@@ -42,7 +42,7 @@ class PlugInProgramTest : public ::testing::Test {
   protected:
     test_support::TempRoot root;
     NoDisplay noDisplay;
-    std::string program = test_support::builtProgram("program/VANTORX_WSHP_TQ5M").string();
+    std::string program = test_support::pluginProgram();
     std::string director = test_support::builtProgram("tools/director/director").string();
 };
 

@@ -6,14 +6,13 @@
 #include "platform/automation/server_registration.h"
 #include "platform/registry/registry.h"
 #include "program/plugin_process.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/program_run.h"
 #include "tests/support/temp_root.h"
 
-#include <fstream>
 #include <gtest/gtest.h>
 #include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 
 namespace {
@@ -23,15 +22,12 @@ constexpr const char* kClsidKey = "CLSID";
 class ProgramIdentity : public ::testing::Test {
   protected:
     test_support::TempRoot root;
-    std::string program = test_support::builtProgram("program/VANTORX_WSHP_TQ5M").string();
+    std::string program = test_support::pluginProgram();
 };
 
 // The ProgIDs the README names, in backquotes.
 std::set<std::string> readmeProgIds() {
-    std::ifstream file(std::string(WSHP_SOURCE_DIR) + "/README.md");
-    std::stringstream text;
-    text << file.rdbuf();
-    const std::string readme = text.str();
+    const std::string readme = test_support::fileBytes(std::string(WSHP_SOURCE_DIR) + "/README.md");
     std::set<std::string> ids;
     const std::regex progId("`(VANTORX_WSHP_TQ5M\\.[A-Za-z0-9_]+)`");
     for (std::sregex_iterator it(readme.begin(), readme.end(), progId), end; it != end; ++it)

@@ -4,17 +4,28 @@
 
 #include <cstdlib>
 #include <fcntl.h>
-#include <fstream>
 #include <poll.h>
 #include <random>
 #include <spawn.h>
-#include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
 
 extern char** environ;
 
 namespace test_support {
+namespace {
+
+// argv as posix_spawn takes it: the strings' own characters, ended by a null.
+std::vector<char*> argVector(const std::vector<std::string>& argv) {
+    std::vector<char*> args;
+    for (const auto& a : argv)
+        args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    return args;
+}
+
+} // namespace
+
 ProgramOutput runProgram(const std::vector<std::string>& argv) {
     ProgramOutput result;
     if (argv.empty())
@@ -26,10 +37,7 @@ ProgramOutput runProgram(const std::vector<std::string>& argv) {
     auto errFile = base;
     errFile += ".err";
 
-    std::vector<char*> args;
-    for (const auto& a : argv)
-        args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
+    auto args = argVector(argv);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -62,10 +70,7 @@ ProgramOutput runProgramThroughPipes(const std::vector<std::string>& argv) {
         close(outPipe[1]);
         return result;
     }
-    std::vector<char*> args;
-    for (const auto& a : argv)
-        args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
+    auto args = argVector(argv);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, outPipe[1], 1);

@@ -28,4 +28,9 @@ std::filesystem::path buildFolder();
 // A program of this build: buildFolder()/<relativePath>.
 std::filesystem::path builtProgram(const std::string& relativePath);
 
+// The plug-in program of this build.
+inline std::string pluginProgram() {
+    return builtProgram("program/VANTORX_WSHP_TQ5M").string();
+}
+
 } // namespace test_support

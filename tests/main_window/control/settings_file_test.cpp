@@ -3,12 +3,12 @@
 #include "platform/runtime/platform_error.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/shell/main_window_fixture.h"
 
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
-#include <sstream>
 #include <sys/stat.h>
 
 namespace {
@@ -49,18 +49,8 @@ class SettingsLoadTest : public MainWindowTest {
         std::ofstream(settingsFile(), std::ios::binary | std::ios::trunc) << text;
         return dynamic_cast<main_window::FMain&>(shell::fMain());
     }
-    std::string fileText() {
-        std::ifstream in(settingsFile(), std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    std::vector<std::string> log(main_window::FMain& w) {
-        std::vector<std::string> lines;
-        for (int i = 0; i < w.lstLog().ListCount(); ++i)
-            lines.push_back(w.lstLog().List(i));
-        return lines;
-    }
+    std::string fileText() { return test_support::fileBytes(settingsFile()); }
+    std::vector<std::string> log(main_window::FMain& w) { return w.lstLog().items(); }
     static std::vector<bool> tabs(main_window::FMain& w) {
         std::vector<bool> v;
         for (int t = 0; t < main_window::form::kTabCount; ++t)
@@ -241,10 +231,7 @@ TEST_F(SettingsLoadTest, ALinkOrPipeAtTheNameIsNeitherWrittenThroughNorWaitedOn)
         EXPECT_FALSE(fs::is_regular_file(fs::symlink_status(settingsFile())));
         EXPECT_EQ(fs::exists(named), hadNamed);
         if (hadNamed) {
-            std::ifstream in(named, std::ios::binary);
-            std::stringstream text;
-            text << in.rdbuf();
-            EXPECT_EQ(text.str(), "ab\r\n");
+            EXPECT_EQ(test_support::fileBytes(named), "ab\r\n");
         }
     }
 }

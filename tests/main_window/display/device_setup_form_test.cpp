@@ -2,8 +2,6 @@
 // beside it and the point it edits in its tooltip, in index order down the
 // "Misc Timers" panel, then down the two columns of "Misc Setpoints".
 
-#include "main_window/window/f_main.h"
-#include "shell/f_main_access.h"
 #include "tests/support/shell/main_window_fixture.h"
 
 #include <gtest/gtest.h>
@@ -13,10 +11,7 @@ namespace {
 
 using namespace platform::ui;
 
-class DeviceSetupForm : public MainWindowTest {
-  protected:
-    main_window::FMain& window = dynamic_cast<main_window::FMain&>(shell::fMain());
-};
+using DeviceSetupForm = MainWindowFormTest;
 
 TEST_F(DeviceSetupForm, EachConfigurationBoxHasItsCaptionBesideItAndItsPointInItsTooltip) {
     struct Row {

@@ -2,8 +2,6 @@
 // the point (and bit) it shows in its tooltip, its design text, and the
 // panel and heading it stands under, in index order down each group.
 
-#include "main_window/window/f_main.h"
-#include "shell/f_main_access.h"
 #include "tests/support/shell/main_window_fixture.h"
 
 #include <gtest/gtest.h>
@@ -13,10 +11,7 @@ namespace {
 
 using namespace platform::ui;
 
-class InputOutputForm : public MainWindowTest {
-  protected:
-    main_window::FMain& window = dynamic_cast<main_window::FMain&>(shell::fMain());
-};
+using InputOutputForm = MainWindowFormTest;
 
 TEST_F(InputOutputForm, EachBoxHasItsCaptionBesideItAndItsPointInItsTooltip) {
     struct Row {

@@ -3,8 +3,6 @@
 // caption of the label that explains it; a pair shares one label, joined by
 // a line down both boxes.
 
-#include "main_window/window/f_main.h"
-#include "shell/f_main_access.h"
 #include "tests/support/shell/main_window_fixture.h"
 
 #include <gtest/gtest.h>
@@ -14,10 +12,7 @@ namespace {
 
 using namespace platform::ui;
 
-class JumpersForm : public MainWindowTest {
-  protected:
-    main_window::FMain& window = dynamic_cast<main_window::FMain&>(shell::fMain());
-};
+using JumpersForm = MainWindowFormTest;
 
 TEST_F(JumpersForm, EachJumperHasItsNameItsBitAndItsExplanation) {
     struct Row {

@@ -101,10 +101,8 @@ TEST_F(GeneralTabTest, EveryTemperatureBoxShowsItsOwnPoint) {
         {"nvoSuctionTemp1", 500, "txtnvoSuctionTemp1", -1, "41.0"},
         {"nvoSuctionTemp2", 600, "txtnvoSuctionTemp2", -1, "42.8"},
     };
-    for (const auto& c : cases) {
-        const auto raw = static_cast<std::uint16_t>(c.hundredths);
-        setRaw(c.member, {static_cast<std::uint8_t>(raw >> 8), static_cast<std::uint8_t>(raw & 0xFF)});
-    }
+    for (const auto& c : cases)
+        setRaw(c.member, hundredths(c.hundredths));
     window.RefreshMainForm(main_window::form::kTabGeneral);
     for (const auto& c : cases)
         EXPECT_EQ(text(c.box, c.index), c.text) << c.box << " shows " << c.member;

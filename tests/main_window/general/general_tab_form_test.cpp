@@ -3,8 +3,6 @@
 // General tab of tabData.
 
 #include "main_window/form/main_form.h"
-#include "main_window/window/f_main.h"
-#include "shell/f_main_access.h"
 #include "tests/support/shell/main_window_fixture.h"
 
 #include <cmath>
@@ -17,10 +15,8 @@ namespace {
 using namespace platform::ui;
 using Items = std::vector<std::string>;
 
-class GeneralTabForm : public MainWindowTest {
+class GeneralTabForm : public MainWindowFormTest {
   protected:
-    main_window::FMain& window = dynamic_cast<main_window::FMain&>(shell::fMain());
-
     // The tab a control stands on, through its containers.
     int tabOf(const Control& c) const {
         const Control* at = &c;

@@ -42,12 +42,6 @@ class RefreshTest : public DemoWindowTest {
         return demo.device()->Interface()->LonMarkObjects()->Item(object)->ConfigProperties()->Item(type);
     }
 
-    // A temperature in hundredths of a degree C, as the device sends it.
-    static std::vector<std::uint8_t> hundredths(int value) {
-        const auto raw = static_cast<std::uint16_t>(static_cast<std::int16_t>(value));
-        return {static_cast<std::uint8_t>(raw >> 8), static_cast<std::uint8_t>(raw & 0xFF)};
-    }
-
     // Every temperature the refresh keeps in step shown in SI from now on.
     void presentInSi() {
         nv("nvoSpaceTemp")->setFormatName("SNVT_temp_p#SI");

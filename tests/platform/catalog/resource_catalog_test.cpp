@@ -7,12 +7,12 @@
 #include "platform/runtime/native_path.h"
 #include "platform/runtime/platform_error.h"
 #include "platform/runtime/platform_root.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_root.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
 #include <unistd.h>
 
 namespace {
@@ -281,9 +281,8 @@ TEST_F(CatalogTest, AFolderIsListedOnceAndRefreshSeesNewAndRemovedFiles) {
     catalog.Refresh(handle, status);
     EXPECT_EQ(find(catalog, handle, kDeviceId, 4, kFindProfileFile).status, kStatusNotFound);
 
-    std::ifstream in(platform::runtime::toNativePath(root) / kCatalogFileName);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(text, "folder\t" + folder + "\n");
+    EXPECT_EQ(test_support::fileBytes(platform::runtime::toNativePath(root) / kCatalogFileName),
+              "folder\t" + folder + "\n");
 }
 
 TEST_F(CatalogTest, AProfileIsReadFromTheFileTheCatalogFound) {
@@ -377,10 +376,7 @@ TEST_F(CatalogTest, ACatalogChangeNeverWritesThroughALink) {
         EXPECT_EQ(status, c.status);
         catalog.Close(handle, status);
 
-        std::ifstream in(named, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        EXPECT_EQ(text.str(), "not the catalog\n");
+        EXPECT_EQ(test_support::fileBytes(named), "not the catalog\n");
         EXPECT_TRUE(fs::is_symlink(c.planted));
         EXPECT_EQ(log.lines, c.log);
         fs::remove(c.planted);

@@ -3,20 +3,13 @@
 
 #include "platform/runtime/log_file.h"
 #include "platform/runtime/log_sink.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/temp_root.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
 
 namespace {
-
-std::string fileText(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 TEST(LogFile, LinesWithoutASinkGoToTheLogFileOneLineEach) {
     test_support::TempRoot root;
@@ -29,7 +22,7 @@ TEST(LogFile, LinesWithoutASinkGoToTheLogFileOneLineEach) {
     platform::runtime::setLogSink(std::move(previous));
 
     EXPECT_EQ(platform::runtime::logFile(), root.path() / "wshp-plugin.log");
-    const std::string text = fileText(platform::runtime::logFile());
+    const std::string text = test_support::fileBytes(platform::runtime::logFile());
     std::istringstream lines(text);
     std::string line;
     std::vector<std::string> entries;
@@ -59,7 +52,7 @@ TEST(LogFile, ALinkAtTheLogsNameIsNeverWrittenThrough) {
     }
     platform::runtime::setLogSink(std::move(previous));
 
-    EXPECT_EQ(fileText(named), "kept\n");
+    EXPECT_EQ(test_support::fileBytes(named), "kept\n");
     EXPECT_FALSE(std::filesystem::exists(dangling));
     EXPECT_EQ(said, "Log lines are not kept: Cannot write \"" + (root.path() / "wshp-plugin.log").string() +
                         "\": it is a symbolic link, not a regular file: nothing is written through it\n");

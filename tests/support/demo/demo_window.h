@@ -122,13 +122,7 @@ class DemoWindow {
     void clearCalls() { demo.server()->faults().clearCalls(); }
 
     // The log list's lines.
-    std::vector<std::string> log() const {
-        auto& list = window.lstLog();
-        std::vector<std::string> lines;
-        for (int i = 0; i < list.ListCount(); ++i)
-            lines.push_back(list.List(i));
-        return lines;
-    }
+    std::vector<std::string> log() const { return window.lstLog().items(); }
 
     // The device presents temperatures in Celsius (or Fahrenheit again): the
     // space temperature and the points the display keeps in step with it,

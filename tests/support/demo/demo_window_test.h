@@ -12,6 +12,7 @@
 #include "tests/support/demo/demo_window.h"
 #include "tests/support/shell/main_window_fixture.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,12 @@ class DemoWindowTest : public MainWindowTest {
         return window.ctl<T>(name, index);
     }
     std::vector<std::string> logLines() const { return window.lstLog().items(); }
+
+    // A temperature in hundredths of a degree C, as the device sends it.
+    static std::vector<std::uint8_t> hundredths(int value) {
+        const auto raw = static_cast<std::uint16_t>(static_cast<std::int16_t>(value));
+        return {static_cast<std::uint8_t>(raw >> 8), static_cast<std::uint8_t>(raw & 0xFF)};
+    }
 
     // Runs one tab block as the refresh does, holding the device for it.
     void run(void (*block)(main_window::FMain&, main_window::RefreshRule&)) {

@@ -49,3 +49,9 @@ class MainWindowTest : public ::testing::Test {
     std::optional<std::filesystem::path> previousFolder_;
     platform::process::ExitHook previousEnd_;
 };
+
+// The same with the window made, for tests that look at its design.
+class MainWindowFormTest : public MainWindowTest {
+  protected:
+    main_window::FMain& window = dynamic_cast<main_window::FMain&>(shell::fMain());
+};

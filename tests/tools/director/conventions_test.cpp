@@ -105,9 +105,15 @@ TEST_F(DirectorConventions, AfterTheValuesBeginEveryWordIsAValue) {
         std::string err; // its start
     };
     for (const Case& c : std::initializer_list<Case>{
-             {{"set", kDemoDevice, "WSHP/SCPTlocation", "-h"}, 0, "WSHP/SCPTlocation\t", ""},
-             {{"show", kDemoDevice, "WSHP/SCPTlocation"}, 0, "WSHP/SCPTlocation\t", ""},
-             {{"set", kDemoDevice, "WSHP/SCPTlocation", "--help"}, 0, "WSHP/SCPTlocation\t", ""},
+             {{"set", kDemoDevice, "WSHP/SCPTlocation", "-h"},
+              0,
+              "WSHP/SCPTlocation\tSCPTlocation\t-h\n",
+              ""},
+             {{"show", kDemoDevice, "WSHP/SCPTlocation"}, 0, "WSHP/SCPTlocation\tSCPTlocation\t-h\n", ""},
+             {{"set", kDemoDevice, "WSHP/SCPTlocation", "--help"},
+              0,
+              "WSHP/SCPTlocation\tSCPTlocation\t--help\n",
+              ""},
              {{"set", kDemoDevice, "--help", "x"}, 1, "", "director: "},
              {{"--", "set", "--help"}, 2, "", "director: set takes a device path, a point and a value text."},
              {{"set", "--", "--help"}, 2, "", "director: set takes a device path, a point and a value text."},

@@ -9,7 +9,6 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -41,8 +40,7 @@ TEST_F(DirectorDamaged, PluginsReportsADamagedHive) {
 // Reading the hive writes nothing, so it reads while another process holds
 // the write lock (as it does on a read-only hive).
 TEST_F(DirectorDamaged, PluginsReadsAHiveAnotherProcessIsWriting) {
-    auto registered = test_support::runProgram(
-        {test_support::builtProgram("program/VANTORX_WSHP_TQ5M").string(), "/regplugin"});
+    auto registered = test_support::runProgram({test_support::pluginProgram(), "/regplugin"});
     ASSERT_EQ(director({"plugins"}).out.find("no plug-ins"), std::string::npos);
 
     sqlite3* writer = nullptr;
@@ -91,10 +89,7 @@ TEST_F(DirectorDamaged, SeedDemoReportsADamagedDemoNetwork) {
 // the check could not look for.
 TEST_F(DirectorDamaged, ConfigureShowsWhyTheHiveCannotBeRead) {
     ASSERT_EQ(director({"seed-demo"}).exitCode, 0);
-    test_support::runProgram(
-        {test_support::builtProgram("program/VANTORX_WSHP_TQ5M").string(), "/regplugin"});
-    for (int i = 0; i < 100 && director({"plugins"}).out.find("class: registered") == std::string::npos; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    registerPlugin();
     const auto hive = root_.path() / "registry.sqlite";
     {
         // The header, where SQLite first looks, turned to garbage.

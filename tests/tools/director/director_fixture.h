@@ -5,8 +5,11 @@
 #include "tests/support/program_run.h"
 #include "tests/support/temp_root.h"
 
+#include <chrono>
 #include <gtest/gtest.h>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 // The device the demo network holds.
@@ -14,10 +17,25 @@ inline constexpr const char* kDemoDevice = "WSHP Demo/Subsystem 1/WSHP-1";
 
 class DirectorTest : public ::testing::Test {
   protected:
-    test_support::ProgramOutput director(std::vector<std::string> args) {
+    test_support::ProgramOutput director(std::vector<std::string> args) const {
+        return test_support::runProgram(directorCommand(std::move(args)));
+    }
+
+    // The director's argument vector for args on this test's platform folder.
+    std::vector<std::string> directorCommand(std::vector<std::string> args) const {
         args.insert(args.begin(), {test_support::builtProgram("tools/director/director").string(), "--root",
                                    root_.path().string()});
-        return test_support::runProgram(args);
+        return args;
+    }
+
+    // Registers the plug-in. Its class is registered by a child of the
+    // plug-in program; this waits until both are in the hive, so no writer
+    // is left afterwards.
+    void registerPlugin() const {
+        test_support::runProgram({test_support::pluginProgram(), "/regplugin"});
+        for (int i = 0; i < 100 && director({"plugins"}).out.find("class: registered") == std::string::npos;
+             ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
 
     test_support::TempRoot root_;

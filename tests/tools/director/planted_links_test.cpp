@@ -4,6 +4,7 @@
 // it, and the file it names stays exactly as it was: nothing is written through it, and
 // a dangling link never makes the program create the file it names.
 
+#include "tests/support/file_bytes.h"
 #include "tests/tools/director/director_fixture.h"
 
 #include <cstdlib>
@@ -11,24 +12,12 @@
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
-#include <sstream>
 
 namespace {
 
 namespace fs = std::filesystem;
 
 constexpr const char* kKept = "what the linked file held\n";
-
-std::string readBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::string plugin() {
-    return test_support::builtProgram("program/VANTORX_WSHP_TQ5M").string();
-}
 
 class PlantedLinks : public DirectorTest {
   protected:
@@ -63,7 +52,6 @@ TEST_F(PlantedLinks, NoProgramWritesThroughALinkWhereItsFileBelongs) {
         const char* said;                // what the message on stderr says of it
         bool logged = false;             // the message is in the log file instead
     };
-    const std::string directorProgram = test_support::builtProgram("tools/director/director").string();
     const std::string root = root_.path().string();
     const std::string xif = (fs::path(WSHP_SOURCE_DIR) / "demo" / "KorrinVTU_WSHP.XIF").string();
     const Case cases[] = {
@@ -72,7 +60,7 @@ TEST_F(PlantedLinks, NoProgramWritesThroughALinkWhereItsFileBelongs) {
              EXPECT_EQ(director({"plugins"}).exitCode, 0);
              return linkAway(root_.path() / "registry.sqlite");
          },
-         {plugin(), "/regplugin"},
+         {test_support::pluginProgram(), "/regplugin"},
          "registry.sqlite",
          " is a symbolic link"},
         {"list of networks, seeding the demo",
@@ -80,46 +68,36 @@ TEST_F(PlantedLinks, NoProgramWritesThroughALinkWhereItsFileBelongs) {
              EXPECT_EQ(director({"networks"}).exitCode, 0);
              return linkAway(db("networks.sqlite"));
          },
-         {directorProgram, "--root", root, "seed-demo"},
-         "LonWorks/db/networks.sqlite",
-         "\" is a symbolic link"},
+         directorCommand({"seed-demo"}), "LonWorks/db/networks.sqlite", "\" is a symbolic link"},
         {"network database, setting a point",
          [&] {
              EXPECT_EQ(director({"seed-demo"}).exitCode, 0);
              return linkAway(db("WSHP Demo.sqlite"));
          },
-         {directorProgram, "--root", root, "set", kDemoDevice, "nviSetpoint", "70"},
-         "LonWorks/db/WSHP Demo.sqlite",
+         directorCommand({"set", kDemoDevice, "nviSetpoint", "70"}), "LonWorks/db/WSHP Demo.sqlite",
          "\" is a symbolic link"},
         {"log file, registering commands",
          [&] {
              EXPECT_EQ(director({"seed-demo"}).exitCode, 0);
              return linkAway(root_.path() / "wshp-plugin.log");
          },
-         {directorProgram, "--root", root, "send", "--batch", "--answer", "No", "WSHP Demo", "50", "7",
-          kDemoDevice},
-         "wshp-plugin.log",
-         "\": it is a symbolic link"},
+         directorCommand({"send", "--batch", "--answer", "No", "WSHP Demo", "50", "7", kDemoDevice}),
+         "wshp-plugin.log", "\": it is a symbolic link"},
         {"resource catalog, registering commands",
          [&] {
              EXPECT_EQ(director({"seed-demo"}).exitCode, 0);
              return linkAway(lonWorks() / "types" / "resource_catalog.txt");
          },
-         {directorProgram, "--root", root, "send", "--batch", "--answer", "No", "WSHP Demo", "50", "7",
-          kDemoDevice},
-         "LonWorks/types/resource_catalog.txt",
-         "\": it is a symbolic link",
-         true},
+         directorCommand({"send", "--batch", "--answer", "No", "WSHP Demo", "50", "7", kDemoDevice}),
+         "LonWorks/types/resource_catalog.txt", "\": it is a symbolic link", true},
         {"tab image, configuring with --screenshot",
          [&] {
              EXPECT_EQ(director({"seed-demo"}).exitCode, 0);
              fs::create_directories(root_.path() / "shots");
              return linkAway(root_.path() / "shots" / "tab-0.png");
          },
-         {directorProgram, "--root", root, "configure", "WSHP Demo", kDemoDevice, "--screenshot",
-          root + "/shots"},
-         "shots/tab-0.png",
-         "\": it is a symbolic link"},
+         directorCommand({"configure", "WSHP Demo", kDemoDevice, "--screenshot", root + "/shots"}),
+         "shots/tab-0.png", "\": it is a symbolic link"},
         {"XFB written by the converter",
          [&] { return linkAway(root_.path() / "out.xfb"); },
          {test_support::builtProgram("tools/xif32bin/xif32bin").string(), xif, root + "/out.xfb"},
@@ -131,15 +109,16 @@ TEST_F(PlantedLinks, NoProgramWritesThroughALinkWhereItsFileBelongs) {
         fs::remove_all(root_.path());
         fs::create_directories(root_.path());
         const fs::path linked = c.plant();
-        const std::string before = readBytes(linked);
+        const std::string before = test_support::fileBytes(linked);
         ASSERT_FALSE(before.empty());
 
         const auto result = test_support::runProgram(c.argv);
 
         const fs::path planted = root_.path() / c.planted;
         EXPECT_TRUE(fs::is_symlink(planted));
-        EXPECT_EQ(readBytes(linked), before);
-        const std::string said = c.logged ? readBytes(root_.path() / "wshp-plugin.log") : result.err;
+        EXPECT_EQ(test_support::fileBytes(linked), before);
+        const std::string said =
+            c.logged ? test_support::fileBytes(root_.path() / "wshp-plugin.log") : result.err;
         EXPECT_NE(said.find(planted.string() + c.said), std::string::npos) << said;
         // The log keeps going on without its file; every other refusal fails
         // the command.

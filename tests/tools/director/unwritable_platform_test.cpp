@@ -10,11 +10,9 @@
 
 #include "tests/tools/director/director_fixture.h"
 
-#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -57,12 +55,7 @@ class UnwritablePlatform : public DirectorTest, public ::testing::WithParamInter
                     .exitCode != 0)
             GTEST_SKIP() << "the built programs cannot be run by an unprivileged user from here";
         ASSERT_EQ(director({"seed-demo"}).exitCode, 0);
-        test_support::runProgram({plugin(), "/regplugin"});
-        // The class is registered by a child of the plug-in program; wait
-        // until both are in the hive, so no writer is left afterwards.
-        for (int i = 0; i < 100 && director({"plugins"}).out.find("class: registered") == std::string::npos;
-             ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        registerPlugin();
         before_ = director({"show", kDemoDevice, kSetpoint}).out;
         ASSERT_NE(before_.find(kSetpoint), std::string::npos) << before_;
         makeUnwritable();
@@ -105,12 +98,9 @@ class UnwritablePlatform : public DirectorTest, public ::testing::WithParamInter
         return test_support::runProgramThroughPipes(argv);
     }
     test_support::ProgramOutput runDirector(std::vector<std::string> args) {
-        args.insert(args.begin(), {test_support::builtProgram("tools/director/director").string(), "--root",
-                                   root_.path().string()});
-        return run(args);
+        return run(directorCommand(std::move(args)));
     }
 
-    static std::string plugin() { return test_support::builtProgram("program/VANTORX_WSHP_TQ5M").string(); }
     static void chmod(std::vector<std::string> args) {
         args.insert(args.begin(), "/bin/chmod");
         ASSERT_EQ(test_support::runProgram(args).exitCode, 0);
@@ -164,7 +154,7 @@ TEST_P(UnwritablePlatform, AChangeIsRefusedWithTheFileAndTheReason) {
         << set.err;
 
     const auto hive = root_.path() / "registry.sqlite";
-    auto deregister = run({plugin(), "/deregplugin", "/deregmode:-1"});
+    auto deregister = run({test_support::pluginProgram(), "/deregplugin", "/deregmode:-1"});
     EXPECT_EQ(deregister.exitCode, 1);
     EXPECT_NE(deregister.err.find(hive.string() + " " + GetParam().refusal), std::string::npos)
         << deregister.err;

@@ -3,13 +3,13 @@
 // through (a short file it names is not filled with the defaults, a dangling
 // one creates nothing), and a pipe there does not hang the window's load.
 
+#include "tests/support/file_bytes.h"
 #include "tests/tools/director/director_fixture.h"
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
-#include <sstream>
 #include <sys/stat.h>
 
 namespace {
@@ -18,13 +18,6 @@ namespace fs = std::filesystem;
 
 constexpr const char* kSettingsName = "VANTORX_WSHP_TQ5M.ini";
 constexpr const char* kShortText = "ab\r\n";
-
-std::string readBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 class SettingsFileBesideTheDirector : public DirectorTest {
   protected:
@@ -76,7 +69,7 @@ TEST_F(SettingsFileBesideTheDirector, ALinkOrPipeThereIsNeverWrittenThroughNorWa
         EXPECT_FALSE(fs::is_regular_file(fs::symlink_status(settings)));
         EXPECT_EQ(fs::exists(named), hadNamed);
         if (hadNamed) {
-            EXPECT_EQ(readBytes(named), kShortText);
+            EXPECT_EQ(test_support::fileBytes(named), kShortText);
         }
         fs::remove_all(root_.path() / "shots");
     }
