@@ -178,16 +178,56 @@ std::string uriPath(const std::filesystem::path& file) {
     return uri;
 }
 
-// SQLITE_OPEN_URI in `flags` opens the file as immutable: no lock, no
-// journal and no shared-memory file, nothing written or created.
-sqlite3* openConnection(const std::filesystem::path& file, int flags) {
+// How a connection opens its database.
+enum class Opening {
+    Writing,
+    // SQLite opens a file we may not write for reading by itself; this asks
+    // for reading at once.
+    Reading,
+    // As a file nobody changes: no lock, no journal, no shared-memory file,
+    // nothing written or created, and what the WAL holds is not seen.
+    Immutable,
+    // Reading what the WAL holds too, without a shared-memory file: the
+    // WAL's index is kept in the connection's own memory, no lock is taken
+    // and nothing is written back on close. Only where no shared-memory
+    // file exists or can be made, so no other program is using the file.
+    LogWithoutSharedMemory,
+};
+
+// The files SQLite keeps beside a database; it opens them without
+// following a link, and says only that it cannot.
+constexpr const char* kCompanionSuffixes[] = {"-wal", "-shm", "-journal"};
+
+sqlite3* openConnection(const std::filesystem::path& file, Opening opening) {
     // A link at a database's name would have every change written into the
     // file it names; SQLite refuses it too (NOFOLLOW), but says less.
     if (runtime::isSymbolicLink(file))
         failFile(file, "is a symbolic link, not a regular file, and is not opened");
+    for (const char* suffix : kCompanionSuffixes) {
+        const std::filesystem::path companion = file.string() + suffix;
+        if (runtime::isSymbolicLink(companion))
+            failFile(file, "is not opened: \"" + companion.string() +
+                               "\" is a symbolic link, not a regular file: nothing is written through it");
+    }
+    // NOFOLLOW refuses a link anywhere in the path; the folders on the way
+    // may be links, so SQLite is given the path with them resolved.
+    const std::filesystem::path resolved = runtime::withFolderResolved(file);
+    int flags = opening == Opening::Writing ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY;
+    std::string name = resolved.string();
+    if (opening == Opening::Immutable || opening == Opening::LogWithoutSharedMemory) {
+        flags |= SQLITE_OPEN_URI;
+        name = uriPath(resolved) + (opening == Opening::Immutable ? "?immutable=1" : "?vfs=unix-none");
+    }
     sqlite3* db = nullptr;
-    const std::string name = (flags & SQLITE_OPEN_URI) ? uriPath(file) + "?immutable=1" : file.string();
     int rc = sqlite3_open_v2(name.c_str(), &db, flags | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW, nullptr);
+    if (rc == SQLITE_OK && opening == Opening::LogWithoutSharedMemory) {
+        // Exclusive locking mode before the first read is what keeps the
+        // WAL's index out of a shared-memory file; the VFS takes no lock.
+        // A checkpoint on close would write the database.
+        rc = sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        if (rc == SQLITE_OK)
+            rc = sqlite3_exec(db, "PRAGMA locking_mode = EXCLUSIVE", nullptr, nullptr, nullptr);
+    }
     if (rc != SQLITE_OK) {
         std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
         sqlite3_close(db);
@@ -370,15 +410,18 @@ std::shared_ptr<Store> Store::openExisting(const std::filesystem::path& file, Ki
     requireExisting(file);
     // Reading needs no write, but reading a WAL database makes its
     // shared-memory file. Where that cannot be written (a read-only file or
-    // folder, a full disk) a reading connection is tried, and last an
-    // immutable one, which makes nothing; its writes are refused with the
-    // reason found here. Immutable means it does not see what the WAL
-    // holds, which only a program that could write the folder left there.
+    // folder, a full disk) a reading connection is tried, and last one that
+    // makes nothing; its writes are refused with the reason found here.
+    // That last one must still see what the WAL holds (a copy of the folder
+    // taken while a program had the database open, without its
+    // shared-memory file): those are acknowledged writes, and the file alone
+    // holds the values from before them.
     const char* refusal = nullptr;
     std::string firstFailure;
-    for (const int flags :
-         {SQLITE_OPEN_READWRITE, SQLITE_OPEN_READONLY, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI}) {
-        std::shared_ptr<Store> store(new Store(openConnection(file, flags), file));
+    const bool logHoldsChanges = walHoldsChanges(file);
+    for (const Opening opening : {Opening::Writing, Opening::Reading,
+                                  logHoldsChanges ? Opening::LogWithoutSharedMemory : Opening::Immutable}) {
+        std::shared_ptr<Store> store(new Store(openConnection(file, opening), file));
         const int rc = checkFormat(store->db_, file, formatOf(kind));
         if (rc == SQLITE_OK) {
             // A file we may not write is opened for reading by SQLite itself.
@@ -400,6 +443,10 @@ std::shared_ptr<Store> Store::openExisting(const std::filesystem::path& file, Ki
             const char* reason = runtime::sqliteWriteRefusal(store->db_);
             refusal = reason ? reason : runtime::kWriteRefusedReadOnly;
         }
+        // Without what the WAL holds the values would be old ones.
+        if (opening == Opening::LogWithoutSharedMemory)
+            failFile(file, "cannot be read: its latest changes, in \"" + file.string() +
+                               "-wal\", cannot be read: " + sqlite3_errmsg(store->db_));
     }
     failFile(file, "cannot be read: " + firstFailure);
 }
@@ -416,8 +463,8 @@ std::shared_ptr<Store> Store::openInMemory(const std::filesystem::path& file, Ki
         // Immutable, taking no lock and making no shared-memory file, unless
         // the file's WAL holds changes: only an ordinary reading connection
         // sees those.
-        Store source(
-            openConnection(file, SQLITE_OPEN_READONLY | (walHoldsChanges(file) ? 0 : SQLITE_OPEN_URI)), file);
+        Store source(openConnection(file, walHoldsChanges(file) ? Opening::Reading : Opening::Immutable),
+                     file);
         sqlite3_backup* backup = sqlite3_backup_init(db, "main", source.db_, "main");
         const int rc = backup ? sqlite3_backup_step(backup, -1) : sqlite3_errcode(db);
         sqlite3_backup_finish(backup);
@@ -443,7 +490,7 @@ std::shared_ptr<Store> Store::createNew(const std::filesystem::path& file, Kind 
         std::filesystem::create_directories(file.parent_path(), ec);
     const auto temp = temporaryBeside(file);
     {
-        Store building(openConnection(temp.file(), SQLITE_OPEN_READWRITE), temp.file());
+        Store building(openConnection(temp.file(), Opening::Writing), temp.file());
         building.write([&] {
             building.exec(kSharedSchema);
             building.exec(kind == Kind::Network ? kNetworkSchema : kCatalogSchema);

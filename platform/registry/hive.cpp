@@ -173,9 +173,12 @@ void Hive::open() {
         throw runtime::PlatformError(kErrHiveFailed, kErrorSource,
                                      "The registry hive " + file_.string() + " is not a file");
     // A file we may not write is opened for reading by SQLite itself; a
-    // missing one is created.
-    const int rc = sqlite3_open_v2(
-        file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
+    // missing one is created. NOFOLLOW refuses a link anywhere in the path,
+    // and the folders on the way may be links: SQLite is given the path
+    // with them resolved.
+    const int rc =
+        sqlite3_open_v2(runtime::withFolderResolved(file_).c_str(), &db_,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
     if (rc != SQLITE_OK)
         fail(rc, db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
     sqlite3_extended_result_codes(db_, 1);

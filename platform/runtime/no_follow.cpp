@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <system_error>
 
 namespace platform::runtime {
 
@@ -26,6 +27,17 @@ PlatformError linkRefusal(const std::filesystem::path& file) {
 void refuseSymbolicLink(const std::filesystem::path& file) {
     if (isSymbolicLink(file))
         throw linkRefusal(file);
+}
+
+std::filesystem::path withFolderResolved(const std::filesystem::path& file) {
+    std::error_code ec;
+    const std::filesystem::path absolute = std::filesystem::absolute(file, ec);
+    if (ec || !absolute.has_filename())
+        return file;
+    const std::filesystem::path folder = std::filesystem::weakly_canonical(absolute.parent_path(), ec);
+    if (ec)
+        return file;
+    return folder / absolute.filename();
 }
 
 int openNoFollow(const std::filesystem::path& file, int flags, mode_t mode) {

@@ -1,8 +1,9 @@
 // A symbolic link planted where one of the programs' files belongs (the
-// registry hive, the list of networks, a network database, the resource
-// catalog, the log, an .XFB, a screenshot) is refused with a message naming
-// it, and the file it names stays exactly as it was: nothing is written through it, and
-// a dangling link never makes the program create the file it names.
+// registry hive, the list of networks, a network database or a file SQLite
+// keeps beside one, the resource catalog, the log, an .XFB, a screenshot) is
+// refused with a message naming it, and the file it names stays exactly as
+// it was: nothing is written through it, and a dangling link never makes the
+// program create the file it names.
 
 #include "tests/support/file_bytes.h"
 #include "tests/tools/director/director_fixture.h"
@@ -76,6 +77,19 @@ TEST_F(PlantedLinks, NoProgramWritesThroughALinkWhereItsFileBelongs) {
          },
          directorCommand({"set", kDemoDevice, "nviSetpoint", "70"}), "LonWorks/db/WSHP Demo.sqlite",
          "\" is a symbolic link"},
+        {"log of a network database, setting a point",
+         [&] {
+             EXPECT_EQ(director({"seed-demo"}).exitCode, 0);
+             return linkAway(db("WSHP Demo.sqlite-wal"));
+         },
+         directorCommand({"set", kDemoDevice, "nviSetpoint", "70"}), "LonWorks/db/WSHP Demo.sqlite-wal",
+         "\" is a symbolic link"},
+        {"shared memory of the list of networks, listing them",
+         [&] {
+             EXPECT_EQ(director({"seed-demo"}).exitCode, 0);
+             return linkAway(db("networks.sqlite-shm"));
+         },
+         directorCommand({"networks"}), "LonWorks/db/networks.sqlite-shm", "\" is a symbolic link"},
         {"log file, registering commands",
          [&] {
              EXPECT_EQ(director({"seed-demo"}).exitCode, 0);

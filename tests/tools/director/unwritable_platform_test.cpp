@@ -13,6 +13,7 @@
 #include <csignal>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 namespace {
@@ -37,6 +38,14 @@ const Case kCases[] = {
 
 void PrintTo(const Case& c, std::ostream* os) {
     *os << c.name;
+}
+
+std::string caseName(const ::testing::TestParamInfo<Case>& info) {
+    std::string name = info.param.name;
+    for (char& c : name)
+        if (c == ' ' || c == '-')
+            c = '_';
+    return name;
 }
 
 class UnwritablePlatform : public DirectorTest, public ::testing::WithParamInterface<Case> {
@@ -164,12 +173,69 @@ TEST_P(UnwritablePlatform, AChangeIsRefusedWithTheFileAndTheReason) {
     EXPECT_NE(director({"plugins"}).out.find("Orvane VANTORX_WSHP TQ5M Plug-In\n"), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(Conditions, UnwritablePlatform, ::testing::ValuesIn(kCases), [](const auto& info) {
-    std::string name = info.param.name;
-    for (char& c : name)
-        if (c == ' ' || c == '-')
-            c = '_';
-    return name;
-});
+// The network database as a copy taken while a program had it open leaves
+// it: the latest write, which the director acknowledged, still in its log
+// (-wal) and no shared-memory file beside it.
+class WriteLeftInTheLog : public UnwritablePlatform {
+  protected:
+    void SetUp() override {
+        UnwritablePlatform::SetUp();
+        if (IsSkipped())
+            return;
+        TearDown(); // writable again for the write
+        const fs::path wal = database_.string() + "-wal";
+        const fs::path kept = root_.path().string() + "-kept";
+        {
+            // A connection left open keeps the director's write in the log
+            // when it ends.
+            sqlite3* reader = nullptr;
+            ASSERT_EQ(sqlite3_open_v2(database_.c_str(), &reader, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+            ASSERT_EQ(sqlite3_exec(reader, "SELECT count(*) FROM meta", nullptr, nullptr, nullptr),
+                      SQLITE_OK);
+            const auto set = director({"set", kDemoDevice, kFanHours, "4321"});
+            ASSERT_EQ(set.exitCode, 0) << set.err;
+            fs::create_directory(kept);
+            fs::copy_file(database_, kept / "db");
+            fs::copy_file(wal, kept / "wal");
+            sqlite3_close(reader);
+        }
+        // Closing wrote the log back; the copy has the file from before the
+        // write, and the write in its log.
+        fs::copy_file(kept / "db", database_, fs::copy_options::overwrite_existing);
+        fs::copy_file(kept / "wal", wal, fs::copy_options::overwrite_existing);
+        fs::remove_all(kept);
+        fs::remove(database_.string() + "-shm");
+        ASSERT_GT(fs::file_size(wal), 0u);
+        makeUnwritable();
+    }
+
+    static constexpr const char* kFanHours = "nviFanHours"; // seeded 1523
+    const fs::path database_ = root_.path() / "LonWorks" / "db" / "WSHP Demo.sqlite";
+};
+
+TEST_P(WriteLeftInTheLog, IsReadNotTheValueFromBeforeIt) {
+    const auto show = runDirector({"show", kDemoDevice, kFanHours});
+    EXPECT_EQ(show.exitCode, 0) << show.err;
+    EXPECT_EQ(show.out, "nviFanHours\tSNVT_count\t4321\n");
+    const auto read = runDirector({"read", kDemoDevice});
+    EXPECT_EQ(read.exitCode, 0) << read.err;
+    EXPECT_NE(read.out.find("nviFanHours\tValue=4321\n"), std::string::npos) << read.out;
+}
+
+// A log that cannot be read is named; the file alone would answer old values.
+TEST_P(WriteLeftInTheLog, ThatCannotBeReadIsNamed) {
+    if (GetParam().condition == Condition::DiskFull && geteuid() == 0)
+        GTEST_SKIP() << "root reads every file";
+    chmod({"a-r", database_.string() + "-wal"});
+    const auto show = runDirector({"show", kDemoDevice, kFanHours});
+    EXPECT_EQ(show.exitCode, 1);
+    EXPECT_EQ(show.out, "");
+    EXPECT_NE(show.err.find("\"" + database_.string() + "-wal\", cannot be read"), std::string::npos)
+        << show.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Conditions, WriteLeftInTheLog, ::testing::ValuesIn(kCases), caseName);
+
+INSTANTIATE_TEST_SUITE_P(Conditions, UnwritablePlatform, ::testing::ValuesIn(kCases), caseName);
 
 } // namespace
