@@ -77,9 +77,12 @@ TEST_F(LinkedFolders, EveryProgramWorksThroughALinkedFolder) {
         {{director, "networks"}, "device WSHP-1: state 4 (online)"},
         {{director, "set", kDemoDevice, "nviFanHours", "4321"}, "nviFanHours\tSNVT_count\t4321\n"},
         {{director, "show", kDemoDevice, "nviFanHours"}, "nviFanHours\tSNVT_count\t4321\n"},
+        // Prints nothing; its images are checked below.
         {{director, "configure", "WSHP Demo", kDemoDevice, "--screenshot", shots.string()}, ""},
         {{test_support::pluginProgram(), "/regplugin"}, "registered the plug-in and its automation server"},
         {{director, "plugins"}, "Orvane VANTORX_WSHP TQ5M Plug-In\n"},
+        {{director, "send", "--batch", "--answer", "No", "WSHP Demo", "50", "7", kDemoDevice},
+         "command 50 on WSHP Demo/Subsystem 1/WSHP-1 done\n"},
     };
     for (const auto& setup : setups) {
         SCOPED_TRACE(setup.name);
