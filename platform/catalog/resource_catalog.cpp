@@ -54,6 +54,12 @@ std::string upper(std::string text) {
                                  "The resource catalog " + file.string() + " " + what);
 }
 
+// The system's reason for the read that just failed.
+[[noreturn]] void refuseUnreadable(const fs::path& file) {
+    const int error = errno;
+    refuseCatalog(file, std::string("cannot be read: ") + std::strerror(error));
+}
+
 // Reads the entries. A line that is neither empty nor an entry (a damaged
 // one) is left out and counted: its folder may be one the catalog should
 // list, so the caller decides what a damaged catalog means. A file that
@@ -61,7 +67,7 @@ std::string upper(std::string text) {
 std::size_t readCatalog(CatalogData& data, std::size_t& firstDamagedLine) {
     std::ifstream in(data.file, std::ios::binary);
     if (!in)
-        refuseCatalog(data.file, std::string("cannot be read: ") + std::strerror(errno));
+        refuseUnreadable(data.file);
     std::size_t damaged = 0;
     std::size_t number = 0;
     std::string line;
@@ -93,7 +99,7 @@ std::size_t readCatalog(CatalogData& data, std::size_t& firstDamagedLine) {
             firstDamagedLine = number;
     }
     if (in.bad())
-        refuseCatalog(data.file, std::string("cannot be read: ") + std::strerror(errno));
+        refuseUnreadable(data.file);
     return damaged;
 }
 
