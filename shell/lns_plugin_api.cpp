@@ -10,6 +10,7 @@
 #include "shell/end_plug_in.h"
 #include "shell/f_main_access.h"
 #include "shell/f_progress.h"
+#include "shell/mod_public.h"
 #include "shell/module_state.h"
 #include "shell/object_path.h"
 #include "shell/plugin_errors.h"
@@ -36,6 +37,21 @@ void yield() {
 void setStatus(const char* text) {
     fProgress()->Status.setCaption(text);
     yield();
+}
+
+// Error 20000 with what stopped the registration after its own text, so the
+// director's line and the log name the cause the boxes showed.
+[[noreturn]] void RaiseUnableToRegister() {
+    std::string description = kTextUnableToRegister;
+    const std::string cause = RegistrationFailureCause();
+    if (!cause.empty())
+        description += ": " + cause;
+    try {
+        AddLogEntry(description);
+    } catch (...) {
+        // The director still receives the reason.
+    }
+    RaisePlugInError(kErrUnableToRegister, description);
 }
 
 // Unloading the progress window puts the default pointer back.
@@ -104,7 +120,7 @@ void LNSPlugInAPI::SendCommand(std::int32_t commandId, std::int16_t objectClassI
         case kCommandRegister:
             setStatus(kStatusRegistering);
             if (!RegisterCommands())
-                RaisePlugInError(kErrUnableToRegister, kTextUnableToRegister);
+                RaiseUnableToRegister();
             break;
         case kCommandDeregister:
             setStatus(kStatusUnregistering);

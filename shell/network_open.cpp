@@ -3,8 +3,10 @@
 
 #include "platform/lns/lns.h"
 #include "platform/runtime/checked_ref.h"
+#include "platform/runtime/error_scope.h"
 #include "platform/ui/screen.h"
 #include "shell/lns_plugin_api.h"
+#include "shell/mod_public.h"
 #include "shell/module_state.h"
 #include "shell/plugin_errors.h"
 
@@ -23,6 +25,19 @@ using platform::ui::MousePointer;
 void setPointer(MousePointer pointer) {
     platform::ui::screen().setMousePointer(pointer);
 }
+
+// The refusal a director receives: the network's name and, unless the name
+// is simply not one of the object server's networks, what stopped the open
+// (a damaged or unreadable network database, list of networks or registry
+// hive names its file), so the user is not sent to create a network that
+// exists.
+std::string cannotOpen(const std::string& name, const std::exception_ptr& failure, bool lookingUpName) {
+    const auto error = platform::runtime::toPlatformError(failure);
+    std::string text = kTextCannotOpenNetwork + name;
+    if (!(lookingUpName && error.number == platform::lns::kErrItemNotFound) && !error.description.empty())
+        text += ": " + error.description;
+    return text;
+}
 } // namespace
 
 std::string LNSPlugInAPI::networkName() const {
@@ -35,6 +50,7 @@ void LNSPlugInAPI::setNetworkName(const std::string& sNetworkName) {
         setPointer(MousePointer::Default);
         return;
     }
+    bool lookingUpName = false;
     try {
         auto& server = checked(g_ObjectServer);
         bool internet = false;
@@ -68,7 +84,10 @@ void LNSPlugInAPI::setNetworkName(const std::string& sNetworkName) {
         }
         if (!m_NetworkInterfaceName.empty() && !internet)
             server.setNetworkInterface(checked(server.NetworkInterfaces()).Item(m_NetworkInterfaceName));
-        g_Network = checked(server.Networks()).Item(sNetworkName);
+        auto networks = server.Networks();
+        lookingUpName = true;
+        g_Network = checked(networks).Item(sNetworkName);
+        lookingUpName = false;
         checked(g_Network).Open();
         g_NetworkName = checked(g_Network).Name();
         g_System = checked(checked(g_Network).Systems()).Item(1);
@@ -85,7 +104,13 @@ void LNSPlugInAPI::setNetworkName(const std::string& sNetworkName) {
         g_NetworkOpen = false;
         g_NetworkName.clear();
         setPointer(MousePointer::Default);
-        RaisePlugInError(kErrPlugIn, kTextCannotOpenNetwork + sNetworkName);
+        const std::string description = cannotOpen(sNetworkName, std::current_exception(), lookingUpName);
+        try {
+            AddLogEntry(description);
+        } catch (...) {
+            // The director still receives the reason.
+        }
+        RaisePlugInError(kErrPlugIn, description);
     }
     setPointer(MousePointer::Default);
 }

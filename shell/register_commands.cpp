@@ -66,6 +66,18 @@ struct RegistrationFailure {
     throw RegistrationFailure{std::move(error), std::move(context)};
 }
 
+std::string lastFailureCause;
+// The collection's refusal of a new component application, which the
+// registration then fails on (an application that is not there).
+std::string componentAppRefusal;
+
+// An error's description and the context a box shows under it, on one line.
+std::string oneLine(const std::string& description, const std::string& context) {
+    if (description.empty() || context.empty())
+        return description + context;
+    return description + " " + context;
+}
+
 std::string numbered(const std::string& base, int n) {
     return base + " (" + std::to_string(n) + ")";
 }
@@ -215,6 +227,8 @@ std::shared_ptr<ComponentApps> ComponentAppsOfLevel(std::int32_t level, DeviceTe
 }
 
 bool RegisterCommands() {
+    lastFailureCause.clear();
+    componentAppRefusal.clear();
     Hourglass pointer;
     g_RemoteClient = checked(g_ObjectServer).Remote();
     const ProgramIdRange range = RegistrationProgramIdRange();
@@ -234,10 +248,13 @@ bool RegisterCommands() {
     } catch (const RegistrationFailure& failure) {
         const std::string description = failure.error ? failure.error->description : std::string();
         ui::MsgBox(description + kLineBreak + failure.context, ui::vbCritical, kAppTitle);
+        lastFailureCause = oneLine(description, failure.context);
         return false;
     } catch (...) {
         const PlatformError error = platform::runtime::toPlatformError(std::current_exception());
         ui::MsgBox(error.description + kLineBreak + context, ui::vbCritical, kAppTitle);
+        lastFailureCause =
+            componentAppRefusal.empty() ? oneLine(error.description, context) : componentAppRefusal;
         return false;
     }
 
@@ -248,10 +265,17 @@ bool RegisterCommands() {
         case ui::MsgBoxResult::Ignore:
             return true;
         default:
+            // The catalog's own refusal (a hive or catalog it could not
+            // read) says more than the question did.
+            lastFailureCause = LastCatalogError().empty() ? kMsgResources : LastCatalogError();
             return false;
         }
     }
     return true;
+}
+
+std::string RegistrationFailureCause() {
+    return lastFailureCause;
 }
 
 std::shared_ptr<ComponentApp> CreateComponentApp(ComponentApps& apps, int commandIndex) {
@@ -277,6 +301,7 @@ std::shared_ptr<ComponentApp> CreateComponentApp(ComponentApps& apps, int comman
     } catch (...) {
         const PlatformError error = platform::runtime::toPlatformError(std::current_exception());
         ui::MsgBox(std::to_string(error.number) + error.description, ui::vbOKOnly, kAppTitle);
+        componentAppRefusal = error.description;
         return nullptr;
     }
 }

@@ -19,6 +19,10 @@ namespace shell {
 // the caller; every later failure is shown to the user and gives False.
 bool RegisterCommands();
 
+// Why the last RegisterCommands gave False, in one line (the error its box
+// showed and what was being done); empty after a success.
+std::string RegistrationFailureCause();
+
 // A new component application for the entry, under its name or the first
 // free "name (n)"; nothing when the collection refused it (after a box).
 std::shared_ptr<platform::lns::ComponentApp> CreateComponentApp(platform::lns::ComponentApps& apps,

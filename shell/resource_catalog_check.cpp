@@ -41,16 +41,25 @@ ErrorChoice askUser(const std::string& description) {
 }
 
 CatalogCheckEnd lastCheckEnd = CatalogCheckEnd::CatalogAnswered;
+std::string lastError;
 
 // Runs one step; an error asks Abort, Retry or Ignore.
 template <class F> StepOutcome stepOutcome(F&& statement) {
-    return platform::runtime::runWithAbortRetryIgnore(std::forward<F>(statement),
-                                                      [](const auto& e) { return askUser(e.description); });
+    return platform::runtime::runWithAbortRetryIgnore(std::forward<F>(statement), [](const auto& e) {
+        lastError = e.description;
+        return askUser(e.description);
+    });
 }
 
 // The same; false on Abort.
 template <class F> bool step(F&& statement) {
     return stepOutcome(std::forward<F>(statement)) != StepOutcome::Aborted;
+}
+
+// A box said why the registry or the catalog could not be read.
+void noteUnread(StepOutcome outcome) {
+    lastCheckEnd =
+        outcome == StepOutcome::Aborted ? CatalogCheckEnd::UnreadAborted : CatalogCheckEnd::UnreadIgnored;
 }
 
 // The LonWorks folder; an empty one is offered for Retry. Nothing on Abort,
@@ -61,8 +70,7 @@ std::optional<std::string> lonWorksFolder() {
         std::string folder;
         const auto outcome = stepOutcome([&] { folder = LonWorksPathSettingOrRaise(); });
         if (outcome != StepOutcome::Done) {
-            lastCheckEnd = outcome == StepOutcome::Aborted ? CatalogCheckEnd::RegistryUnreadAborted
-                                                           : CatalogCheckEnd::RegistryUnreadIgnored;
+            noteUnread(outcome);
             return std::nullopt;
         }
         if (!folder.empty())
@@ -99,16 +107,20 @@ void closeQuietly(const std::unique_ptr<catalog::ResourceCatalog>& resourceCatal
 }
 
 // Finds the LonWorks folder and opens its types catalog in `mode`. False when
-// there is no folder or a step was aborted; `status` is what Open reported.
+// there is no folder or the catalog could not be opened (its box answered
+// with Abort or Ignore: there is no catalog to go on with); `status` is what
+// Open reported.
 bool openCatalog(std::unique_ptr<catalog::ResourceCatalog>& resourceCatalog, std::int16_t mode,
                  std::int32_t& handle, std::int32_t& status) {
     auto folder = lonWorksFolder();
     if (!folder)
         return false;
-    return step([&] {
-        resourceCatalog = std::make_unique<catalog::ResourceCatalog>();
-        resourceCatalog->Open(*folder + kTypesFolder, mode, handle, status);
-    });
+    resourceCatalog = std::make_unique<catalog::ResourceCatalog>();
+    const auto outcome =
+        stepOutcome([&] { resourceCatalog->Open(*folder + kTypesFolder, mode, handle, status); });
+    if (outcome != StepOutcome::Done)
+        noteUnread(outcome);
+    return outcome == StepOutcome::Done;
 }
 
 // Looks up the entry's resource set; false when the step was aborted.
@@ -131,6 +143,7 @@ bool closeCatalog(catalog::ResourceCatalog& resourceCatalog, std::int32_t handle
 
 bool AddResourcesToCatalog() {
     lastCheckEnd = CatalogCheckEnd::CatalogAnswered;
+    lastError.clear();
     std::unique_ptr<catalog::ResourceCatalog> resourceCatalog;
     std::int32_t handle = 0;
     auto fail = [&] {
@@ -182,6 +195,7 @@ bool AddResourcesToCatalog() {
 
 bool CheckResourceCatalog() {
     lastCheckEnd = CatalogCheckEnd::CatalogAnswered;
+    lastError.clear();
     if (g_CatalogChecked)
         return true;
     std::unique_ptr<catalog::ResourceCatalog> resourceCatalog;
@@ -213,6 +227,10 @@ bool CheckResourceCatalog() {
 
 CatalogCheckEnd LastCatalogCheckEnd() {
     return lastCheckEnd;
+}
+
+std::string LastCatalogError() {
+    return lastError;
 }
 
 } // namespace shell

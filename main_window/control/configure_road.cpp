@@ -157,10 +157,10 @@ void FMain::ProcessDeviceCommand(std::shared_ptr<platform::lns::AppDevice>& TheD
 
     if (scope.test(kLabelRoad, [] { return !shell::CheckResourceCatalog(); })) {
         // Only a catalog that answered says the files are missing; a registry
-        // that could not be read has said why in its box, and the answer there
-        // stands.
+        // or a catalog that could not be read has said why in its box, and
+        // the answer there stands.
         const auto end = shell::LastCatalogCheckEnd();
-        if (end == shell::CatalogCheckEnd::RegistryUnreadAborted)
+        if (end == shell::CatalogCheckEnd::UnreadAborted)
             return;
         if (end == shell::CatalogCheckEnd::CatalogAnswered && !askYesNo(kNoResourcesQuestion))
             return;

@@ -8,9 +8,12 @@
 #include "platform/runtime/log_sink.h"
 #include "platform/runtime/native_path.h"
 #include "platform/runtime/platform_error.h"
+#include "platform/runtime/runtime_errors.h"
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <system_error>
@@ -22,6 +25,7 @@ namespace fs = std::filesystem;
 using detail::CatalogData;
 using detail::IndexedFile;
 
+constexpr const char* kCatalogSource = "ResourceCatalog";
 constexpr const char* kFolderWord = "folder";
 constexpr const char* kFileWord = "file";
 
@@ -43,50 +47,100 @@ std::string upper(std::string text) {
     return text;
 }
 
-// Lines we do not understand are left out: a damaged line costs its entry,
-// not the catalog.
-void readCatalog(CatalogData& data) {
-    std::ifstream in(data.file);
+// Raised by Open for a catalog it cannot go on with; the description names
+// the file, as the box that shows it is all the user sees.
+[[noreturn]] void refuseCatalog(const fs::path& file, const std::string& what) {
+    throw runtime::PlatformError(runtime::kErrPathFileAccess, kCatalogSource,
+                                 "The resource catalog " + file.string() + " " + what);
+}
+
+// The system's reason for the read that just failed.
+[[noreturn]] void refuseUnreadable(const fs::path& file) {
+    const int error = errno;
+    refuseCatalog(file, std::string("cannot be read: ") + std::strerror(error));
+}
+
+// Reads the entries. A line that is neither empty nor an entry (a damaged
+// one) is left out and counted: its folder may be one the catalog should
+// list, so the caller decides what a damaged catalog means. A file that
+// cannot be read at all is refused, never taken for an empty catalog.
+std::size_t readCatalog(CatalogData& data, std::size_t& firstDamagedLine) {
+    std::ifstream in(data.file, std::ios::binary);
+    if (!in)
+        refuseUnreadable(data.file);
+    std::size_t damaged = 0;
+    std::size_t number = 0;
     std::string line;
     while (std::getline(in, line)) {
+        ++number;
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
+        if (line.empty())
+            continue;
         auto parts = splitTabs(line);
+        bool read = false;
         if (parts.size() == 2 && parts[0] == kFolderWord && !parts[1].empty()) {
             data.folders.push_back(parts[1]);
+            read = true;
         } else if (parts.size() == 5 && parts[0] == kFileWord) {
             IndexedFile file;
             file.path = parts[1];
+            file.programId = parts[3];
             try {
                 file.scope = static_cast<std::int16_t>(std::stoi(parts[2]));
                 file.version = std::stoi(parts[4]);
+                read = isProgramId(file.programId);
             } catch (...) {
-                continue;
             }
-            file.programId = parts[3];
-            if (isProgramId(file.programId))
+            if (read)
                 data.index.push_back(std::move(file));
         }
+        if (!read && damaged++ == 0)
+            firstDamagedLine = number;
     }
+    if (in.bad())
+        refuseUnreadable(data.file);
+    return damaged;
 }
 
 // Replaced whole, so a failed write leaves the old catalog whole; never
 // through a link at the catalog's name or a temporary one. A refusal is
 // logged with the file it names: the status alone cannot say which.
-bool writeCatalog(const CatalogData& data) {
+std::string catalogText(const CatalogData& data) {
     std::ostringstream out;
     for (const auto& folder : data.folders)
         out << kFolderWord << '\t' << folder << '\n';
     for (const auto& file : data.index)
         out << kFileWord << '\t' << file.path << '\t' << file.scope << '\t' << file.programId << '\t'
             << file.version << '\n';
+    return out.str();
+}
+
+bool writeCatalog(const CatalogData& data) {
     try {
-        runtime::replaceFileAtomically(data.file, out.str());
+        runtime::replaceFileAtomically(data.file, catalogText(data));
     } catch (const runtime::PlatformError& e) {
         runtime::writeLog(e.description);
         return false;
     }
     return true;
+}
+
+// A damaged catalog opened to be changed is written whole again from the
+// lines that could be read, so the registration that opens it leaves a
+// catalog every look-up can read. What was left out goes to the log; a
+// catalog that cannot be written again is refused naming both.
+void rewriteDamaged(const CatalogData& data, const std::string& damage, std::size_t leftOut) {
+    const std::string what = "is damaged: " + damage;
+    try {
+        runtime::replaceFileAtomically(data.file, catalogText(data));
+    } catch (const runtime::PlatformError& e) {
+        runtime::writeLog(e.description);
+        refuseCatalog(data.file, what + ", and it cannot be written again: " + e.description);
+    }
+    runtime::writeLog("The resource catalog " + data.file.string() + " was damaged (" + damage +
+                      "); it is written again from the lines that could be read, " + std::to_string(leftOut) +
+                      (leftOut == 1 ? " line" : " lines") + " left out");
 }
 
 bool sameFolder(const std::string& a, const std::string& b) {
@@ -152,13 +206,21 @@ void ResourceCatalog::Open(const std::string& catalogRoot, std::int16_t mode, st
     CatalogData data;
     data.file = root / kCatalogFileName;
     data.mode = mode;
-    if (fs::exists(data.file, ec)) {
-        std::ifstream probe(data.file);
-        if (!probe) {
-            status = kStatusIoError;
-            return;
+    // Through a link as before; anything but a regular file there (a
+    // folder, a pipe) is no catalog to read or to write over.
+    const auto type = fs::status(data.file, ec).type();
+    if (type != fs::file_type::not_found && type != fs::file_type::none) {
+        if (type != fs::file_type::regular)
+            refuseCatalog(data.file, "cannot be read: it is not a regular file");
+        std::size_t firstDamaged = 0;
+        if (const std::size_t damaged = readCatalog(data, firstDamaged)) {
+            const std::string damage = "line " + std::to_string(firstDamaged) + " cannot be read";
+            // A look-up cannot tell whether the lost line held what it looks
+            // for, so it does not answer "not found" for it.
+            if (mode == kOpenForLookup)
+                refuseCatalog(data.file, "is damaged: " + damage);
+            rewriteDamaged(data, damage, damaged);
         }
-        readCatalog(data);
     }
     catalogHandle = detail::openCatalog(std::move(data));
     opened_.push_back(catalogHandle);

@@ -4,9 +4,11 @@
 // resource files found in them, rebuilt by Refresh. Paths are given in the
 // program's own form ("\" separators) and matched on disk without case.
 //
-// Every call reports a status in its last argument (catalog_status.h) and
-// raises nothing. Handles are process-wide; an object closes the catalogs it
-// opened when it goes.
+// Every call reports a status in its last argument (catalog_status.h). Only
+// Open raises, and only for a catalog file it cannot go on with (a failure
+// of the call, which the caller shows, not a status it may take for "not
+// found"). Handles are process-wide; an object closes the catalogs it opened
+// when it goes.
 
 #include <cstdint>
 #include <string>
@@ -22,7 +24,12 @@ class ResourceCatalog {
     ResourceCatalog& operator=(const ResourceCatalog&) = delete;
 
     // mode kOpenForUpdate or kOpenForLookup. A root that is no folder gives
-    // kStatusNoSuchFolder; a catalog not written yet opens empty.
+    // kStatusNoSuchFolder; a catalog not written yet opens empty. Raises
+    // PlatformError 75 naming the catalog file when it cannot be read (not
+    // a regular file, a read error) and, for a look-up, when it is damaged
+    // (a line that is no entry). Opened for update, a damaged catalog is
+    // written whole again at once from the lines that could be read (or
+    // refused, naming it, when that write fails).
     void Open(const std::string& catalogRoot, std::int16_t mode, std::int32_t& catalogHandle,
               std::int32_t& status);
 

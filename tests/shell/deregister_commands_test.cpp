@@ -48,14 +48,15 @@ TEST_F(DeregisterCommandsTest, TheDirectorsRegisterAndDeregisterCommands) {
     api->SendCommand(51, 7, "WSHP Demo/Subsystem 1/WSHP-1");
     EXPECT_EQ(demoTemplate()->ComponentApps()->Count(), 0);
 
-    // A registration that fails reaches the director as 20000.
+    // A registration that fails reaches the director as 20000, with the
+    // refusal that stopped it.
     server().faults().raise("ComponentApps.Add", "", platform::lns::kErrInvalidValue, "Name refused");
     try {
         api->SendCommand(50, 7, "");
         ADD_FAILURE() << "no error";
     } catch (const platform::runtime::PlatformError& e) {
         EXPECT_EQ(e.number, 20000);
-        EXPECT_EQ(e.description, "Unable to register Supported Commands");
+        EXPECT_EQ(e.description, "Unable to register Supported Commands: Name refused");
         EXPECT_EQ(e.source, "Orvane VANTORX_WSHP TQ5M Plug-In");
     }
     EXPECT_FALSE(shell::fProgress().loaded());

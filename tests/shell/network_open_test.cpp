@@ -54,16 +54,21 @@ class NetworkOpenTest : public ::testing::Test {
         faults().clear();
     }
 
+    // The error's number, 0 when the network opened; its text is kept in
+    // openErrorText.
     int openError(const std::string& name) {
+        openErrorText.clear();
         try {
             api->setNetworkName(name);
         } catch (const platform::runtime::PlatformError& e) {
             EXPECT_EQ(e.source, "Orvane VANTORX_WSHP TQ5M Plug-In");
-            EXPECT_EQ(e.description, "Cannot open the network " + name);
+            openErrorText = e.description;
             return e.number;
         }
         return 0;
     }
+
+    std::string openErrorText;
 
     test_support::TempRoot root;
     test_support::DemoDevice demo;
@@ -134,6 +139,8 @@ TEST_F(NetworkOpenTest, EachFailingStepGives20006AndLeavesThePlugInUsable) {
             api->setRemote(mode.remote);
             faults().raise(step, "", 4242, "injected", Times::Once);
             EXPECT_EQ(openError(kDemo), 20006) << mode.what << ": " << step;
+            // What stopped the open follows the network's name.
+            EXPECT_EQ(openErrorText, "Cannot open the network WSHP Demo: injected") << step;
             EXPECT_FALSE(shell::g_NetworkOpen) << step;
             EXPECT_EQ(shell::g_NetworkName, "") << step;
             EXPECT_EQ(api->networkName(), "") << step;

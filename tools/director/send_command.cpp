@@ -41,10 +41,14 @@ std::int32_t number(const std::string& text, const char* what, std::int32_t low,
 }
 
 // Where the plug-in's error leaves the user: what its text does not name.
-std::string whatToDo(const platform::runtime::PlatformError& e, const std::string& path) {
+// A network that could not be opened for a reason of its own (a damaged
+// file the plug-in names after the network's name) is not one to look up
+// or create.
+std::string whatToDo(const platform::runtime::PlatformError& e, const std::string& network,
+                     const std::string& path) {
     if (e.number == shell::kErrObjectNotFound)
         return ": " + platform::runtime::quoteOutsideText(path) + "; " + kListDevicesHint;
-    if (e.description.rfind(shell::kTextCannotOpenNetwork, 0) == 0)
+    if (e.description == shell::kTextCannotOpenNetwork + network)
         return std::string("; ") + kListNetworksHint;
     return "";
 }
@@ -89,8 +93,8 @@ int send(Context& context, const Args& args) {
         api->SendCommand(commandId, static_cast<std::int16_t>(objectType), words[3]);
         context.out() << "command " << commandId << " on " << words[3] << " done\n";
     } catch (const platform::runtime::PlatformError& e) {
-        context.err() << "director: " << e.description << whatToDo(e, words[3]) << " (error " << e.number
-                      << ", " << e.source << ")\n";
+        context.err() << "director: " << e.description << whatToDo(e, words[0], words[3]) << " (error "
+                      << e.number << ", " << e.source << ")\n";
         status = 1;
     }
     ref.Release();

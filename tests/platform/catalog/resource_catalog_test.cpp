@@ -365,7 +365,8 @@ TEST_F(CatalogTest, ACatalogChangeNeverWritesThroughALink) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         fs::remove(catalogFile);
-        std::ofstream(named, std::ios::binary) << "not the catalog\n";
+        // A catalog that reads whole, so only the write meets the link.
+        std::ofstream(named, std::ios::binary) << "folder\tC:\\elsewhere\n";
         fs::create_symlink(named, c.planted);
         test_support::LogCapture log;
 
@@ -376,7 +377,7 @@ TEST_F(CatalogTest, ACatalogChangeNeverWritesThroughALink) {
         EXPECT_EQ(status, c.status);
         catalog.Close(handle, status);
 
-        EXPECT_EQ(test_support::fileBytes(named), "not the catalog\n");
+        EXPECT_EQ(test_support::fileBytes(named), "folder\tC:\\elsewhere\n");
         EXPECT_TRUE(fs::is_symlink(c.planted));
         EXPECT_EQ(log.lines, c.log);
         fs::remove(c.planted);

@@ -1,12 +1,14 @@
 // The director on a platform folder it cannot fully use: a damaged or busy
-// registry hive, a damaged list of networks or demo network. Each is
-// reported with the file and the reason and a non-zero status, never as
-// "nothing there".
+// registry hive, a damaged list of networks, demo network or resource
+// catalog. Each is reported with the file and the reason and a non-zero
+// status, never as "nothing there".
 
+#include "tests/support/file_bytes.h"
 #include "tests/tools/director/director_fixture.h"
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -118,6 +120,116 @@ TEST_F(DirectorDamaged, ConfigureShowsWhyTheHiveCannotBeRead) {
         EXPECT_EQ(result.out.find("The resource files required"), std::string::npos) << result.out;
         EXPECT_NE(result.out.find("command 13 on " + std::string(kDemoDevice) + " done"), std::string::npos)
             << result.out;
+    }
+}
+
+// The plug-in's own open of the network (a director's send) says what
+// stopped it after the text a director expects: the damaged file by name.
+// The log has the same line, and nobody is told to create a network that is
+// there.
+TEST_F(DirectorDamaged, SendNamesTheDamagedFileThatStopsThePlugIn) {
+    ASSERT_EQ(director({"seed-demo"}).exitCode, 0);
+    registerPlugin();
+    const fs::path hive = root_.path() / "registry.sqlite";
+    const fs::path demo = db("WSHP Demo.sqlite");
+    const fs::path list = db("networks.sqlite");
+    struct Case {
+        const char* name;
+        fs::path damaged;
+        const char* command;
+        std::string said; // on the director's line and in the log
+        const char* error;
+    } cases[] = {
+        {"network database, configuring", demo, "13",
+         "Cannot open the network WSHP Demo: The network database \"" + demo.string() +
+             "\" is damaged or not a database",
+         "20006"},
+        {"network database, registering", demo, "50",
+         "Cannot open the network WSHP Demo: The network database \"" + demo.string() +
+             "\" is damaged or not a database",
+         "20006"},
+        {"list of networks, configuring", list, "13",
+         "Cannot open the network WSHP Demo: The network database \"" + list.string() +
+             "\" is damaged or not a database",
+         "20006"},
+        {"registry hive, registering", hive, "50",
+         "Unable to register Supported Commands: The registry hive " + hive.string() +
+             " is damaged: file is not a database",
+         "20000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string kept = test_support::fileBytes(c.damaged);
+        overwrite(c.damaged, std::string(4096, 'x'));
+        auto result = director({"send", "--batch", "WSHP Demo", c.command, "7", kDemoDevice});
+        overwrite(c.damaged, kept);
+
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_EQ(result.err,
+                  "director: " + c.said + " (error " + c.error + ", Orvane VANTORX_WSHP TQ5M Plug-In)\n");
+        EXPECT_NE(test_support::fileBytes(root_.path() / "wshp-plugin.log").find(c.said), std::string::npos);
+    }
+}
+
+// Configure on a damaged resource catalog: the box names the catalog, and
+// nobody is asked about resource files it could not look for. Register
+// writes a damaged catalog whole again, keeping the folders it could read,
+// and the next Configure finds the resource files; a catalog it cannot read
+// at all is refused with its name, never left behind a "done".
+TEST_F(DirectorDamaged, ADamagedResourceCatalogIsNamedAndRegisteringWritesItAgain) {
+    ASSERT_EQ(director({"seed-demo"}).exitCode, 0);
+    registerPlugin();
+    const fs::path catalog = root_.path() / "LonWorks" / "types" / "resource_catalog.txt";
+    const fs::path userFolder = root_.path() / "user-types";
+    fs::create_directories(userFolder);
+    const std::string ours = root_.path().string() + "/LonWorks\\types\\User\\Korrin";
+    const std::string oursIndexed = "file\t" + ours + "\\KorrinVTU_WSHP.FPT\t4\t80C4E15503000000\t1\n";
+    struct Case {
+        const char* name;
+        std::function<void()> damage;
+        std::string why;              // after the catalog's name in the box
+        std::string afterRegistering; // the catalog's bytes; empty: refused
+    } cases[] = {
+        {"a damaged line after a folder",
+         [&] { overwrite(catalog, "folder\t" + userFolder.string() + "\n\x01\x02 half a li"); },
+         " is damaged: line 2 cannot be read",
+         "folder\t" + userFolder.string() + "\nfolder\t" + ours + "\n" + oursIndexed},
+        {"garbage throughout", [&] { overwrite(catalog, std::string(4096, 'x')); },
+         " is damaged: line 1 cannot be read", "folder\t" + ours + "\n" + oursIndexed},
+        {"a folder at its name", [&] { fs::create_directory(catalog); },
+         " cannot be read: it is not a regular file", ""},
+    };
+    const std::vector<std::string> configure = {"send", "--batch", "WSHP Demo", "13", "7", kDemoDevice};
+    const std::vector<std::string> registering = {"send", "--batch", "WSHP Demo", "50", "7", kDemoDevice};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(catalog);
+        c.damage();
+
+        auto configured = director(configure);
+        EXPECT_EQ(configured.exitCode, 0) << configured.err;
+        EXPECT_NE(configured.out.find(
+                      "message box: LNS Plug-In for VANTORX WSHP-TQ5M\nThe resource catalog " +
+                      catalog.string() + c.why + "\nbuttons: Abort, Retry, Ignore (default Abort)\n"),
+                  std::string::npos)
+            << configured.out;
+        EXPECT_EQ(configured.out.find("The resource files required"), std::string::npos) << configured.out;
+
+        auto registered = director(registering);
+        if (c.afterRegistering.empty()) {
+            EXPECT_EQ(registered.exitCode, 1);
+            EXPECT_EQ(registered.err,
+                      "director: Unable to register Supported Commands: The resource catalog " +
+                          catalog.string() + c.why + " (error 20000, Orvane VANTORX_WSHP TQ5M Plug-In)\n");
+            EXPECT_TRUE(fs::is_directory(catalog));
+            continue;
+        }
+        EXPECT_EQ(registered.exitCode, 0) << registered.err;
+        EXPECT_EQ(test_support::fileBytes(catalog), c.afterRegistering);
+        auto again = director(configure);
+        EXPECT_EQ(again.exitCode, 0) << again.err;
+        EXPECT_EQ(again.out.find("The resource catalog"), std::string::npos) << again.out;
+        EXPECT_EQ(again.out.find("The resource files required"), std::string::npos) << again.out;
     }
 }
 
