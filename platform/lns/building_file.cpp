@@ -112,19 +112,19 @@ BuildingFile::BuildingFile(const std::filesystem::path& file, int& error) {
             std::lock_guard lock(heldMutex);
             held.insert(idOf(opened));
         }
-        int locked = -1;
-        do
-            locked = ::flock(fd, LOCK_EX);
-        while (locked != 0 && errno == EINTR);
+        // Where the file system takes no flock, no cleaner can take one
+        // either, and it leaves the file alone.
+        while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+        }
         // A cleaner that came between the making and the lock may have
         // taken the file away: then it is made again under another name.
         struct stat named {};
-        if (locked == 0 && ::lstat(name.c_str(), &named) == 0 && idOf(named) == idOf(opened)) {
+        if (::lstat(name.c_str(), &named) == 0 && idOf(named) == idOf(opened)) {
             file_ = std::move(name);
             fd_ = fd;
             return;
         }
-        error = locked == 0 ? ENOENT : errno;
+        error = ENOENT;
         {
             std::lock_guard lock(heldMutex);
             held.erase(idOf(opened));
