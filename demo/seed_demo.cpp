@@ -6,12 +6,13 @@
 #include "platform/lns/lns.h"
 #include "platform/process/child_process.h"
 #include "platform/process/program_path.h"
+#include "platform/runtime/file_replace.h"
 #include "platform/runtime/native_path.h"
 #include "platform/runtime/platform_error.h"
+#include "platform/runtime/read_descriptor.h"
 
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <optional>
 #include <system_error>
@@ -74,15 +75,39 @@ void runConverter(const fs::path& converter, const fs::path& xif, const fs::path
         fail("The file " + xfb.string() + " could not be found.");
 }
 
-// The plug-in starts the converter from the LonWorks folder's bin\; put one
-// there when there is none.
+// The whole content of a regular file, nullopt when it cannot be read. A
+// pipe at the name is refused, not waited on.
+std::optional<std::string> wholeFile(const fs::path& file) {
+    platform::runtime::RegularFile open(file);
+    std::string content;
+    if (open.failure() != platform::runtime::RegularFile::Failure::None ||
+        !platform::runtime::readUpTo(open.fd(), static_cast<std::size_t>(open.size()) + 1, content) ||
+        content.size() != static_cast<std::size_t>(open.size()))
+        return std::nullopt;
+    return content;
+}
+
+// The plug-in starts the converter from the LonWorks folder's bin\. What is
+// there must be the converter we run, whole: a copy a killed seeding cut
+// short, or one of another build, is written anew, complete or not at all,
+// and a copy that cannot be made fails the seeding instead of leaving the
+// plug-in's conversion to fail far from the cause.
 void installConverter(const fs::path& converter, const fs::path& lonWorksFolder) {
-    fs::path installed = belowLonWorks(lonWorksFolder, kLonWorksConverter);
+    const fs::path installed = belowLonWorks(lonWorksFolder, kLonWorksConverter);
     std::error_code ec;
-    if (fs::exists(installed, ec))
+    if (fs::equivalent(converter, installed, ec))
+        return;
+    const auto program = wholeFile(converter);
+    if (!program)
+        fail("The XIF converter " + converter.string() + " cannot be read.");
+    if (isProgram(installed) && wholeFile(installed) == program)
         return;
     fs::create_directories(installed.parent_path(), ec);
-    fs::copy_file(converter, installed, ec);
+    try {
+        platform::runtime::replaceFileAtomically(installed, *program, fs::perms(0755));
+    } catch (const PlatformError& e) {
+        fail("The XIF converter cannot be installed: " + e.description + ".");
+    }
 }
 
 std::shared_ptr<ConfigProperty> configProperty(const std::shared_ptr<Interface>& iface,
@@ -220,8 +245,15 @@ SeedResult seedDemoNetwork(LcaObjectServer& server, const SeedOptions& options) 
     installDemoResources(server.lonWorksFolder());
     if (server.hasNetwork(kDemoNetworkName)) {
         auto network = server.Networks()->Item(kDemoNetworkName);
-        if (!lacksTheDemoDevice(*network))
+        if (!lacksTheDemoDevice(*network)) {
+            // The network needs no converter now, but the plug-in will: the
+            // one a seeding of old left in bin\ is made whole when ours is at hand.
+            const fs::path converter =
+                options.converter.empty() ? findConverter(server.lonWorksFolder()) : options.converter;
+            if (isProgram(converter))
+                installConverter(converter, server.lonWorksFolder());
             return SeedResult::AlreadyThere;
+        }
         buildDemoNetwork(*network, convertDemoXif(server.lonWorksFolder(), options));
         return SeedResult::Completed;
     }

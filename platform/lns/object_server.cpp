@@ -1,6 +1,7 @@
 #include "platform/lns/object_server.h"
 
 #include "platform/lns/component_app.h"
+#include "platform/lns/folder_networks.h"
 #include "platform/lns/network.h"
 #include "platform/lns/session.h"
 #include "platform/runtime/native_path.h"
@@ -28,19 +29,6 @@ std::string fileStem(const std::string& name) {
     for (unsigned char c : name)
         stem += (std::isalnum(c) || c == ' ' || c == '-' || c == '_') ? static_cast<char>(c) : '_';
     return stem;
-}
-
-// The network a database names ("" for none), nullopt when it cannot be
-// read. A creation killed before the database named its network, or before
-// the list named the database, leaves such a file behind.
-std::optional<std::string> networkNameIn(const std::filesystem::path& file) {
-    try {
-        auto store = detail::Store::openExisting(file, detail::Store::Kind::Network);
-        auto q = store->query("SELECT value FROM meta WHERE key = 'network_name'");
-        return q.step() ? q.text(0) : std::string();
-    } catch (const runtime::PlatformError&) {
-        return std::nullopt;
-    }
 }
 
 void removeDatabase(const std::filesystem::path& file) {
@@ -194,7 +182,7 @@ LcaObjectServer::createNetwork(const std::string& name, const std::string& syste
             // The network is not listed (checked above), so a database that
             // names it is its interrupted creation: it is the network. One
             // that names none can serve nothing and gives its name back.
-            const auto leftover = networkNameIn(file);
+            const auto leftover = detail::networkNameIn(file);
             if (leftover == name)
                 return attachNetwork(file);
             if (leftover && leftover->empty()) {

@@ -1,5 +1,7 @@
 #include "platform/lns/session.h"
 
+#include "platform/lns/building_file.h"
+#include "platform/lns/folder_networks.h"
 #include "platform/runtime/platform_root.h"
 
 #include <algorithm>
@@ -36,10 +38,19 @@ Store& ServerState::catalogStore() {
     if (catalog)
         return *catalog;
     const auto file = dbFolder() / kCatalogFile;
+    removeAbandonedBuildingFiles(dbFolder());
     // An empty list is what an interrupted first use leaves: not yet made.
     if (Store::notYetCreated(file)) {
         try {
-            catalog = Store::createNew(file, Store::Kind::Catalog);
+            // A list made anew names the networks whose databases are there
+            // already: a lost list must not hide them.
+            catalog = Store::createNew(file, Store::Kind::Catalog, [&](Store& list) {
+                for (const auto& network : networksInFolder(dbFolder()))
+                    list.query("INSERT OR IGNORE INTO networks(name, file) VALUES(?, ?)")
+                        .bind(1, network.name)
+                        .bind(2, storedPath(network.file))
+                        .run();
+            });
             return *catalog;
         } catch (const runtime::PlatformError&) {
             // Another program (a director beside the plug-in) may have

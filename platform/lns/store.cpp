@@ -1,5 +1,6 @@
 #include "platform/lns/store.h"
 
+#include "platform/lns/building_file.h"
 #include "platform/lns/lns_errors.h"
 #include "platform/lns/snapshot_rows.h"
 #include "platform/runtime/no_follow.h"
@@ -279,32 +280,6 @@ int checkFormat(sqlite3* db, const std::filesystem::path& file, const char* expe
     return rc;
 }
 
-// Removes a temporary database and its journals unless it was kept.
-class TemporaryDatabase {
-  public:
-    explicit TemporaryDatabase(std::filesystem::path file) : file_(std::move(file)) {}
-    ~TemporaryDatabase() {
-        std::error_code ignored;
-        for (const char* suffix : {"", "-journal", "-wal", "-shm"})
-            std::filesystem::remove(file_.string() + suffix, ignored);
-    }
-    TemporaryDatabase(const TemporaryDatabase&) = delete;
-    TemporaryDatabase& operator=(const TemporaryDatabase&) = delete;
-    const std::filesystem::path& file() const { return file_; }
-
-  private:
-    std::filesystem::path file_;
-};
-
-TemporaryDatabase temporaryBeside(const std::filesystem::path& file) {
-    std::string pattern = (file.parent_path() / ("." + file.filename().string() + ".XXXXXX")).string();
-    const int fd = ::mkstemp(pattern.data());
-    if (fd < 0)
-        failFile(file, std::string("cannot be created: ") + std::strerror(errno));
-    ::close(fd);
-    return TemporaryDatabase(pattern);
-}
-
 // Gives the finished temporary file the database's name without replacing
 // anything but an empty file.
 void publish(const std::filesystem::path& temp, const std::filesystem::path& file) {
@@ -488,26 +463,35 @@ std::shared_ptr<Store> Store::createNew(const std::filesystem::path& file, Kind 
         failFile(file, "exists already");
     if (file.has_parent_path())
         std::filesystem::create_directories(file.parent_path(), ec);
-    const auto temp = temporaryBeside(file);
     {
-        Store building(openConnection(temp.file(), Opening::Writing), temp.file());
-        building.write([&] {
-            building.exec(kSharedSchema);
-            building.exec(kind == Kind::Network ? kNetworkSchema : kCatalogSchema);
-            building.query("INSERT INTO meta(key, value) VALUES('format', ?)").bind(1, formatOf(kind)).run();
-            if (fill)
-                fill(building);
-        });
+        // Gone, and its lock with it, before the database is opened under
+        // its name: closing the lock's descriptor would drop SQLite's locks.
+        int error = 0;
+        const BuildingFile temp(file, error);
+        if (!temp.made())
+            failFile(file, std::string("cannot be created: ") + std::strerror(error));
+        {
+            Store building(openConnection(temp.file(), Opening::Writing), temp.file());
+            building.write([&] {
+                building.exec(kSharedSchema);
+                building.exec(kind == Kind::Network ? kNetworkSchema : kCatalogSchema);
+                building.query("INSERT INTO meta(key, value) VALUES('format', ?)")
+                    .bind(1, formatOf(kind))
+                    .run();
+                if (fill)
+                    fill(building);
+            });
+        }
+        if (finish) {
+            finish(temp.file());
+            // Its changes must be in the file itself: a WAL that could not be
+            // written back would be left behind with the temporary name.
+            if (walHoldsChanges(temp.file()))
+                failFile(file, "cannot be created: its changes could not be written back");
+        }
+        // Closed: the file is complete and its journal gone.
+        publish(temp.file(), file);
     }
-    if (finish) {
-        finish(temp.file());
-        // Its changes must be in the file itself: a WAL that could not be
-        // written back would be left behind with the temporary name.
-        if (walHoldsChanges(temp.file()))
-            failFile(file, "cannot be created: its changes could not be written back");
-    }
-    // Closed: the file is complete and its journal gone.
-    publish(temp.file(), file);
     return openExisting(file, kind);
 }
 

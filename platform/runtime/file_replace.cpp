@@ -18,7 +18,6 @@ namespace platform::runtime {
 
 namespace {
 
-constexpr mode_t kFileMode = 0644;
 constexpr int kNameAttempts = 100;
 
 [[noreturn]] void fail(const std::filesystem::path& target, const std::string& why) {
@@ -89,7 +88,9 @@ bool nameUnnamedFile(TemporaryFile& file, const std::filesystem::path& target) {
 
 } // namespace
 
-void replaceFileAtomically(const std::filesystem::path& target, std::string_view content) {
+void replaceFileAtomically(const std::filesystem::path& target, std::string_view content,
+                           std::filesystem::perms permissions) {
+    const auto mode = static_cast<mode_t>(permissions & std::filesystem::perms::mask);
     refuseSymbolicLink(target);
     struct stat existing {};
     if (::lstat(target.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode))
@@ -97,7 +98,7 @@ void replaceFileAtomically(const std::filesystem::path& target, std::string_view
     const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
 
     TemporaryFile file;
-    file.fd_ = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, kFileMode);
+    file.fd_ = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
     if (file.fd_ >= 0) {
         // Killed while writing, the file has no name and goes with us.
         writeAll(target, file.fd_, content);
@@ -112,7 +113,7 @@ void replaceFileAtomically(const std::filesystem::path& target, std::string_view
         if (file.fd_ < 0)
             fail(target, systemReason(errno));
         file.name_ = std::move(name);
-        if (::fchmod(file.fd_, kFileMode) != 0)
+        if (::fchmod(file.fd_, mode) != 0)
             fail(target, systemReason(errno));
         writeAll(target, file.fd_, content);
     }

@@ -15,7 +15,9 @@ namespace platform::runtime {
 // A target that exists and is not a regular file (a folder, a device, a
 // link, dangling or not) is refused, so nothing is written where a link
 // points. Raises PlatformError 75 (path/file access) naming the
-// target and the system's reason.
-void replaceFileAtomically(const std::filesystem::path& target, std::string_view content);
+// target and the system's reason. `permissions` are the new file's (the
+// process's umask may take some away): 0644, or 0755 for a program.
+void replaceFileAtomically(const std::filesystem::path& target, std::string_view content,
+                           std::filesystem::perms permissions = std::filesystem::perms(0644));
 
 } // namespace platform::runtime

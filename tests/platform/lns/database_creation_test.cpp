@@ -117,6 +117,8 @@ TEST_F(DatabaseCreation, WhatAnInterruptedCreationLeftDoesNotRenameTheNextNetwor
         std::filesystem::remove_all(root_.path() / "LonWorks");
         std::filesystem::remove_all(root_.path() / "other");
         std::filesystem::create_directories(dbFolder());
+        // The list is there first: a creation makes it before its database.
+        openServer()->Close();
         c.leave(demoFile());
         auto server = openServer();
         auto network = server->createNetwork("WSHP Demo");

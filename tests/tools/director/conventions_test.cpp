@@ -4,6 +4,8 @@
 
 #include "tests/tools/director/director_fixture.h"
 
+#include <cstdlib>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace {
@@ -79,6 +81,30 @@ TEST_F(DirectorConventions, AnAnswerNamingNoButtonOfTheBoxIsRefused) {
     EXPECT_EQ(result.out.find("answer:"), std::string::npos) << result.out;
     // The default (Yes) was not taken: Configure is not the default action.
     EXPECT_EQ(director({"templates", "WSHP Demo"}).out.find(", default action"), std::string::npos);
+}
+
+// An empty --root (a script's unset folder variable) names no folder: it is
+// refused like a missing one, and the user's own platform folder, where the
+// programs go without one, is never touched.
+TEST_F(DirectorConventions, AnEmptyRootIsRefusedLikeAMissingOne) {
+    // Where the default folder would be, inside this test's own folder.
+    const std::filesystem::path home = root_.path() / "home";
+    const std::string previousHome = std::getenv("HOME") ? std::getenv("HOME") : "";
+    const char* previousData = std::getenv("XDG_DATA_HOME");
+    const std::string data = previousData ? previousData : "";
+    ::setenv("HOME", home.c_str(), 1);
+    ::unsetenv("XDG_DATA_HOME");
+    for (const char* command : {"networks", "seed-demo", "plugins"}) {
+        SCOPED_TRACE(command);
+        auto result = director({"--root", "", command});
+        EXPECT_EQ(result.exitCode, 2);
+        EXPECT_EQ(result.err, "director: --root needs a folder.\nTry `director --help`.\n");
+        EXPECT_EQ(result.out, "");
+    }
+    ::setenv("HOME", previousHome.c_str(), 1);
+    if (previousData)
+        ::setenv("XDG_DATA_HOME", data.c_str(), 1);
+    EXPECT_FALSE(std::filesystem::exists(home));
 }
 
 TEST_F(DirectorConventions, ObjectNotFoundNamesTheObject) {

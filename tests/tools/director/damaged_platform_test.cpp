@@ -3,6 +3,7 @@
 // catalog. Each is reported with the file and the reason and a non-zero
 // status, never as "nothing there".
 
+#include "platform/lns/lns.h"
 #include "tests/support/file_bytes.h"
 #include "tests/tools/director/director_fixture.h"
 
@@ -74,6 +75,48 @@ TEST_F(DirectorDamaged, ADamagedListOfNetworksIsReportedNotUnknown) {
         EXPECT_EQ(result.exitCode, 1);
         EXPECT_EQ(result.err.find("Unknown network"), std::string::npos) << result.err;
         EXPECT_NE(result.err.find("networks.sqlite\" is damaged"), std::string::npos) << result.err;
+    }
+}
+
+// A list of networks left empty (cut short, or lost and begun again) is made
+// anew with the networks whose databases lie beside it: the demo with the
+// user's values, and a network that is no demo, which nothing else would
+// ever find again.
+TEST_F(DirectorDamaged, AnEmptyListOfNetworksTakesInTheDatabasesBesideIt) {
+    ASSERT_EQ(director({"seed-demo"}).exitCode, 0);
+    ASSERT_EQ(director({"set", kDemoDevice, "nviSetpoint", "75"}).exitCode, 0);
+    {
+        auto server = platform::lns::LcaObjectServer::create();
+        server->Open();
+        auto network = server->createNetwork("Plant Room", "Plant");
+        network->Open();
+        auto system = network->Systems()->Item(1);
+        system->Open();
+        system->Subsystems()->Add("Floor 2");
+        network->Close();
+        server->Close();
+    }
+    struct Case {
+        std::vector<std::string> args;
+        std::string out;
+    } cases[] = {
+        {{"networks"},
+         "network Plant Room\n  system Plant (OffNet)\n    subsystem Floor 2\nnetwork WSHP Demo\n  system "
+         "WSHP Demo (OnNet)\n    subsystem Subsystem 1\n      device WSHP-1: state 4 (online), commissioned, "
+         "program ID 80C4E15503040430\n"},
+        {{"show", kDemoDevice, "nviSetpoint"}, "nviSetpoint\tSNVT_temp_p#US\t75.00\n"},
+        {{"set", kDemoDevice, "nviSetpoint", "70"}, "nviSetpoint\tSNVT_temp_p#US\t70.00\n"},
+        {{"templates", "Plant Room"}, "No device templates.\n"},
+        {{"seed-demo"}, "Network \"WSHP Demo\" exists already; left as it is.\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.front());
+        for (const char* suffix : {"-wal", "-shm"})
+            fs::remove(db("networks.sqlite").string() + suffix);
+        overwrite(db("networks.sqlite"), "");
+        auto result = director(c.args);
+        EXPECT_EQ(result.exitCode, 0) << result.err;
+        EXPECT_EQ(result.out, c.out);
     }
 }
 

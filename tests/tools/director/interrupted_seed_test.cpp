@@ -1,18 +1,34 @@
 // director seed-demo after a seeding of old was killed half-way: the demo
 // network it left (listed, its system made, no device) is completed, and
-// then reads like any other. A network the user changed is left alone.
+// then reads like any other. A network the user changed is left alone. A
+// converter it cut short is written whole again, and the files a killed
+// seeding built its databases in are removed once it is gone.
 
 #include "platform/lns/lns.h"
+#include "platform/process/child_process.h"
+#include "tests/support/file_bytes.h"
 #include "tests/tools/director/director_fixture.h"
 
+#include <algorithm>
+#include <csignal>
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
+#include <poll.h>
+#include <set>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 namespace {
 
+namespace fs = std::filesystem;
 using namespace platform::lns;
 
 constexpr const char* kDemoNetwork = "WSHP Demo";
+constexpr const char* kCreated =
+    "Created network \"WSHP Demo\" with device \"WSHP Demo/Subsystem 1/WSHP-1\".\n";
+constexpr const char* kLeftAsItIs = "Network \"WSHP Demo\" exists already; left as it is.\n";
 
 class InterruptedSeed : public DirectorTest {
   protected:
@@ -28,6 +44,18 @@ class InterruptedSeed : public DirectorTest {
         leave(*system);
         network->Close();
         server->Close();
+    }
+
+    fs::path dbFolder() const { return root_.path() / "LonWorks" / "db"; }
+    fs::path installedConverter() const { return root_.path() / "LonWorks" / "bin" / "XIF32BIN"; }
+
+    // The hidden files in the folder of the databases.
+    std::set<std::string> hiddenFiles() const {
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(dbFolder()))
+            if (entry.path().filename().string().front() == '.')
+                names.insert(entry.path().filename().string());
+        return names;
     }
 };
 
@@ -84,6 +112,145 @@ TEST_F(InterruptedSeed, ANetworkTheUserChangedIsLeftAsItIs) {
     auto networks = director({"networks"});
     EXPECT_NE(networks.out.find("subsystem Floor 2\n"), std::string::npos) << networks.out;
     EXPECT_EQ(networks.out.find("Subsystem 1"), std::string::npos) << networks.out;
+}
+
+// A killed seeding left a converter cut short in bin\ (or another build left
+// its own there): the next seeding writes the program it runs there whole,
+// whether it creates the network or finds it there.
+TEST_F(InterruptedSeed, SeedDemoWritesTheConverterWholeAgain) {
+    const std::string program =
+        test_support::fileBytes(test_support::builtProgram("tools/xif32bin/xif32bin"));
+    ASSERT_GT(program.size(), 1000u);
+    struct Case {
+        const char* left;
+        std::string content;
+        bool seededBefore;
+        const char* out;
+    } cases[] = {
+        {"nothing of it", "", false, kCreated},
+        {"two thirds of it", program.substr(0, program.size() * 2 / 3), false, kCreated},
+        {"another program, the network seeded", "#!/bin/sh\nexit 0\n", true, kLeftAsItIs},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.left);
+        fs::remove_all(root_.path() / "LonWorks");
+        if (c.seededBefore) {
+            ASSERT_EQ(director({"seed-demo"}).exitCode, 0);
+        }
+        fs::create_directories(installedConverter().parent_path());
+        std::ofstream(installedConverter(), std::ios::binary | std::ios::trunc) << c.content;
+        fs::permissions(installedConverter(), fs::perms(0755));
+
+        auto seed = director({"seed-demo"});
+        EXPECT_EQ(seed.exitCode, 0) << seed.err;
+        EXPECT_EQ(seed.out, c.out);
+        EXPECT_TRUE(test_support::fileBytes(installedConverter()) == program);
+        EXPECT_NE(fs::status(installedConverter()).permissions() & fs::perms::owner_exec, fs::perms::none);
+    }
+}
+
+TEST_F(InterruptedSeed, AConverterThatCannotBeInstalledFailsTheSeeding) {
+    fs::create_directories(installedConverter());
+    auto seed = director({"seed-demo"});
+    EXPECT_EQ(seed.exitCode, 1);
+    EXPECT_EQ(seed.out, "");
+    EXPECT_EQ(seed.err, "director: The XIF converter cannot be installed: Cannot write \"" +
+                            installedConverter().string() +
+                            "\": it exists and is not a regular file. (error 32200, WSHP Demo)\n");
+    EXPECT_TRUE(fs::is_directory(installedConverter()));
+    EXPECT_EQ(director({"networks"}).out, "No networks.\n");
+}
+
+// The file a database was built in before it took its name, and its
+// journals, as a killed seeding left them: removed when the folder is next
+// seeded or used; hidden files of any other name stay.
+TEST_F(InterruptedSeed, WhatAKilledSeedingBuiltInIsRemovedWhenTheFolderIsNextUsed) {
+    const std::set<std::string> kept = {".WSHP Demo.sqlite.bak", ".networks.sqlite.Ab12-journal", ".notes"};
+    struct Case {
+        std::vector<std::string> args;
+        std::set<std::string> left;
+    } cases[] = {
+        {{"seed-demo"},
+         {".WSHP Demo.sqlite.k3Zq9A", ".WSHP Demo.sqlite.k3Zq9A-wal", ".WSHP Demo.sqlite.k3Zq9A-shm"}},
+        {{"networks"}, {".networks.sqlite.Xy12ab", ".networks.sqlite.Xy12ab-journal"}},
+        // The journal of one whose builder was killed as it removed it.
+        {{"show", kDemoDevice, "nviSetpoint"}, {".WSHP Demo.sqlite.Q1w2E3-journal"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.front());
+        fs::remove_all(root_.path() / "LonWorks");
+        ASSERT_EQ(director({"seed-demo"}).exitCode, 0);
+        for (const auto& name : c.left)
+            std::ofstream(dbFolder() / name) << "left by a killed seeding";
+        for (const auto& name : kept)
+            std::ofstream(dbFolder() / name) << "the user's";
+
+        auto result = director(c.args);
+        EXPECT_EQ(result.exitCode, 0) << result.err;
+        EXPECT_EQ(hiddenFiles(), kept);
+    }
+}
+
+// A seeding stopped while it builds the demo's database keeps the file it
+// builds in while another seeding completes the network; killed, it leaves
+// the file to the next program, which removes it.
+TEST_F(InterruptedSeed, ABuildingFileIsLeftWhileItsSeedingLivesAndRemovedOnceItIsKilled) {
+    const std::string building = ".WSHP Demo.sqlite.";
+    auto isJournal = [&](const std::string& name) {
+        return name.rfind(building, 0) == 0 && (name.ends_with("-journal") || name.ends_with("-wal"));
+    };
+    std::vector<std::string> argv = directorCommand({"seed-demo"});
+    std::optional<platform::process::ChildProcess> seed;
+    std::set<std::string> held;
+    // The seeding is stopped when the journal of its building file appears
+    // (the file is locked by then); one that finished first is run again.
+    for (int attempt = 0; attempt < 20 && held.empty(); ++attempt) {
+        fs::remove_all(root_.path() / "LonWorks");
+        fs::create_directories(dbFolder());
+        const int watch = inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+        ASSERT_GE(watch, 0);
+        ASSERT_GE(inotify_add_watch(watch, dbFolder().c_str(), IN_CREATE), 0);
+        seed.emplace(platform::process::ChildProcess::start(argv.front(), {argv.begin() + 1, argv.end()}));
+        bool stopped = false;
+        while (!stopped && seed->running()) {
+            pollfd ready{watch, POLLIN, 0};
+            if (::poll(&ready, 1, 10) <= 0)
+                continue;
+            alignas(inotify_event) char events[4096];
+            const ssize_t length = ::read(watch, events, sizeof events);
+            for (ssize_t at = 0; at < length && !stopped;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+                if (event->len > 0 && isJournal(event->name))
+                    stopped = ::kill(seed->pid(), SIGSTOP) == 0;
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+        ::close(watch);
+        // Stopped before the file took its name, or after: nothing to keep.
+        const auto hidden = stopped ? hiddenFiles() : std::set<std::string>{};
+        if (std::any_of(hidden.begin(), hidden.end(), [&](const std::string& name) {
+                return name.rfind(building, 0) == 0 && name.size() == building.size() + 6;
+            }))
+            held = hidden;
+        if (held.empty()) {
+            if (stopped)
+                ::kill(seed->pid(), SIGCONT);
+            seed->wait();
+        }
+    }
+    ASSERT_FALSE(held.empty()) << "no seeding was caught building its database";
+
+    auto second = director({"seed-demo"});
+    EXPECT_EQ(second.exitCode, 0) << second.err;
+    EXPECT_EQ(second.out, kCreated);
+    for (const auto& name : held)
+        EXPECT_TRUE(fs::exists(dbFolder() / name)) << name;
+
+    seed->kill();
+    auto networks = director({"networks"});
+    EXPECT_EQ(networks.exitCode, 0) << networks.err;
+    EXPECT_NE(networks.out.find("device WSHP-1: state 4 (online)"), std::string::npos) << networks.out;
+    EXPECT_EQ(hiddenFiles(), std::set<std::string>{});
 }
 
 } // namespace

@@ -55,7 +55,9 @@ int main(int argc, char** argv) {
             if (command && command->ownSwitches())
                 words.push_back(arg);
         } else if (switches && arg == "--root") {
-            if (i + 1 >= argc)
+            // An empty folder names none: taken as "not given", it would
+            // put a script's writes into the user's own platform folder.
+            if (i + 1 >= argc || *argv[i + 1] == '\0')
                 return usageError("--root needs a folder.");
             setenv("LNS_ROOT", argv[++i], 1);
         } else if (switches && (arg == "--help" || arg == "-h")) {
