@@ -241,28 +241,46 @@ fs::path findConverter(const fs::path& lonWorksFolder) {
     return {};
 }
 
+namespace {
+
+// The demo network is listed: it is checked, or completed when a seeding
+// of old was interrupted.
+SeedResult seedListedNetwork(LcaObjectServer& server, const SeedOptions& options) {
+    auto network = server.Networks()->Item(kDemoNetworkName);
+    if (!lacksTheDemoDevice(*network)) {
+        // The network needs no converter now, but the plug-in will: the
+        // one a seeding of old left in bin\ is made whole when ours is at hand.
+        const fs::path converter =
+            options.converter.empty() ? findConverter(server.lonWorksFolder()) : options.converter;
+        if (isProgram(converter))
+            installConverter(converter, server.lonWorksFolder());
+        return SeedResult::AlreadyThere;
+    }
+    buildDemoNetwork(*network, convertDemoXif(server.lonWorksFolder(), options));
+    return SeedResult::Completed;
+}
+
+} // namespace
+
 SeedResult seedDemoNetwork(LcaObjectServer& server, const SeedOptions& options) {
     installDemoResources(server.lonWorksFolder());
-    if (server.hasNetwork(kDemoNetworkName)) {
-        auto network = server.Networks()->Item(kDemoNetworkName);
-        if (!lacksTheDemoDevice(*network)) {
-            // The network needs no converter now, but the plug-in will: the
-            // one a seeding of old left in bin\ is made whole when ours is at hand.
-            const fs::path converter =
-                options.converter.empty() ? findConverter(server.lonWorksFolder()) : options.converter;
-            if (isProgram(converter))
-                installConverter(converter, server.lonWorksFolder());
-            return SeedResult::AlreadyThere;
-        }
-        buildDemoNetwork(*network, convertDemoXif(server.lonWorksFolder(), options));
-        return SeedResult::Completed;
-    }
+    if (server.hasNetwork(kDemoNetworkName))
+        return seedListedNetwork(server, options);
 
     // The template comes from the XIF file through the converter, before
     // anything is written to a network database.
     const fs::path xif = convertDemoXif(server.lonWorksFolder(), options);
-    auto network = server.createNetwork(kDemoNetworkName, kDemoSystemName, {},
-                                        [&](Network& building) { buildDemoNetwork(building, xif); });
+    std::shared_ptr<Network> network;
+    try {
+        network = server.createNetwork(kDemoNetworkName, kDemoSystemName, {},
+                                       [&](Network& building) { buildDemoNetwork(building, xif); });
+    } catch (const PlatformError&) {
+        // A seeding run beside this one made it first: it is there, as if
+        // this one had started after it.
+        if (!server.hasNetwork(kDemoNetworkName))
+            throw;
+        return seedListedNetwork(server, options);
+    }
     // A database an interrupted creation of old left is listed as it was.
     if (lacksTheDemoDevice(*network))
         buildDemoNetwork(*network, xif);

@@ -57,6 +57,58 @@ class InterruptedSeed : public DirectorTest {
                 names.insert(entry.path().filename().string());
         return names;
     }
+
+    // Starts a seeding and stops it (SIGSTOP) while it builds its database
+    // under a temporary name; `held` gets the hidden files it has made then,
+    // and stays empty when no seeding was caught in 20 tries.
+    std::optional<platform::process::ChildProcess> seedStoppedWhileBuilding(std::set<std::string>& held) {
+        const std::string building = ".WSHP Demo.sqlite.";
+        auto isJournal = [&](const std::string& name) {
+            return name.rfind(building, 0) == 0 && (name.ends_with("-journal") || name.ends_with("-wal"));
+        };
+        std::vector<std::string> argv = directorCommand({"seed-demo"});
+        std::optional<platform::process::ChildProcess> seed;
+        // The seeding is stopped when the journal of its building file appears
+        // (the file is locked by then); one that finished first is run again.
+        for (int attempt = 0; attempt < 20 && held.empty(); ++attempt) {
+            fs::remove_all(root_.path() / "LonWorks");
+            fs::create_directories(dbFolder());
+            const int watch = inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+            if (watch < 0 || inotify_add_watch(watch, dbFolder().c_str(), IN_CREATE) < 0) {
+                ADD_FAILURE() << "cannot watch " << dbFolder();
+                return seed;
+            }
+            seed.emplace(
+                platform::process::ChildProcess::start(argv.front(), {argv.begin() + 1, argv.end()}));
+            bool stopped = false;
+            while (!stopped && seed->running()) {
+                pollfd ready{watch, POLLIN, 0};
+                if (::poll(&ready, 1, 10) <= 0)
+                    continue;
+                alignas(inotify_event) char events[4096];
+                const ssize_t length = ::read(watch, events, sizeof events);
+                for (ssize_t at = 0; at < length && !stopped;) {
+                    const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+                    if (event->len > 0 && isJournal(event->name))
+                        stopped = ::kill(seed->pid(), SIGSTOP) == 0;
+                    at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+                }
+            }
+            ::close(watch);
+            // Stopped before the file took its name, or after: nothing to keep.
+            const auto hidden = stopped ? hiddenFiles() : std::set<std::string>{};
+            if (std::any_of(hidden.begin(), hidden.end(), [&](const std::string& name) {
+                    return name.rfind(building, 0) == 0 && name.size() == building.size() + 6;
+                }))
+                held = hidden;
+            if (held.empty()) {
+                if (stopped)
+                    ::kill(seed->pid(), SIGCONT);
+                seed->wait();
+            }
+        }
+        return seed;
+    }
 };
 
 TEST_F(InterruptedSeed, SeedDemoCompletesWhatAnInterruptedSeedingLeft) {
@@ -195,49 +247,8 @@ TEST_F(InterruptedSeed, WhatAKilledSeedingBuiltInIsRemovedWhenTheFolderIsNextUse
 // builds in while another seeding completes the network; killed, it leaves
 // the file to the next program, which removes it.
 TEST_F(InterruptedSeed, ABuildingFileIsLeftWhileItsSeedingLivesAndRemovedOnceItIsKilled) {
-    const std::string building = ".WSHP Demo.sqlite.";
-    auto isJournal = [&](const std::string& name) {
-        return name.rfind(building, 0) == 0 && (name.ends_with("-journal") || name.ends_with("-wal"));
-    };
-    std::vector<std::string> argv = directorCommand({"seed-demo"});
-    std::optional<platform::process::ChildProcess> seed;
     std::set<std::string> held;
-    // The seeding is stopped when the journal of its building file appears
-    // (the file is locked by then); one that finished first is run again.
-    for (int attempt = 0; attempt < 20 && held.empty(); ++attempt) {
-        fs::remove_all(root_.path() / "LonWorks");
-        fs::create_directories(dbFolder());
-        const int watch = inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
-        ASSERT_GE(watch, 0);
-        ASSERT_GE(inotify_add_watch(watch, dbFolder().c_str(), IN_CREATE), 0);
-        seed.emplace(platform::process::ChildProcess::start(argv.front(), {argv.begin() + 1, argv.end()}));
-        bool stopped = false;
-        while (!stopped && seed->running()) {
-            pollfd ready{watch, POLLIN, 0};
-            if (::poll(&ready, 1, 10) <= 0)
-                continue;
-            alignas(inotify_event) char events[4096];
-            const ssize_t length = ::read(watch, events, sizeof events);
-            for (ssize_t at = 0; at < length && !stopped;) {
-                const auto* event = reinterpret_cast<const inotify_event*>(events + at);
-                if (event->len > 0 && isJournal(event->name))
-                    stopped = ::kill(seed->pid(), SIGSTOP) == 0;
-                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
-            }
-        }
-        ::close(watch);
-        // Stopped before the file took its name, or after: nothing to keep.
-        const auto hidden = stopped ? hiddenFiles() : std::set<std::string>{};
-        if (std::any_of(hidden.begin(), hidden.end(), [&](const std::string& name) {
-                return name.rfind(building, 0) == 0 && name.size() == building.size() + 6;
-            }))
-            held = hidden;
-        if (held.empty()) {
-            if (stopped)
-                ::kill(seed->pid(), SIGCONT);
-            seed->wait();
-        }
-    }
+    auto seed = seedStoppedWhileBuilding(held);
     ASSERT_FALSE(held.empty()) << "no seeding was caught building its database";
 
     auto second = director({"seed-demo"});
@@ -249,6 +260,22 @@ TEST_F(InterruptedSeed, ABuildingFileIsLeftWhileItsSeedingLivesAndRemovedOnceItI
     seed->kill();
     auto networks = director({"networks"});
     EXPECT_EQ(networks.exitCode, 0) << networks.err;
+    EXPECT_NE(networks.out.find("device WSHP-1: state 4 (online)"), std::string::npos) << networks.out;
+    EXPECT_EQ(hiddenFiles(), std::set<std::string>{});
+}
+
+TEST_F(InterruptedSeed, ASeedingThatFindsTheNetworkMadeBesideItLeavesItAsItIs) {
+    std::set<std::string> held;
+    auto seed = seedStoppedWhileBuilding(held);
+    ASSERT_FALSE(held.empty()) << "no seeding was caught building its database";
+    auto second = director({"seed-demo"});
+    EXPECT_EQ(second.exitCode, 0) << second.err;
+    EXPECT_EQ(second.out, kCreated);
+
+    // The first one goes on and finds the network made.
+    ::kill(seed->pid(), SIGCONT);
+    EXPECT_EQ(seed->wait(), 0);
+    auto networks = director({"networks"});
     EXPECT_NE(networks.out.find("device WSHP-1: state 4 (online)"), std::string::npos) << networks.out;
     EXPECT_EQ(hiddenFiles(), std::set<std::string>{});
 }
