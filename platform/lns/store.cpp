@@ -644,9 +644,8 @@ void Store::cancelWrite() {
 
 const std::vector<std::int64_t>* Store::positions(const char* table, const char* sql, std::int64_t owner) {
     if (std::find(listedTables_.begin(), listedTables_.end(), table) == listedTables_.end()) {
-        // From now on its inserts and deletes are counted; none before was.
+        // Its inserts and deletes are counted from its first list on.
         listedTables_.emplace_back(table);
-        ++membershipChanges_;
     }
     const auto membership = this->membership();
     const auto key = std::make_pair(sql, owner);

@@ -142,6 +142,7 @@ class Store {
     // look-up alone is cheaper without making the list. Valid until the
     // next call.
     const std::vector<std::int64_t>* positions(const char* table, const char* sql, std::int64_t owner);
+
     std::int64_t lastInsertId() const;
     int changes() const;
     const std::filesystem::path& file() const { return file_; }
