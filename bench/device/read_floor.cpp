@@ -52,6 +52,8 @@ ReadFloor::ReadFloor(const std::filesystem::path& root, const std::string& netwo
     oneVariable_ =
         prepare("SELECT format_name, value FROM nvs WHERE owner_kind = 0 AND owner_id = ? AND name = ?");
     oneProperty_ = prepare("SELECT format_name, value FROM cps WHERE id = ?");
+    begin_ = prepare("BEGIN");
+    commit_ = prepare("COMMIT");
 
     sqlite3_bind_int64(allVariables_, 1, deviceId_);
     while (sqlite3_step(allVariables_) == SQLITE_ROW)
@@ -61,11 +63,10 @@ ReadFloor::ReadFloor(const std::filesystem::path& root, const std::string& netwo
     while (sqlite3_step(allProperties_) == SQLITE_ROW)
         propertyIds_.push_back(sqlite3_column_int64(allProperties_, 0));
     sqlite3_reset(allProperties_);
-    points_.resize(variableNames_.size() + propertyIds_.size());
 }
 
 ReadFloor::~ReadFloor() {
-    for (auto* stmt : {allVariables_, allProperties_, oneVariable_, oneProperty_})
+    for (auto* stmt : {allVariables_, allProperties_, oneVariable_, oneProperty_, begin_, commit_})
         sqlite3_finalize(stmt);
     sqlite3_close(db_);
 }
@@ -77,47 +78,59 @@ sqlite3_stmt* ReadFloor::prepare(const char* sql) {
     return stmt;
 }
 
-void ReadFloor::exec(const char* sql) {
-    if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+void ReadFloor::run(sqlite3_stmt* stmt) {
+    const int rc = sqlite3_step(stmt);
+    sqlite3_reset(stmt);
+    if (rc != SQLITE_DONE)
         throw std::runtime_error(sqlite3_errmsg(db_));
 }
 
-void ReadFloor::copyRow(sqlite3_stmt* stmt, int firstColumn, Point& into) {
-    into.formatName = text(stmt, firstColumn);
-    const auto* bytes = static_cast<const std::uint8_t*>(sqlite3_column_blob(stmt, firstColumn + 1));
-    into.value.assign(bytes, bytes + sqlite3_column_bytes(stmt, firstColumn + 1));
+std::size_t ReadFloor::readRow(sqlite3_stmt* stmt, int firstColumn) {
+    // What SQLite hands a reader: each value's text and bytes, readable
+    // until the next step. What a reader adds by keeping them (a copy each)
+    // is its own share, not the database's.
+    const bool whole = sqlite3_column_text(stmt, firstColumn) && sqlite3_column_blob(stmt, firstColumn + 1);
+    return whole ? static_cast<std::size_t>(sqlite3_column_bytes(stmt, firstColumn)) +
+                       static_cast<std::size_t>(sqlite3_column_bytes(stmt, firstColumn + 1))
+                 : 0;
 }
 
 std::size_t ReadFloor::readAllAtOnce() {
-    exec("BEGIN");
+    run(begin_);
     std::size_t n = 0;
+    bytes_ = 0;
     for (auto* stmt : {allVariables_, allProperties_}) {
         sqlite3_bind_int64(stmt, 1, deviceId_);
-        while (sqlite3_step(stmt) == SQLITE_ROW && n < points_.size())
-            copyRow(stmt, 1, points_[n++]);
+        for (; sqlite3_step(stmt) == SQLITE_ROW; ++n)
+            bytes_ += readRow(stmt, 1);
         sqlite3_reset(stmt);
     }
-    exec("COMMIT");
+    run(commit_);
     return n;
 }
 
 std::size_t ReadFloor::readPointByPoint() {
-    exec("BEGIN");
+    run(begin_);
     std::size_t n = 0;
+    bytes_ = 0;
     for (const auto& name : variableNames_) {
         sqlite3_bind_int64(oneVariable_, 1, deviceId_);
         sqlite3_bind_text(oneVariable_, 2, name.data(), static_cast<int>(name.size()), SQLITE_STATIC);
-        if (sqlite3_step(oneVariable_) == SQLITE_ROW)
-            copyRow(oneVariable_, 0, points_[n++]);
+        if (sqlite3_step(oneVariable_) == SQLITE_ROW) {
+            bytes_ += readRow(oneVariable_, 0);
+            ++n;
+        }
         sqlite3_reset(oneVariable_);
     }
     for (auto id : propertyIds_) {
         sqlite3_bind_int64(oneProperty_, 1, id);
-        if (sqlite3_step(oneProperty_) == SQLITE_ROW)
-            copyRow(oneProperty_, 0, points_[n++]);
+        if (sqlite3_step(oneProperty_) == SQLITE_ROW) {
+            bytes_ += readRow(oneProperty_, 0);
+            ++n;
+        }
         sqlite3_reset(oneProperty_);
     }
-    exec("COMMIT");
+    run(commit_);
     return n;
 }
 

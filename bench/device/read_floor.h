@@ -1,8 +1,10 @@
 #pragma once
 // What reading one device's values costs the database alone: the format name
 // and bytes of every point, straight from SQLite on a connection of its own,
-// with no object server, codec or point class in between. A full read of the
-// device model is measured against these two floors.
+// with no object server, codec or point class in between, and nothing a
+// plain program would not do: every statement, the transaction's too,
+// prepared once, and each value read where SQLite holds it. A full read of
+// the device model is measured against these two floors.
 
 #include <cstdint>
 #include <filesystem>
@@ -30,13 +32,15 @@ class ReadFloor {
     // point-by-point reader must, in one read transaction.
     std::size_t readPointByPoint();
 
+    // The format names' and values' bytes of the last read.
+    std::size_t bytesRead() const { return bytes_; }
+
   private:
-    struct Point {
-        std::string formatName;
-        std::vector<std::uint8_t> value;
-    };
-    void copyRow(sqlite3_stmt* stmt, int firstColumn, Point& into);
-    void exec(const char* sql);
+    // Reads a row's format name and value (columns firstColumn and the
+    // next); gives their size.
+    std::size_t readRow(sqlite3_stmt* stmt, int firstColumn);
+    // Steps a statement that yields no row (the read transaction's control).
+    void run(sqlite3_stmt* stmt);
     sqlite3_stmt* prepare(const char* sql);
 
     sqlite3* db_ = nullptr;
@@ -44,10 +48,12 @@ class ReadFloor {
     sqlite3_stmt* allProperties_ = nullptr;
     sqlite3_stmt* oneVariable_ = nullptr;
     sqlite3_stmt* oneProperty_ = nullptr;
+    sqlite3_stmt* begin_ = nullptr;
+    sqlite3_stmt* commit_ = nullptr;
     std::int64_t deviceId_ = 0;
     std::vector<std::string> variableNames_;
     std::vector<std::int64_t> propertyIds_;
-    std::vector<Point> points_;
+    std::size_t bytes_ = 0;
 };
 
 } // namespace bench_support

@@ -111,8 +111,9 @@ World& world() {
     return instance;
 }
 
-// The device model's way: every point bound once, then each read is one
-// Value get.
+// The device model's way: every point bound once, then each full read one
+// Value get a point, all on one snapshot (a ReadScope), as ReadDevice makes
+// them.
 void BM_ReadAll77PointsRawBound(benchmark::State& state) {
     auto device = world().device(*world().server, kNetwork, "Subsystem 1", "WSHP-1");
     auto iface = device->Interface();
@@ -131,6 +132,7 @@ void BM_ReadAll77PointsRawBound(benchmark::State& state) {
                               ->Item(point.deviceName));
     }
     for (auto _ : state) {
+        ReadScope reads(device);
         for (const auto& nv : nvs)
             benchmark::DoNotOptimize(nv->Value());
         for (const auto& cp : cps)
@@ -252,42 +254,89 @@ int scatteredPosition(int i) {
     return 1 + (i * 7919) % kBigDeviceCount;
 }
 
+std::shared_ptr<Subsystem> bigSubsystem(LcaObjectServer& on) {
+    return on.Networks()->Item(kBigNetwork)->Systems()->Item(1)->Subsystems()->Item("All");
+}
+
+// Makes the subsystem's list of devices by position: the first look-up
+// after a change reads without it, the second makes it.
+void makeTheList(Subsystem& subsystem) {
+    subsystem.AppDevices()->Item(1);
+    subsystem.AppDevices()->Item(1);
+}
+
 // AppDevices.Item by position on a collection just taken from its subsystem,
-// at scattered positions, on an unchanged database.
-void BM_ItemByPositionFreshCollection(benchmark::State& state) {
-    auto subsystem =
-        world().server->Networks()->Item(kBigNetwork)->Systems()->Item(1)->Subsystems()->Item("All");
+// at scattered positions, on a database unchanged since the list was made:
+// one step in the list and one seek.
+void BM_ItemByPositionListKept(benchmark::State& state) {
+    auto subsystem = bigSubsystem(*world().server);
+    makeTheList(*subsystem);
     int i = 0;
     for (auto _ : state)
         benchmark::DoNotOptimize(subsystem->AppDevices()->Item(scatteredPosition(i++)));
     world().server->faults().clear();
 }
-BENCHMARK(BM_ItemByPositionFreshCollection)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ItemByPositionListKept)->Unit(benchmark::kMicrosecond);
 
-// The same, each look-up the first after a write to the network database
-// (the write itself not timed).
-void BM_ItemByPositionFirstAfterAWrite(benchmark::State& state) {
-    auto subsystem =
-        world().server->Networks()->Item(kBigNetwork)->Systems()->Item(1)->Subsystems()->Item("All");
-    auto written = subsystem->AppDevices()->Item("Device 1");
+// The look-ups by position that follow a write to the network database,
+// with the list made before it: the first one (argument 1) or the second (2)
+// is timed, the write and any look-up before not. `write` changes the
+// database, whose file must change with every call (a state written anew
+// with the value it has changes no page).
+template <class Write>
+void itemByPositionAfter(benchmark::State& state, Subsystem& subsystem, Write&& write) {
+    makeTheList(subsystem);
+    const int timed = static_cast<int>(state.range(0));
     int i = 0;
+    bool online = false;
     for (auto _ : state) {
-        state.PauseTiming();
-        written->setState(i % 2 ? kStateOnline : kStateOffline);
-        state.ResumeTiming();
-        benchmark::DoNotOptimize(subsystem->AppDevices()->Item(scatteredPosition(i++)));
+        write((online = !online) ? kStateOnline : kStateOffline);
+        for (int lookUp = 1; lookUp < timed; ++lookUp)
+            benchmark::DoNotOptimize(subsystem.AppDevices()->Item(scatteredPosition(i++)));
+        const auto start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(subsystem.AppDevices()->Item(scatteredPosition(i++)));
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
     world().server->faults().clear();
+    state.SetLabel(timed == 1 ? "first look-up" : "second look-up");
 }
-BENCHMARK(BM_ItemByPositionFirstAfterAWrite)->Unit(benchmark::kMicrosecond);
+
+// After a state write here: the list outlives it.
+void BM_ItemByPositionAfterAWrite(benchmark::State& state) {
+    auto subsystem = bigSubsystem(*world().server);
+    auto written = subsystem->AppDevices()->Item("Device 1");
+    itemByPositionAfter(state, *subsystem, [&](std::int16_t newState) { written->setState(newState); });
+}
+BENCHMARK(BM_ItemByPositionAfterAWrite)->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// After a state write by another program: the list is made again, so the
+// first look-up walks the index up to its position, as the first look-up of
+// a program that has no list yet does.
+void BM_ItemByPositionAfterAnotherProgramsWrite(benchmark::State& state) {
+    auto subsystem = bigSubsystem(*world().server);
+    auto other = LcaObjectServer::create();
+    other->Open();
+    other->Networks()->Item(kBigNetwork)->Open();
+    auto written = bigSubsystem(*other)->AppDevices()->Item("Device 1");
+    itemByPositionAfter(state, *subsystem, [&](std::int16_t newState) { written->setState(newState); });
+    other->faults().clear();
+}
+BENCHMARK(BM_ItemByPositionAfterAnotherProgramsWrite)
+    ->Arg(1)
+    ->Arg(2)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 // What `director networks` does per device: every device of a subsystem by
-// position with its name, state, commission status and program ID. The
-// listing must grow linearly with the number of devices.
+// position with its name, state, commission status and program ID, on one
+// snapshot (a ReadScope) as the command lists them. The listing must grow
+// linearly with the number of devices.
 void BM_ListDevicesByPosition(benchmark::State& state) {
     auto devices = world().devices(*world().server, kBigNetwork, "All");
     const int count = static_cast<int>(state.range(0));
     for (auto _ : state) {
+        ReadScope reads(devices);
         for (int d = 1; d <= count; ++d) {
             auto device = devices->ItemAt(d);
             benchmark::DoNotOptimize(device->Name());

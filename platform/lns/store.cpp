@@ -7,6 +7,7 @@
 #include "platform/runtime/platform_error.h"
 #include "platform/runtime/sqlite_refusal.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -373,7 +374,26 @@ bool Query::isNull(int column) const {
 
 // --- Store ---
 
-Store::Store(sqlite3* db, std::filesystem::path file) : db_(db), file_(std::move(file)) {}
+Store::Store(sqlite3* db, std::filesystem::path file) : db_(db), file_(std::move(file)) {
+    // What ends a kept position list on this connection: a row of a listed
+    // table inserted or deleted, or a write taken back (its inserts and
+    // deletes were counted, but the list may have been made in between).
+    sqlite3_update_hook(
+        db_,
+        [](void* self, int operation, const char*, const char* table, sqlite3_int64) {
+            if (operation == SQLITE_UPDATE)
+                return;
+            auto* store = static_cast<Store*>(self);
+            for (const auto& listed : store->listedTables_)
+                if (sqlite3_stricmp(listed.c_str(), table) == 0) {
+                    ++store->membershipChanges_;
+                    return;
+                }
+        },
+        this);
+    sqlite3_rollback_hook(
+        db_, [](void* self) { ++static_cast<Store*>(self)->membershipChanges_; }, this);
+}
 
 Store::~Store() {
     for (auto& [sql, stmt] : statements_)
@@ -602,11 +622,10 @@ SnapshotRows* Store::snapshotRows() {
     return snapshotRows_.get();
 }
 
-std::uint64_t Store::generation() {
+Store::Membership Store::membership() {
     auto q = query("PRAGMA data_version");
     q.step();
-    return (static_cast<std::uint64_t>(q.integer(0)) << 32) ^
-           static_cast<std::uint64_t>(sqlite3_total_changes64(db_));
+    return {q.integer(0), membershipChanges_};
 }
 
 void Store::begin() {
@@ -654,26 +673,35 @@ void Store::cancelWrite() {
         rollback();
 }
 
-const std::vector<std::int64_t>* Store::positions(const char* sql, std::int64_t owner) {
-    const auto generation = this->generation();
+const std::vector<std::int64_t>* Store::positions(const char* table, const char* sql, std::int64_t owner) {
+    if (std::find(listedTables_.begin(), listedTables_.end(), table) == listedTables_.end()) {
+        // Its inserts and deletes are counted from its first list on.
+        listedTables_.emplace_back(table);
+    }
+    const auto membership = this->membership();
     const auto key = std::make_pair(sql, owner);
     auto it = positions_.find(key);
-    if (it == positions_.end() || it->second.generation != generation) {
+    if (it == positions_.end()) {
         // Lists of a database that changed since are useless: keep the memo small.
-        if (it == positions_.end() && positions_.size() >= kMaxPositionLists)
+        if (positions_.size() >= kMaxPositionLists)
             positions_.clear();
-        positions_[key] = {generation, false, {}};
+        positions_[key].membership = membership;
         return nullptr;
     }
     auto& list = it->second;
+    if (list.membership != membership) {
+        // The ids' memory stays for the list made next.
+        list.membership = membership;
+        list.made = false;
+        return nullptr;
+    }
     if (!list.made) {
-        // Kept only when whole: a read that fails leaves the list to be made again.
-        std::vector<std::int64_t> ids;
+        // Made in place; a read that fails leaves it to be made again.
+        list.ids.clear();
         auto q = query(sql);
         q.bind(1, owner);
         while (q.step())
-            ids.push_back(q.integer(0));
-        list.ids = std::move(ids);
+            list.ids.push_back(q.integer(0));
         list.made = true;
     }
     return &list.ids;

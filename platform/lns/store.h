@@ -130,19 +130,18 @@ class Store {
     // while none is held (outside a read scope, inside a write).
     SnapshotRows* snapshotRows();
 
-    // Changes whenever the database may hold other data than before: a
-    // commit of this connection or of another one. Stays the same inside a
-    // read transaction.
-    std::uint64_t generation();
-
     // The row ids of one list in position order (the devices of a
     // subsystem, ...), made by running `sql`, which takes `owner` as its one
-    // parameter and yields the ids in order, and kept while the database is
-    // unchanged (generation), so a walk or a look-up by position costs one
-    // step, not a walk over every row before it. Null the first time the
-    // list is asked for after a change: one look-up alone is cheaper without
-    // making the list. Valid until the next call.
-    const std::vector<std::int64_t>* positions(const char* sql, std::int64_t owner);
+    // parameter and yields, in order, ids of rows of `table` chosen by
+    // values no write changes after the insert. The list is kept until a
+    // row of `table` is inserted or deleted here, a write here is rolled
+    // back, or another connection commits anything: a write that changes
+    // no membership (a device's state, a value) keeps it, so a walk or a
+    // look-up by position costs one step, not a walk over every row before
+    // it. Null the first time the list is asked for after a change: one
+    // look-up alone is cheaper without making the list. Valid until the
+    // next call.
+    const std::vector<std::int64_t>* positions(const char* table, const char* sql, std::int64_t owner);
 
     std::int64_t lastInsertId() const;
     int changes() const;
@@ -173,12 +172,23 @@ class Store {
     // passed (nearly always a literal), so a look-up builds no string.
     std::map<std::string, sqlite3_stmt*, std::less<>> statements_;
     std::unordered_map<const char*, sqlite3_stmt*> byAddress_;
+    // What the kept lists were made from: another connection's commits
+    // (PRAGMA data_version), and this connection's inserts and deletes of a
+    // listed table and its rollbacks (counted by SQLite's hooks).
+    struct Membership {
+        std::int64_t otherCommits = 0;
+        std::uint64_t ownChanges = 0;
+        bool operator==(const Membership&) const = default;
+    };
+    Membership membership();
     struct PositionList {
-        std::uint64_t generation = 0;
+        Membership membership;
         bool made = false;
         std::vector<std::int64_t> ids;
     };
     std::map<std::pair<const char*, std::int64_t>, PositionList> positions_;
+    std::vector<std::string> listedTables_;
+    std::uint64_t membershipChanges_ = 0;
     std::unique_ptr<SnapshotRows> snapshotRows_;
     int depth_ = 0;
     int readDepth_ = 0;

@@ -97,7 +97,7 @@ const char* positionsSql(AppDevices::Scope scope) {
 int AppDevices::Count() const {
     session_->enter("AppDevices.Count", "");
     auto& db = session_->db();
-    if (const auto* ids = db.positions(positionsSql(scope_), ownerId_))
+    if (const auto* ids = db.positions("devices", positionsSql(scope_), ownerId_))
         return static_cast<int>(ids->size());
     auto q = db.query(scope_ == Scope::Subsystem ? "SELECT COUNT(*) FROM devices WHERE subsystem_id = ?"
                                                  : "SELECT COUNT(*) FROM devices WHERE template_id = ?");
@@ -121,7 +121,7 @@ std::shared_ptr<AppDevice> AppDevices::Item(int position) const {
     auto& db = session_->db();
     if (position < 1)
         detail::raiseNotFound("AppDevices", "at position " + std::to_string(position));
-    if (const auto* ids = db.positions(positionsSql(scope_), ownerId_)) {
+    if (const auto* ids = db.positions("devices", positionsSql(scope_), ownerId_)) {
         if (static_cast<std::size_t>(position) > ids->size())
             detail::raiseNotFound("AppDevices", "at position " + std::to_string(position));
         auto q = db.query("SELECT id, name FROM devices WHERE id = ?");

@@ -1,5 +1,10 @@
 #include "tests/platform/lns/lns_fixture.h"
 
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
 namespace lns_test {
 namespace {
 
@@ -174,6 +179,106 @@ TEST_F(Collections, DevicesByPositionFollowEveryChange) {
     EXPECT_EQ(ofTemplate->Item(4)->Name(), "F");
     EXPECT_EQ(ofTemplate->Item(3)->Name(), "E");
 }
+
+} // namespace
+} // namespace lns_test
+
+namespace lns_test {
+namespace {
+
+// Devices by position, walked until their kept list is made, then walked
+// again after one change: what the change did to the subsystem's devices
+// shows, whether made here or by another program, and a write that adds or
+// removes none leaves them as they were.
+struct Sides {
+    std::shared_ptr<System> system;      // here
+    std::shared_ptr<AppDevices> here;    // Subsystem 1, here
+    std::shared_ptr<DeviceTemplate> tpl; // here
+    std::shared_ptr<AppDevices> there;   // Subsystem 1, in another program
+    std::shared_ptr<DeviceTemplate> tplThere;
+};
+
+struct PositionsCase {
+    const char* change;
+    void (*make)(Sides&);
+    std::vector<std::string> expected;
+};
+
+void PrintTo(const PositionsCase& c, std::ostream* os) {
+    *os << c.change;
+}
+
+class DevicesByPositionAfterAChange : public LnsFixture,
+                                      public ::testing::WithParamInterface<PositionsCase> {};
+
+std::vector<std::string> namesByPosition(AppDevices& devices) {
+    std::vector<std::string> all;
+    for (int i = 1; i <= devices.Count(); ++i)
+        all.push_back(devices.Item(i)->Name());
+    return all;
+}
+
+TEST_P(DevicesByPositionAfterAChange, ShowsWhatTheChangeDid) {
+    auto here = system_->Subsystems()->Item("Subsystem 1")->AppDevices();
+    for (const char* name : {"B", "C"})
+        here->Add(name, template_);
+    auto other = openServer();
+    auto otherSystem = other->Networks()->Item(kNetwork)->Systems()->Item(1);
+    Sides sides{system_, here, template_, otherSystem->Subsystems()->Item("Subsystem 1")->AppDevices(),
+                otherSystem->TemplateLibrary()->DeviceTemplates()->Item(1)};
+    // Twice: the first walk after a change reads without the list.
+    ASSERT_EQ(namesByPosition(*here), (std::vector<std::string>{"WSHP-1", "B", "C"}));
+    ASSERT_EQ(namesByPosition(*here), (std::vector<std::string>{"WSHP-1", "B", "C"}));
+    GetParam().make(sides);
+    EXPECT_EQ(namesByPosition(*here), GetParam().expected);
+    EXPECT_EQ(namesByPosition(*here), GetParam().expected);
+    const int past = static_cast<int>(GetParam().expected.size()) + 1;
+    EXPECT_EQ(errorOf([&] { here->Item(past); }).number, kErrItemNotFound);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, DevicesByPositionAfterAChange,
+    ::testing::Values(
+        PositionsCase{"StateWrittenHere",
+                      [](Sides& s) { s.here->Item("B")->setState(kStateOffline); },
+                      {"WSHP-1", "B", "C"}},
+        PositionsCase{"StateWrittenByAnotherProgram",
+                      [](Sides& s) { s.there->Item("C")->setState(kStateOffline); },
+                      {"WSHP-1", "B", "C"}},
+        PositionsCase{"AddedHere", [](Sides& s) { s.here->Add("D", s.tpl); }, {"WSHP-1", "B", "C", "D"}},
+        PositionsCase{"RemovedHere", [](Sides& s) { s.here->Remove("B"); }, {"WSHP-1", "C"}},
+        PositionsCase{"AddedByAnotherProgram",
+                      [](Sides& s) { s.there->Add("E", s.tplThere); },
+                      {"WSHP-1", "B", "C", "E"}},
+        PositionsCase{"RemovedByAnotherProgram", [](Sides& s) { s.there->Remove("C"); }, {"WSHP-1", "B"}},
+        PositionsCase{"StateWrittenThenRemovedHere",
+                      [](Sides& s) {
+                          s.here->Item("C")->setState(kStateOffline);
+                          namesByPosition(*s.here);
+                          s.here->Remove("WSHP-1");
+                      },
+                      {"B", "C"}},
+        // The list made inside the transaction held the device taken back.
+        PositionsCase{
+            "AddedInATransactionThenCancelled",
+            [](Sides& s) {
+                s.system->StartTransaction();
+                s.here->Add("X", s.tpl);
+                namesByPosition(*s.here);
+                EXPECT_EQ(namesByPosition(*s.here), (std::vector<std::string>{"WSHP-1", "B", "C", "X"}));
+                s.system->CancelTransaction();
+            },
+            {"WSHP-1", "B", "C"}},
+        // The scope's snapshot does not see it; the next read does.
+        PositionsCase{"AddedByAnotherProgramWhileAReadScopeHeldTheList",
+                      [](Sides& s) {
+                          ReadScope reads(s.system);
+                          namesByPosition(*s.here);
+                          s.there->Add("F", s.tplThere);
+                          EXPECT_EQ(namesByPosition(*s.here), (std::vector<std::string>{"WSHP-1", "B", "C"}));
+                      },
+                      {"WSHP-1", "B", "C", "F"}}),
+    [](const auto& info) { return std::string(info.param.change); });
 
 } // namespace
 } // namespace lns_test
