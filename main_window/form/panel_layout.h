@@ -1,9 +1,12 @@
 #pragma once
 // The pieces the data tabs are made of: a panel on a tab with its title bar,
 // captions, display boxes (button face, read-only) and edit boxes (white).
-// The tab files lay out their rows from tables and build them with these, so
-// every panel of the Device Setup, Input/Output and Jumpers tabs looks alike.
+// Every tab lays out its rows from tables and builds them with these, so
+// every panel looks alike; the General tab draws its captions and boxes in a
+// look of its own (Look), on the same makers.
 
+#include "main_window/form/control_names.h"
+#include "main_window/form/frame_controls.h"
 #include "platform/ui/control_ref.h"
 #include "platform/ui/control_rows.h"
 
@@ -32,21 +35,105 @@ inline constexpr float kCaptionDrop = 45;
 inline constexpr platform::ui::Color kTitleBack = platform::ui::rgb(0, 0, 128);
 inline constexpr platform::ui::Color kTitleFore = platform::ui::kWhite;
 
+// How a tab draws its captions and boxes; the data tabs' look by default.
+struct Look {
+    float boxHeight = kBoxHeight;
+    float captionHeight = kCaptionHeight;
+    bool transparentCaptions = true;
+    platform::ui::Color editText = platform::ui::kWindowText;
+    // Whether the Tab key stops at a display box.
+    bool displayTabStop = false;
+};
+inline constexpr Look kDataTabLook{};
+
 using Rows = std::vector<platform::ui::ControlSpec>;
 
 // A bordered panel on tab `tab` of tabData.
-platform::ui::ControlSpec panel(Name panel, int tab, float left, float top, float width, float height);
+constexpr platform::ui::ControlSpec panel(Name p, int tab, float left, float top, float width, float height) {
+    return {.kind = platform::ui::ControlKind::PictureBox,
+            .name = p.name,
+            .index = p.index,
+            .container = frame::tabData.name,
+            .tab = tab,
+            .left = left,
+            .top = top,
+            .width = width,
+            .height = height};
+}
+
 // The title bar across the top of a panel of the given width.
-platform::ui::ControlSpec titleBar(Name title, Name panel, float width, const char* text,
-                                   double fontSize = 9.75);
+constexpr platform::ui::ControlSpec titleBar(Name title, Name p, float width, const char* text,
+                                             double fontSize = 9.75) {
+    return {.kind = platform::ui::ControlKind::Label,
+            .name = title.name,
+            .index = title.index,
+            .container = p.name,
+            .containerIndex = p.index,
+            .width = width,
+            .height = kTitleHeight,
+            .text = text,
+            .foreColor = kTitleFore,
+            .backColor = kTitleBack,
+            .alignment = platform::ui::Alignment::Center,
+            .fontSize = fontSize,
+            .bold = true};
+}
+
 // A plain caption inside a container.
-platform::ui::ControlSpec caption(Name label, Name container, float left, float top, float width,
-                                  const char* text);
+constexpr platform::ui::ControlSpec caption(Name label, Name container, float left, float top, float width,
+                                            const char* text, const Look& look = kDataTabLook) {
+    return {.kind = platform::ui::ControlKind::Label,
+            .name = label.name,
+            .index = label.index,
+            .container = container.name,
+            .containerIndex = container.index,
+            .left = left,
+            .top = top,
+            .width = width,
+            .height = look.captionHeight,
+            .text = text,
+            .transparent = look.transparentCaptions};
+}
+
+namespace detail {
+// A text box of the look's height; the makers below colour it.
+constexpr platform::ui::ControlSpec textBox(Name box, Name container, float left, float top, float width,
+                                            const char* text, const char* toolTip, const Look& look) {
+    return {.kind = platform::ui::ControlKind::TextBox,
+            .name = box.name,
+            .index = box.index,
+            .container = container.name,
+            .containerIndex = container.index,
+            .left = left,
+            .top = top,
+            .width = width,
+            .height = look.boxHeight,
+            .text = text,
+            .toolTip = toolTip};
+}
+} // namespace detail
+
 // A box that only shows a device value.
-platform::ui::ControlSpec displayBox(Name box, Name container, float left, float top, float width,
-                                     const char* designText, const char* toolTip);
+constexpr platform::ui::ControlSpec displayBox(Name box, Name container, float left, float top, float width,
+                                               const char* designText, const char* toolTip,
+                                               const Look& look = kDataTabLook) {
+    platform::ui::ControlSpec row =
+        detail::textBox(box, container, left, top, width, designText, toolTip, look);
+    row.foreColor = platform::ui::kButtonText;
+    row.backColor = platform::ui::kButtonFace;
+    row.locked = true;
+    row.tabStop = look.displayTabStop;
+    return row;
+}
+
 // A box the user edits.
-platform::ui::ControlSpec editBox(Name box, Name container, float left, float top, float width,
-                                  const char* toolTip);
+constexpr platform::ui::ControlSpec editBox(Name box, Name container, float left, float top, float width,
+                                            const char* toolTip, const Look& look = kDataTabLook) {
+    platform::ui::ControlSpec row =
+        detail::textBox(box, container, left, top, width, kDesignText, toolTip, look);
+    row.foreColor = look.editText;
+    row.backColor = platform::ui::kWhite;
+    return row;
+}
 
 } // namespace main_window::form::layout
