@@ -95,17 +95,11 @@ constexpr ControlSpec panel(Place at, float left, float top, float width, int ro
 }
 
 constexpr ControlSpec title(Place at, float width, const char* text) {
-    return {.kind = ControlKind::Label,
-            .name = "lblSubtitle",
-            .index = 300 + at.panelIndex,
-            .container = at.panel,
-            .containerIndex = at.panelIndex,
-            .left = kLabelLeft,
-            .top = kTitleTop,
-            .width = width - 2 * kLabelLeft,
-            .height = kLabelHeight,
-            .text = text,
-            .bold = true};
+    ControlSpec row = layout::placed(ControlKind::Label, {"lblSubtitle", 300 + at.panelIndex}, panelOf(at),
+                                     kLabelLeft, kTitleTop, width - 2 * kLabelLeft, kLabelHeight);
+    row.text = text;
+    row.bold = true;
+    return row;
 }
 
 // A caption, level with a box whose top is `top`.
@@ -153,19 +147,14 @@ constexpr ControlSpec editRow(Place at, Name box, int row) {
 // A command combo box: editable drop-down, its list items separated by '|'.
 constexpr ControlSpec combo(Place at, const char* name, float left, float top, float width, const char* items,
                             const char* toolTip) {
-    return {.kind = ControlKind::ComboBox,
-            .name = name,
-            .container = at.panel,
-            .containerIndex = at.panelIndex,
-            .left = left,
-            .top = top,
-            .width = width,
-            .height = kComboHeight,
-            .text = kDesignText,
-            .toolTip = toolTip,
-            .foreColor = kButtonText,
-            .backColor = kWhite,
-            .items = items};
+    ControlSpec row =
+        layout::placed(ControlKind::ComboBox, name, panelOf(at), left, top, width, kComboHeight);
+    row.text = kDesignText;
+    row.toolTip = toolTip;
+    row.foreColor = kButtonText;
+    row.backColor = kWhite;
+    row.items = items;
+    return row;
 }
 
 // The command combo boxes as general_combos.def declares them.
@@ -267,15 +256,10 @@ constexpr ControlSpec kOtherTemperaturesPanel =
     panel(kOtherTemperatures, kRightX, below(kAlarmsPanel), kRightWidth, 5);
 
 constexpr ControlSpec frame(const char* name, float top, const char* caption) {
-    return {.kind = ControlKind::Frame,
-            .name = name,
-            .container = kPanels,
-            .containerIndex = kTemperatureControl.panelIndex,
-            .left = kInFrameLeft,
-            .top = top,
-            .width = kMiddleWidth - 2 * kInFrameLeft,
-            .height = kFrameHeight,
-            .text = caption};
+    ControlSpec row = layout::placed(ControlKind::Frame, name, panelOf(kTemperatureControl), kInFrameLeft,
+                                     top, kMiddleWidth - 2 * kInFrameLeft, kFrameHeight);
+    row.text = caption;
+    return row;
 }
 
 // A label or box inside one of the two range frames.
@@ -284,17 +268,12 @@ constexpr Place inFrame(const char* name) {
 }
 
 constexpr ControlSpec gridLabel(int index, int column, const char* text) {
-    return {.kind = ControlKind::Label,
-            .name = shared::lblnvs.name,
-            .index = index,
-            .container = kPanels,
-            .containerIndex = kTemperatureControl.panelIndex,
-            .left = kGridLeft + column * kGridPitch,
-            .top = kGridHeaderTop,
-            .width = kGridBoxWidth,
-            .height = kLabelHeight,
-            .text = text,
-            .alignment = Alignment::Center};
+    ControlSpec row =
+        layout::placed(ControlKind::Label, shared::lblnvs[index], panelOf(kTemperatureControl),
+                       kGridLeft + column * kGridPitch, kGridHeaderTop, kGridBoxWidth, kLabelHeight);
+    row.text = text;
+    row.alignment = Alignment::Center;
+    return row;
 }
 
 constexpr ControlSpec setpointBox(Name box, int column, float top) {

@@ -48,17 +48,26 @@ inline constexpr Look kDataTabLook{};
 
 using Rows = std::vector<platform::ui::ControlSpec>;
 
-// A bordered panel on tab `tab` of tabData.
-constexpr platform::ui::ControlSpec panel(Name p, int tab, float left, float top, float width, float height) {
-    return {.kind = platform::ui::ControlKind::PictureBox,
-            .name = p.name,
-            .index = p.index,
-            .container = frame::tabData.name,
-            .tab = tab,
+// A control of the given kind at its place in a container.
+constexpr platform::ui::ControlSpec placed(platform::ui::ControlKind kind, Name control, Name container,
+                                           float left, float top, float width, float height) {
+    return {.kind = kind,
+            .name = control.name,
+            .index = control.index,
+            .container = container.name,
+            .containerIndex = container.index,
             .left = left,
             .top = top,
             .width = width,
             .height = height};
+}
+
+// A bordered panel on tab `tab` of tabData.
+constexpr platform::ui::ControlSpec panel(Name p, int tab, float left, float top, float width, float height) {
+    platform::ui::ControlSpec row =
+        placed(platform::ui::ControlKind::PictureBox, p, frame::tabData.name, left, top, width, height);
+    row.tab = tab;
+    return row;
 }
 
 // The title bar across the top of a panel of the given width.
@@ -82,34 +91,22 @@ constexpr platform::ui::ControlSpec titleBar(Name title, Name p, float width, co
 // A plain caption inside a container.
 constexpr platform::ui::ControlSpec caption(Name label, Name container, float left, float top, float width,
                                             const char* text, const Look& look = kDataTabLook) {
-    return {.kind = platform::ui::ControlKind::Label,
-            .name = label.name,
-            .index = label.index,
-            .container = container.name,
-            .containerIndex = container.index,
-            .left = left,
-            .top = top,
-            .width = width,
-            .height = look.captionHeight,
-            .text = text,
-            .transparent = look.transparentCaptions};
+    platform::ui::ControlSpec row =
+        placed(platform::ui::ControlKind::Label, label, container, left, top, width, look.captionHeight);
+    row.text = text;
+    row.transparent = look.transparentCaptions;
+    return row;
 }
 
 namespace detail {
 // A text box of the look's height; the makers below colour it.
 constexpr platform::ui::ControlSpec textBox(Name box, Name container, float left, float top, float width,
                                             const char* text, const char* toolTip, const Look& look) {
-    return {.kind = platform::ui::ControlKind::TextBox,
-            .name = box.name,
-            .index = box.index,
-            .container = container.name,
-            .containerIndex = container.index,
-            .left = left,
-            .top = top,
-            .width = width,
-            .height = look.boxHeight,
-            .text = text,
-            .toolTip = toolTip};
+    platform::ui::ControlSpec row =
+        placed(platform::ui::ControlKind::TextBox, box, container, left, top, width, look.boxHeight);
+    row.text = text;
+    row.toolTip = toolTip;
+    return row;
 }
 } // namespace detail
 
