@@ -73,19 +73,15 @@ constexpr platform::ui::ControlSpec panel(Name p, int tab, float left, float top
 // The title bar across the top of a panel of the given width.
 constexpr platform::ui::ControlSpec titleBar(Name title, Name p, float width, const char* text,
                                              double fontSize = 9.75) {
-    return {.kind = platform::ui::ControlKind::Label,
-            .name = title.name,
-            .index = title.index,
-            .container = p.name,
-            .containerIndex = p.index,
-            .width = width,
-            .height = kTitleHeight,
-            .text = text,
-            .foreColor = kTitleFore,
-            .backColor = kTitleBack,
-            .alignment = platform::ui::Alignment::Center,
-            .fontSize = fontSize,
-            .bold = true};
+    platform::ui::ControlSpec row =
+        placed(platform::ui::ControlKind::Label, title, p, 0, 0, width, kTitleHeight);
+    row.text = text;
+    row.foreColor = kTitleFore;
+    row.backColor = kTitleBack;
+    row.alignment = platform::ui::Alignment::Center;
+    row.fontSize = fontSize;
+    row.bold = true;
+    return row;
 }
 
 // A plain caption inside a container.
