@@ -7,7 +7,7 @@ function(wshp_library target)
     cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     if(NOT sources)
-        # A folder whose code has not arrived yet, or that holds headers only.
+        # A folder that holds headers only.
         add_library(${target} INTERFACE)
         target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR})
         target_link_libraries(${target} INTERFACE ${ARG_DEPS})
@@ -46,7 +46,8 @@ function(wshp_bench target)
     target_link_libraries(${target} PRIVATE ${ARG_DEPS} wshp_test_support benchmark::benchmark benchmark::benchmark_main)
 endfunction()
 
-# Adds each listed folder that exists, so folders can arrive one at a time.
+# Adds each listed folder that holds a CMakeLists.txt and skips one that holds
+# none (tests/main_window, whose tests all stand in its subfolders).
 function(wshp_add_existing)
     foreach(dir ${ARGN})
         if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt)
@@ -55,8 +56,7 @@ function(wshp_add_existing)
     endforeach()
 endfunction()
 
-# Links the named libraries that exist; lets a folder name neighbours that
-# arrive later without breaking the build before they do.
+# The named libraries, each linked only when the build defines it.
 function(wshp_optional_deps out)
     set(result)
     foreach(dep ${ARGN})

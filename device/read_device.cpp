@@ -34,9 +34,12 @@ constexpr int kLabelChooseList = 30;
 // The time of day as "hh:mm:ss", on the program's clock.
 std::string timeOfDay() {
     const double seconds = platform::runtime::programClock().secondsSinceMidnight();
-    const long whole = static_cast<long>(std::floor(seconds)) % 86400;
+    using platform::runtime::kSecondsPerHour;
+    using platform::runtime::kSecondsPerMinute;
+    const long whole = static_cast<long>(std::floor(seconds)) % platform::runtime::kSecondsPerDay;
     char text[16];
-    std::snprintf(text, sizeof text, "%02ld:%02ld:%02ld", whole / 3600, whole / 60 % 60, whole % 60);
+    std::snprintf(text, sizeof text, "%02ld:%02ld:%02ld", whole / kSecondsPerHour,
+                  whole / kSecondsPerMinute % kSecondsPerMinute, whole % kSecondsPerMinute);
     return text;
 }
 

@@ -28,8 +28,6 @@ constexpr const char* kStatusRegistering = "Registering plug-in . . .";
 constexpr const char* kStatusUnregistering = "Unregistering plug-in . . .";
 constexpr const char* kStatusInitializing = "Initializing plug-in . . .";
 
-constexpr int kBorderFixedToolWindow = 4;
-
 void yield() {
     platform::ui::DoEvents();
 }
@@ -74,7 +72,7 @@ std::int32_t toPixels(float twips, float twipsPerPixel) {
 void checkSizable() {
     const int border = fMain().BorderStyle();
     if (border == platform::ui::kBorderFixedSingle || border == platform::ui::kBorderFixedDialog ||
-        border == kBorderFixedToolWindow)
+        border == platform::ui::kBorderFixedToolWindow)
         RaisePlugInError(kErrReadOnlyProperty, kTextReadOnlyProperty);
 }
 

@@ -1,10 +1,13 @@
-#include "main_window/control/input_boxes.h"
+// The input boxes' handlers: Busy marks, checks, clamps and writes of every
+// box and combo box the user edits.
 
 #include "main_window/control/combo_boxes.h"
 #include "main_window/control/cp_boxes.h"
+#include "main_window/control/input_box.h"
 #include "main_window/control/input_texts.h"
 #include "main_window/control/other_inputs.h"
 #include "main_window/control/setpoint_boxes.h"
+#include "main_window/form/control_names.h"
 #include "main_window/form/device_setup_controls.h"
 #include "main_window/window/f_main.h"
 
@@ -19,20 +22,6 @@ namespace {
 // repeat: LostFocus runs the check again after Validate ran it in the same
 // focus pass.
 using Check = std::function<void(FMain&, int index, bool repeat)>;
-
-// The highest index of any input box array (txtCP(27)).
-constexpr int kHighestIndex = 27;
-
-// The handlers of a box, or of every element of a box array; null while the
-// design does not hold the box, so the window builds whichever tabs exist.
-platform::ui::ControlEvents* eventsOf(FMain& window, const std::string& name) {
-    if (auto* single = window.find(name))
-        return &single->events();
-    for (int index = 0; index <= kHighestIndex; ++index)
-        if (window.find(name, index))
-            return &window.array(name).events();
-    return nullptr;
-}
 
 // What a box holds: a number (the user may type a decimal comma) or text.
 enum class Holds { Number, Text };
@@ -54,53 +43,55 @@ void acceptDecimalComma(platform::ui::Control& box) {
 // A box the user did not type or pick in since it got the focus writes
 // nothing: what it shows may be older than what another writer on the
 // network has set since the last refresh.
-void hang(FMain& window, const std::string& name, const Check& check, bool checkOnLostFocus, Holds holds) {
-    auto* events = eventsOf(window, name);
-    if (!events)
-        return;
+void hang(FMain& window, const InputBox& box, const Check& check, bool checkOnLostFocus, Holds holds) {
+    auto& events = box.eventsIn(window);
     FMain* w = &window;
     auto validated = std::make_shared<bool>(false);
-    events->GotFocus = [w, name, validated](int index) {
+    events.GotFocus = [w, box, validated](int index) {
         *validated = false;
-        w->control(name, index).setTag(std::string(kBusyTag));
+        box.raisedIn(*w, index).setTag(std::string(kBusyTag));
     };
-    events->LostFocus = [w, name, check, checkOnLostFocus, validated](int index) {
+    events.LostFocus = [w, box, check, checkOnLostFocus, validated](int index) {
         struct ClearTag {
             platform::ui::Control& box;
             ~ClearTag() { box.setTag(""); }
-        } clear{w->control(name, index)};
+        } clear{box.raisedIn(*w, index)};
         if (checkOnLostFocus && clear.box.userEdited())
             check(*w, index, *validated);
     };
-    events->Validate = [w, name, check, validated, holds](int index, bool&) {
-        auto& box = w->control(name, index);
-        if (!box.userEdited())
+    events.Validate = [w, box, check, validated, holds](int index, bool&) {
+        auto& raised = box.raisedIn(*w, index);
+        if (!raised.userEdited())
             return;
         *validated = true;
         if (holds == Holds::Number)
-            acceptDecimalComma(box);
+            acceptDecimalComma(raised);
         check(*w, index, false);
     };
 }
 } // namespace
 
-void connectInputBoxes(FMain& window) {
+void FMain::connectInputBoxes() {
     hang(
-        window, form::device_setup::txtCP.name, [](FMain& w, int index, bool) { validateCpBox(w, index); },
-        false, Holds::Number);
+        *this, InputBox(form::device_setup::txtCP, cpRows().front().index, cpRows().back().index),
+        [](FMain& w, int index, bool) { validateCpBox(w, index); }, false, Holds::Number);
     for (const auto& box : comboBoxes())
         hang(
-            window, box.control.name,
+            *this, InputBox(box.control),
             [&box](FMain& w, int, bool repeat) { validateComboBox(w, box, !repeat); },
             box.validatesOnLostFocus, Holds::Text);
-    for (const auto& input : otherInputs())
+    for (const auto& input : otherInputs()) {
+        const InputBox box = input.lastIndex < 0
+                                 ? InputBox(input.box)
+                                 : InputBox(input.box.array(), input.box.index, input.lastIndex);
         hang(
-            window, input.box.name, [&input](FMain& w, int index, bool) { input.validate(w, index); }, false,
+            *this, box, [&input](FMain& w, int index, bool) { input.validate(w, index); }, false,
             input.number ? Holds::Number : Holds::Text);
+    }
     for (const auto& box : setpointBoxes())
         hang(
-            window, box.box.name, [&box](FMain& w, int index, bool) { validateSetpointBox(w, box, index); },
-            false, Holds::Number);
+            *this, InputBox(box.box, form::kSingleView, form::kGeneralElement),
+            [&box](FMain& w, int index, bool) { validateSetpointBox(w, box, index); }, false, Holds::Number);
 }
 
 } // namespace main_window

@@ -66,7 +66,7 @@ Text text(std::optional<std::string_view> t) {
 // Compressor 2's suction shows once the Status tab has been filled (a dual
 // compressor unit is then in view); before that, neither label nor box.
 void showSuction2(FMain& window, RefreshRule& rule) {
-    const bool shown = window.statusIndex() != 0;
+    const bool shown = window.statusIndex() != form::kSingleView;
     rule.step([&] { window.ctl(kSuction2Label).setVisible(shown); });
     rule.step([&] { window.ctl(kSuction2Box).setVisible(shown); });
 }

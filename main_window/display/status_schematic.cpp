@@ -78,12 +78,12 @@ void hide(FMain& window, RefreshRule& rule, const Range& r) {
 
 // Water-coil piping, fins and air-coil piping of circuit 1 (both views) and
 // of circuit 2 (dual view).
-constexpr Range kWater1{form::status::shpCondensorLine, 0, 11, Paint::Back};
-constexpr Range kFins1{form::status::EvaporatorFill, 0, 13, Paint::Line};
-constexpr Range kAir1{form::status::shpEvaporatorLine, 0, 7, Paint::Back};
-constexpr Range kWater2{form::status::shpCondensorLine, 12, 17, Paint::Back};
-constexpr Range kFins2{form::status::EvaporatorFill, 14, 20, Paint::Line};
-constexpr Range kAir2{form::status::shpEvaporatorLine, 8, 17, Paint::Back};
+constexpr Range kWater1{.name = form::status::shpCondensorLine, .first = 0, .last = 11, .how = Paint::Back};
+constexpr Range kFins1{.name = form::status::EvaporatorFill, .first = 0, .last = 13, .how = Paint::Line};
+constexpr Range kAir1{.name = form::status::shpEvaporatorLine, .first = 0, .last = 7, .how = Paint::Back};
+constexpr Range kWater2{.name = form::status::shpCondensorLine, .first = 12, .last = 17, .how = Paint::Back};
+constexpr Range kFins2{.name = form::status::EvaporatorFill, .first = 14, .last = 20, .how = Paint::Line};
+constexpr Range kAir2{.name = form::status::shpEvaporatorLine, .first = 8, .last = 17, .how = Paint::Back};
 constexpr int kCircuit2 = 2;
 
 std::shared_ptr<points::nv::SNVT_state> outputs(FMain& window) {
@@ -206,7 +206,7 @@ void showFan(FMain& window, RefreshRule& rule) {
 
 // The single view's electric heater and the stages that are on.
 void showAuxHeat(FMain& window, RefreshRule& rule) {
-    constexpr Range kCasing{form::status::shpElecHeatbg, 0, 4, Paint::Line};
+    constexpr Range kCasing{.name = form::status::shpElecHeatbg, .first = 0, .last = 4, .how = Paint::Line};
     const std::int32_t option = window.secondaryHeatOption();
     if (option != 1 && option != 2) {
         display::show(window, rule, form::status::lblAuxHeatStat, false);
@@ -240,7 +240,7 @@ void showStatusSchematic(FMain& window, RefreshRule& rule) {
     rule.label(68);
     showCondensate(window, rule);
     showReversingValves(window, rule);
-    if (window.statusIndex() == 1)
+    if (window.statusIndex() == form::kDualView)
         showCircuit2(window, rule);
     showCircuit1(window, rule);
     showCapacity(window, rule);

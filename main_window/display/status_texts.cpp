@@ -1,5 +1,5 @@
 // The Status tab's texts. The refresh always fills the dual view's set
-// (m_StatusIndex 1) and puts that view in sight.
+// (m_StatusIndex form::kDualView) and puts that view in sight.
 
 #include "main_window/display/code_texts.h"
 #include "main_window/display/display_helpers.h"
@@ -33,7 +33,7 @@ std::string version(std::uint8_t major, std::uint8_t minor) {
 }
 
 void placeViews(FMain& window, RefreshRule& rule) {
-    rule.step([&] { window.setStatusIndex(1); });
+    rule.step([&] { window.setStatusIndex(form::kDualView); });
     rule.step([&] { window.ctl(form::status::picSingleCompressorSystem).setLeft(kOutOfSight); });
     rule.step([&] { window.ctl(form::status::picDualCompressorSystem).setLeft(kInSight); });
 }

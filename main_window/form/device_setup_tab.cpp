@@ -205,16 +205,10 @@ Rows deviceSetupRows() {
     const char* frameCaptions[] = {"Master", "Slave"};
     for (int f = 0; f < 2; ++f) {
         const float frameLeft = kIdCaptionLeft + f * (kFrameWidth + 240);
-        rows.push_back({.kind = ControlKind::Frame,
-                        .name = "fraMasterSlave",
-                        .index = f,
-                        .container = kMasterSlave.name,
-                        .containerIndex = kMasterSlave.index,
-                        .left = frameLeft,
-                        .top = kFrameTop,
-                        .width = kFrameWidth,
-                        .height = kFrameHeight,
-                        .text = frameCaptions[f]});
+        ControlSpec frame = placed(ControlKind::Frame, {"fraMasterSlave", f}, kMasterSlave, frameLeft,
+                                   kFrameTop, kFrameWidth, kFrameHeight);
+        frame.text = frameCaptions[f];
+        rows.push_back(frame);
         rows.push_back(displayBox(device_setup::txtMasterSlave[f], {"fraMasterSlave", f}, 240, 420,
                                   kFrameWidth - 480, kDesignText, nullptr));
     }

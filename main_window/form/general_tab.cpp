@@ -27,7 +27,6 @@ using platform::ui::ComboBox;
 using platform::ui::ControlKind;
 using platform::ui::ControlRef;
 using platform::ui::ControlSpec;
-using platform::ui::kButtonFace;
 using platform::ui::kButtonText;
 using platform::ui::kWhite;
 using platform::ui::kWindowText;
@@ -46,6 +45,15 @@ constexpr float kLabelHeight = 255;
 constexpr float kLabelDrop = 30; // a label's text sits level with its box's text
 constexpr float kBoxHeight = 285;
 constexpr float kComboHeight = 315;
+
+// The tab's captions and boxes: lower boxes and taller, opaque captions than
+// the data tabs', and every box in button text (the Tab key stops at the
+// display boxes too).
+constexpr layout::Look kGeneralLook{.boxHeight = kBoxHeight,
+                                    .captionHeight = kLabelHeight,
+                                    .transparentCaptions = false,
+                                    .editText = kButtonText,
+                                    .displayTabStop = true};
 
 constexpr float rowTop(int row) {
     return kFirstRowTop + row * kRowPitch;
@@ -78,67 +86,35 @@ constexpr Place kRequestForFlow{kPanels, 8, kMiddleColumns};
 constexpr Place kEnergySavings{kPanels, 10, kMiddleColumns};
 constexpr Place kAlarms{"Picture1", 16, kRightColumns};
 
+constexpr Name panelOf(Place at) {
+    return {at.panel, at.panelIndex};
+}
+
 constexpr ControlSpec panel(Place at, float left, float top, float width, int rows) {
-    return {.kind = ControlKind::PictureBox,
-            .name = at.panel,
-            .index = at.panelIndex,
-            .container = kTabData,
-            .tab = kTabGeneral,
-            .left = left,
-            .top = top,
-            .width = width,
-            .height = rowTop(rows) + 90};
+    return layout::panel(panelOf(at), kTabGeneral, left, top, width, rowTop(rows) + 90);
 }
 
 constexpr ControlSpec title(Place at, float width, const char* text) {
-    return {.kind = ControlKind::Label,
-            .name = "lblSubtitle",
-            .index = 300 + at.panelIndex,
-            .container = at.panel,
-            .containerIndex = at.panelIndex,
-            .left = kLabelLeft,
-            .top = kTitleTop,
-            .width = width - 2 * kLabelLeft,
-            .height = kLabelHeight,
-            .text = text,
-            .bold = true};
+    ControlSpec row = layout::placed(ControlKind::Label, {"lblSubtitle", 300 + at.panelIndex}, panelOf(at),
+                                     kLabelLeft, kTitleTop, width - 2 * kLabelLeft, kLabelHeight);
+    row.text = text;
+    row.bold = true;
+    return row;
 }
 
+// A caption, level with a box whose top is `top`.
+constexpr ControlSpec caption(Place at, Name label, float left, float top, float width, const char* text) {
+    return layout::caption(label, panelOf(at), left, top + kLabelDrop, width, text, kGeneralLook);
+}
+
+// A caption of the tab's lblnvs array.
 constexpr ControlSpec label(Place at, int index, float left, float top, float width, const char* text) {
-    return {.kind = ControlKind::Label,
-            .name = shared::lblnvs.name,
-            .index = index,
-            .container = at.panel,
-            .containerIndex = at.panelIndex,
-            .left = left,
-            .top = top + kLabelDrop,
-            .width = width,
-            .height = kLabelHeight,
-            .text = text};
+    return caption(at, shared::lblnvs[index], left, top, width, text);
 }
 
 // The label of a row, left of its box.
 constexpr ControlSpec rowLabel(Place at, int index, int row, const char* text) {
     return label(at, index, kLabelLeft, rowTop(row), at.columns.labelWidth, text);
-}
-
-// A text box of a panel; a locked one (button face) only shows a device value.
-constexpr ControlSpec textBox(Place at, Name box, float left, float top, float width, const char* toolTip,
-                              bool locked) {
-    return {.kind = ControlKind::TextBox,
-            .name = box.name,
-            .index = box.index,
-            .container = at.panel,
-            .containerIndex = at.panelIndex,
-            .left = left,
-            .top = top,
-            .width = width,
-            .height = kBoxHeight,
-            .text = kDesignText,
-            .toolTip = toolTip,
-            .foreColor = kButtonText,
-            .backColor = locked ? kButtonFace : kWhite,
-            .locked = locked};
 }
 
 // The tooltip of a box of point_boxes.def on this tab.
@@ -149,17 +125,19 @@ constexpr const char* tipOf(Name box) {
 // A box that only shows a device value; without a tooltip, one of
 // point_boxes.def.
 constexpr ControlSpec display(Place at, Name box, float left, float top, float width,
-                              const char* toolTip = nullptr) {
-    return textBox(at, box, left, top, width, toolTip ? toolTip : tipOf(box), true);
+                              const char* toolTip = nullptr, const char* designText = kDesignText) {
+    return layout::displayBox(box, panelOf(at), left, top, width, designText, toolTip ? toolTip : tipOf(box),
+                              kGeneralLook);
 }
 
 constexpr ControlSpec displayRow(Place at, Name box, int row) {
     return display(at, box, at.columns.boxLeft, rowTop(row), at.columns.boxWidth);
 }
 
-// A box the user edits (the input side connects its handlers by name).
+// A box the user edits (the input side hangs its handlers on it through its
+// handle).
 constexpr ControlSpec edit(Place at, Name box, float left, float top, float width, const char* toolTip) {
-    return textBox(at, box, left, top, width, toolTip, false);
+    return layout::editBox(box, panelOf(at), left, top, width, toolTip, kGeneralLook);
 }
 
 constexpr ControlSpec editRow(Place at, Name box, int row) {
@@ -169,19 +147,14 @@ constexpr ControlSpec editRow(Place at, Name box, int row) {
 // A command combo box: editable drop-down, its list items separated by '|'.
 constexpr ControlSpec combo(Place at, const char* name, float left, float top, float width, const char* items,
                             const char* toolTip) {
-    return {.kind = ControlKind::ComboBox,
-            .name = name,
-            .container = at.panel,
-            .containerIndex = at.panelIndex,
-            .left = left,
-            .top = top,
-            .width = width,
-            .height = kComboHeight,
-            .text = kDesignText,
-            .toolTip = toolTip,
-            .foreColor = kButtonText,
-            .backColor = kWhite,
-            .items = items};
+    ControlSpec row =
+        layout::placed(ControlKind::ComboBox, name, panelOf(at), left, top, width, kComboHeight);
+    row.text = kDesignText;
+    row.toolTip = toolTip;
+    row.foreColor = kButtonText;
+    row.backColor = kWhite;
+    row.items = items;
+    return row;
 }
 
 // The command combo boxes as general_combos.def declares them.
@@ -268,15 +241,9 @@ constexpr float kGridLeft = 1320, kGridPitch = 1080, kGridBoxWidth = 960;
 constexpr float kInFrameLabelTop = 330;
 constexpr float kInFrameLeft = kLabelLeft - 60;
 
-constexpr ControlSpec kTemperatureControlPanel = {.kind = ControlKind::PictureBox,
-                                                  .name = kPanels,
-                                                  .index = 4,
-                                                  .container = kTabData,
-                                                  .tab = kTabGeneral,
-                                                  .left = kMiddleX,
-                                                  .top = kPanelTop,
-                                                  .width = kMiddleWidth,
-                                                  .height = kEffectiveRowTop + kBoxHeight + 180};
+constexpr ControlSpec kTemperatureControlPanel =
+    layout::panel(panelOf(kTemperatureControl), kTabGeneral, kMiddleX, kPanelTop, kMiddleWidth,
+                  kEffectiveRowTop + kBoxHeight + 180);
 constexpr ControlSpec kRequestForFlowPanel =
     panel(kRequestForFlow, kMiddleX, below(kTemperatureControlPanel), kMiddleWidth, 2);
 constexpr ControlSpec kEnergySavingsPanel =
@@ -289,15 +256,10 @@ constexpr ControlSpec kOtherTemperaturesPanel =
     panel(kOtherTemperatures, kRightX, below(kAlarmsPanel), kRightWidth, 5);
 
 constexpr ControlSpec frame(const char* name, float top, const char* caption) {
-    return {.kind = ControlKind::Frame,
-            .name = name,
-            .container = kPanels,
-            .containerIndex = kTemperatureControl.panelIndex,
-            .left = kInFrameLeft,
-            .top = top,
-            .width = kMiddleWidth - 2 * kInFrameLeft,
-            .height = kFrameHeight,
-            .text = caption};
+    ControlSpec row = layout::placed(ControlKind::Frame, name, panelOf(kTemperatureControl), kInFrameLeft,
+                                     top, kMiddleWidth - 2 * kInFrameLeft, kFrameHeight);
+    row.text = caption;
+    return row;
 }
 
 // A label or box inside one of the two range frames.
@@ -306,17 +268,12 @@ constexpr Place inFrame(const char* name) {
 }
 
 constexpr ControlSpec gridLabel(int index, int column, const char* text) {
-    return {.kind = ControlKind::Label,
-            .name = shared::lblnvs.name,
-            .index = index,
-            .container = kPanels,
-            .containerIndex = kTemperatureControl.panelIndex,
-            .left = kGridLeft + column * kGridPitch,
-            .top = kGridHeaderTop,
-            .width = kGridBoxWidth,
-            .height = kLabelHeight,
-            .text = text,
-            .alignment = Alignment::Center};
+    ControlSpec row =
+        layout::placed(ControlKind::Label, shared::lblnvs[index], panelOf(kTemperatureControl),
+                       kGridLeft + column * kGridPitch, kGridHeaderTop, kGridBoxWidth, kLabelHeight);
+    row.text = text;
+    row.alignment = Alignment::Center;
+    return row;
 }
 
 constexpr ControlSpec setpointBox(Name box, int column, float top) {
@@ -432,64 +389,25 @@ constexpr ControlSpec kGeneralTab[] = {
     title(kTemperatureControl, kMiddleWidth, "Temperature Control"),
     commandLabel(general::cbonciLocSptEnable),
     commandBox(general::cbonciLocSptEnable),
-    {.kind = ControlKind::Label,
-     .name = shared::lblnviSetpoint.name,
-     .index = kGeneralIndex,
-     .container = kPanels,
-     .containerIndex = kTemperatureControl.panelIndex,
-     .left = kLabelLeft,
-     .top = rowTop(1) + kLabelDrop,
-     .width = kMiddleColumns.labelWidth,
-     .height = kLabelHeight,
-     .text = "Remote Setpoint"},
+    caption(kTemperatureControl, shared::lblnviSetpoint[kGeneralIndex], kLabelLeft, rowTop(1),
+            kMiddleColumns.labelWidth, "Remote Setpoint"),
     editRow(kTemperatureControl, shared::txtnviSetpoint[kGeneralIndex], 1),
-    {.kind = ControlKind::Label,
-     .name = shared::lblnviSetptOffset.name,
-     .index = kGeneralIndex,
-     .container = kPanels,
-     .containerIndex = kTemperatureControl.panelIndex,
-     .left = kLabelLeft,
-     .top = rowTop(2) + kLabelDrop,
-     .width = kMiddleColumns.labelWidth,
-     .height = kLabelHeight,
-     .text = "Remote Setpoint Offset"},
+    caption(kTemperatureControl, shared::lblnviSetptOffset[kGeneralIndex], kLabelLeft, rowTop(2),
+            kMiddleColumns.labelWidth, "Remote Setpoint Offset"),
     editRow(kTemperatureControl, shared::txtnviSetptOffset[kGeneralIndex], 2),
     frame(general::fraLongRange.name, kLongRangeTop, "Long Range (55 to 95 F or 12 to 35 C)"),
-    {.kind = ControlKind::Label,
-     .name = shared::lblLongRange.name,
-     .index = kGeneralIndex,
-     .container = general::fraLongRange.name,
-     .left = kLabelLeft - kInFrameLeft,
-     .top = kInFrameLabelTop + kLabelDrop,
-     .width = kMiddleColumns.labelWidth - 60,
-     .height = kLabelHeight,
-     .text = "Local Setpoint"},
+    caption(inFrame(general::fraLongRange.name), shared::lblLongRange[kGeneralIndex],
+            kLabelLeft - kInFrameLeft, kInFrameLabelTop, kMiddleColumns.labelWidth - 60, "Local Setpoint"),
     display(inFrame(general::fraLongRange.name), shared::txtnvoSetpoint[kGeneralIndex],
             kMiddleColumns.boxLeft - kInFrameLeft, kInFrameLabelTop, kMiddleColumns.boxWidth),
     frame(general::fraShortRange.name, kShortRangeTop, "Short Range (+/-5 F or +/-2.78 C)"),
-    {.kind = ControlKind::Label,
-     .name = shared::lblShortRange.name,
-     .index = kGeneralIndex,
-     .container = general::fraShortRange.name,
-     .left = kLabelLeft - kInFrameLeft,
-     .top = kInFrameLabelTop + kLabelDrop,
-     .width = kMiddleColumns.labelWidth - 60,
-     .height = kLabelHeight,
-     .text = "Local Setpoint Shift"},
+    caption(inFrame(general::fraShortRange.name), shared::lblShortRange[kGeneralIndex],
+            kLabelLeft - kInFrameLeft, kInFrameLabelTop, kMiddleColumns.labelWidth - 60,
+            "Local Setpoint Shift"),
     // Design text "0": shown until the first refresh of the tab writes it.
-    {.kind = ControlKind::TextBox,
-     .name = shared::txtnvosetptShift.name,
-     .index = kGeneralIndex,
-     .container = general::fraShortRange.name,
-     .left = kMiddleColumns.boxLeft - kInFrameLeft,
-     .top = kInFrameLabelTop,
-     .width = kMiddleColumns.boxWidth,
-     .height = kBoxHeight,
-     .text = "0",
-     .toolTip = "nvoSetptShift",
-     .foreColor = kButtonText,
-     .backColor = kButtonFace,
-     .locked = true},
+    display(inFrame(general::fraShortRange.name), shared::txtnvosetptShift[kGeneralIndex],
+            kMiddleColumns.boxLeft - kInFrameLeft, kInFrameLabelTop, kMiddleColumns.boxWidth, "nvoSetptShift",
+            "0"),
     gridLabel(315, 0, "Occ"),
     gridLabel(316, 1, "Unocc"),
     gridLabel(317, 2, "Stby"),

@@ -154,15 +154,8 @@ void addHardwarePanel(Rows& rows) {
         const float next = hardwareTop(row.row + 1);
         rows.push_back(explanation(row.label, kHardware, kGroupLeft, (top + next) / 2 + kCaptionDrop,
                                    kPanelWidth - kGroupLeft - 120, row.caption));
-        rows.push_back({.kind = ControlKind::Line,
-                        .name = "Line1",
-                        .index = row.line,
-                        .container = kHardware.name,
-                        .containerIndex = kHardware.index,
-                        .left = kGroupLineX,
-                        .top = top,
-                        .width = kGroupLineX,
-                        .height = next + kBoxHeight});
+        rows.push_back(placed(ControlKind::Line, {"Line1", row.line}, kHardware, kGroupLineX, top,
+                              kGroupLineX, next + kBoxHeight));
     });
 }
 

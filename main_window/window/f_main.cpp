@@ -1,6 +1,5 @@
 #include "main_window/window/f_main.h"
 
-#include "main_window/control/input_boxes.h"
 #include "main_window/form/debug_controls.h"
 #include "main_window/form/device_setup_controls.h"
 #include "main_window/form/frame_controls.h"
@@ -51,7 +50,7 @@ FMain::FMain()
     connectLifeCycle();
     connectPolling();
     connectButtons();
-    connectInputBoxes(*this);
+    connectInputBoxes();
 }
 
 FMain::~FMain() {

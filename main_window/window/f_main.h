@@ -1,12 +1,14 @@
 #pragma once
 // The main window fMain: the form with its controls, and what the shell
 // relies on of it (MainWindowPort). The window owns its device and device
-// model and its handlers: the Configure road (configure_road.cpp), the load
-// with its settings file and polling (window_load.cpp, polling.cpp), the
-// buttons (buttons.cpp), the object
-// server's events (lns_events.cpp) and the input boxes (input_boxes.cpp).
+// model and its handlers, which main_window/control/ defines: the Configure
+// road (configure_road.cpp, with drf_look_up.cpp and device_checks.cpp), the
+// load with its settings file and polling (window_load.cpp, polling.cpp), the
+// buttons (buttons.cpp), the object server's events (lns_events.cpp) and the
+// input boxes (input_boxes.cpp).
 
 #include "device/vantorx_wshp.h"
+#include "main_window/form/control_names.h"
 #include "platform/runtime/log_sink.h"
 #include "platform/ui/control_ref.h"
 #include "platform/ui/controls.h"
@@ -84,7 +86,8 @@ class FMain : public shell::FormWindowPort {
     // The settings file's intervals in milliseconds, as the load applied them.
     std::int32_t pollInterval() const { return m_PollInterval; }
     std::int32_t activeDelay() const { return m_ActiveDelay; }
-    // The Status view in sight: 0 single, 1 dual compressor.
+    // The Status view in sight: form::kSingleView (single compressor) or
+    // form::kDualView; its elements of the shared arrays have that index.
     std::int16_t statusIndex() const { return m_StatusIndex; }
     void setStatusIndex(std::int16_t index) { m_StatusIndex = index; }
     // The unit's options from its inputs: secondary heat (0-3) and cooling
@@ -115,10 +118,11 @@ class FMain : public shell::FormWindowPort {
     void connectLifeCycle();
     void connectPolling();
     void connectButtons();
+    void connectInputBoxes();
 
     // The load and its settings file (window_load.cpp).
     void FormLoad();
-    // The Configure road's checks (configure_road.cpp).
+    // The Configure road's checks (drf_look_up.cpp, device_checks.cpp).
     bool DrfLookUp();
     bool SetDevTemplateLabel();
     bool InitDevice();
@@ -139,7 +143,7 @@ class FMain : public shell::FormWindowPort {
     // 32-bit: the timers take intervals up to 65535 ms.
     std::int32_t m_PollInterval = 4000;
     std::int32_t m_ActiveDelay = 2000;
-    std::int16_t m_StatusIndex = 0;
+    std::int16_t m_StatusIndex = form::kSingleView;
     std::int32_t m_SecondaryHeatOption = 0;
     std::int32_t m_CoolDehumidOption = 0;
 

@@ -10,7 +10,7 @@ double Clock::secondsSinceMidnight() const {
     std::tm local{};
     localtime_r(&secs, &local);
     auto frac = t - std::chrono::system_clock::from_time_t(secs);
-    return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec +
+    return local.tm_hour * double{kSecondsPerHour} + local.tm_min * double{kSecondsPerMinute} + local.tm_sec +
            std::chrono::duration<double>(frac).count();
 }
 
@@ -27,7 +27,7 @@ std::chrono::system_clock::time_point RealClock::wallTime() const {
 namespace {
 std::chrono::system_clock::time_point defaultStart() {
     // 2026-01-01 08:00:00 UTC
-    return std::chrono::system_clock::time_point{std::chrono::seconds{1767254400 + 8 * 3600}};
+    return std::chrono::system_clock::time_point{std::chrono::seconds{1767254400 + 8 * kSecondsPerHour}};
 }
 } // namespace
 

@@ -10,6 +10,11 @@
 
 namespace platform::runtime {
 
+// The seconds of a minute, an hour and a day.
+inline constexpr int kSecondsPerMinute = 60;
+inline constexpr int kSecondsPerHour = 60 * kSecondsPerMinute;
+inline constexpr int kSecondsPerDay = 24 * kSecondsPerHour;
+
 class Clock {
   public:
     virtual ~Clock() = default;

@@ -10,6 +10,8 @@
 
 namespace platform::ui {
 
+template <class T> struct ControlArrayRef;
+
 // One control, or one element of a control array.
 template <class T> struct ControlRef {
     const char* name;
@@ -25,6 +27,8 @@ template <class T> struct ControlRef {
     // lacks it.
     T& in(const Form& form) const { return form.get<T>(name, index); }
     T* findIn(const Form& form) const { return dynamic_cast<T*>(form.find(name, index)); }
+    // The array an element (index >= 0) belongs to.
+    constexpr ControlArrayRef<T> array() const { return ControlArrayRef<T>(name); }
 };
 
 // A control array, whose elements are picked by index.

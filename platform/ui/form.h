@@ -28,6 +28,7 @@ enum class WindowState { Normal = 0, Minimized = 1, Maximized = 2 };
 inline constexpr int kBorderFixedSingle = 1;
 inline constexpr int kBorderSizable = 2;
 inline constexpr int kBorderFixedDialog = 3;
+inline constexpr int kBorderFixedToolWindow = 4;
 
 enum class FormProperty { Caption, Geometry, Visible, WindowState, Style, Active, Focus, Repaint };
 

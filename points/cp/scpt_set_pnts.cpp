@@ -3,6 +3,7 @@
 #include "platform/runtime/conversions.h"
 #include "platform/runtime/log_sink.h"
 #include "points/common/fahrenheit.h"
+#include "points/common/format_names.h"
 #include "points/common/point_reports.h"
 #include "points/common/raw_text.h"
 
@@ -55,10 +56,6 @@ const TemperatureCp::Table kTable{
     .fromCelsius = celsiusToFahrenheit,
     .fahrenheitToSteps = fahrenheitToCelsiusSteps,
 };
-
-template <std::size_t N> bool isOneOf(const std::array<const char*, N>& names, const std::string& name) {
-    return std::find(names.begin(), names.end(), name) != names.end();
-}
 
 } // namespace
 

@@ -35,10 +35,6 @@ constexpr std::array<std::string_view, 2> kDifferenceNames{"SNVT_temp_setpt#SI",
 constexpr std::array<std::string_view, 2> kAbsoluteNames{"SNVT_temp_setpt#US", "SNVT_temp_setpt"};
 constexpr const char* kUsDiffSuffix = "#US_diff";
 
-bool isOneOf(const std::array<std::string_view, 2>& names, const std::string& name) {
-    return std::ranges::find(names, name) != names.end();
-}
-
 constexpr const char* kCantFind = "SNVT_temp_setpt-Can't find ";
 constexpr const char* kSetFormatTypeTitle = "SNVT_temp_setpt.SetFormatType";
 constexpr const char* kStrToNvPrefix = "SNVT_temp";
