@@ -112,19 +112,33 @@ TEST_F(CpBoxes, CelsiusLimitsAreConvertedAndNamedInFull) {
     EXPECT_NEAR(d.deviceNumber("nciOccDiff"), 2.8, kStep);
 }
 
+// The space temperature turns Celsius; the six rows whose points keep the
+// unit they were read in stay in Fahrenheit, limits and all: each value is
+// one that the Celsius limits would have judged otherwise.
 TEST_F(CpBoxes, RowsThatKeepTheirOwnUnitAreClampedInIt) {
-    // The space temperature turns Celsius; the adjustment limits stay in
-    // Fahrenheit, so 60 is in range and 100 is held to 95 F, not 35.
     useCelsius();
     ASSERT_FALSE(d.model().nciSptAdjMax()->SI());
-    d.enter("txtCP", 15, "60");
-    EXPECT_TRUE(shownTexts().empty());
-    EXPECT_NEAR(d.deviceNumber("nciSptAdjMax"), 60.00, kStep);
-    d.enter("txtCP", 15, "100");
-    EXPECT_EQ(shownTexts(), std::vector<std::string>{tooHigh("95")});
-    EXPECT_NEAR(d.deviceNumber("nciSptAdjMax"), 95.00, kStep);
-    d.enter("txtCP", 18, "12");
-    EXPECT_EQ(shownTexts(), std::vector<std::string>{tooHigh("10")});
+    const RowCase cases[] = {
+        {14, "20", "20.0", {tooHigh("15")}, "nciLowLwtDiff", 15.0},
+        {14, "9", "9.0", {}, "nciLowLwtDiff", 9.0},
+        {15, "60", "60.0", {}, "nciSptAdjMax", 60.0},
+        {15, "100", "100.0", {tooHigh("95")}, "nciSptAdjMax", 95.0},
+        {16, "50", "50.0", {tooLow("55")}, "nciSptAdjMin", 55.0},
+        {16, "70", "70.0", {}, "nciSptAdjMin", 70.0},
+        {18, "12", "12.0", {tooHigh("10")}, "nciStg3SptDiff", 10.0},
+        {18, "8", "8.0", {}, "nciStg3SptDiff", 8.0},
+        {19, "0.5", "0.5", {tooLow("1")}, "nciStg4SptDiff", 1.0},
+        {19, "7", "7.0", {}, "nciStg4SptDiff", 7.0},
+        {20, "1", "1.0", {tooLow("2")}, "nciHydronicDiff", 2.0},
+        {20, "9", "9.0", {}, "nciHydronicDiff", 9.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.index) + " typed \"" + c.typed + "\"");
+        d.enter("txtCP", c.index, c.typed);
+        EXPECT_EQ(d.text("txtCP", c.index).Text(), c.shown);
+        EXPECT_EQ(shownTexts(), c.messages);
+        EXPECT_NEAR(d.deviceNumber(c.member), c.written, kStep);
+    }
 }
 
 TEST_F(CpBoxes, ALimitItselfPassesWithoutAMessage) {

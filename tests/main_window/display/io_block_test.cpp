@@ -1,4 +1,5 @@
 #include "main_window/display/tab_blocks.h"
+#include "platform/ui/screen.h"
 #include "tests/main_window/display/data_tab_fixture.h"
 
 namespace {
@@ -109,6 +110,44 @@ TEST_F(InputOutputTab, OptionCaptions) {
     setBinaryOut(11, true);
     run(refreshInputOutputTab);
     EXPECT_EQ(text("TxtBinaryOut", 11), "On");
+}
+
+// Both option captions are written together between output rows 10 and 11,
+// the cooling/dehumidification one first. Every box and both captions change
+// from the first refresh to the second, so each write is seen.
+TEST_F(InputOutputTab, TheOptionCaptionsAreWrittenAfterOutputTenAndBeforeOutputEleven) {
+    setAllBits(false);
+    window.setCoolDehumidOption(0);
+    window.setSecondaryHeatOption(0);
+    run(refreshInputOutputTab);
+
+    struct Recorder : platform::ui::UiObserver {
+        std::vector<std::string> writes;
+        void controlChanged(platform::ui::Control& c, platform::ui::Property p) override {
+            if (p == platform::ui::Property::Text &&
+                (c.Name() == "TxtBinaryIn" || c.Name() == "TxtBinaryOut" || c.Name() == "lbl_IO"))
+                writes.push_back(c.Name() + "(" + std::to_string(c.Index()) + ")");
+        }
+    } recorder;
+    setAllBits(true);
+    window.setCoolDehumidOption(1);
+    window.setSecondaryHeatOption(1);
+    platform::ui::screen().addObserver(&recorder);
+    run(refreshInputOutputTab);
+    platform::ui::screen().removeObserver(&recorder);
+
+    EXPECT_EQ(
+        recorder.writes,
+        (std::vector<std::string>{
+            "TxtBinaryIn(0)",  "TxtBinaryIn(1)",   "TxtBinaryIn(2)",   "TxtBinaryIn(3)",   "TxtBinaryIn(4)",
+            "TxtBinaryIn(5)",  "TxtBinaryIn(6)",   "TxtBinaryIn(7)",   "TxtBinaryIn(8)",   "TxtBinaryIn(9)",
+            "TxtBinaryIn(10)", "TxtBinaryIn(11)",  "TxtBinaryIn(12)",  "TxtBinaryOut(0)",  "TxtBinaryOut(1)",
+            "TxtBinaryOut(2)", "TxtBinaryOut(3)",  "TxtBinaryOut(4)",  "TxtBinaryOut(5)",  "TxtBinaryOut(6)",
+            "TxtBinaryOut(7)", "TxtBinaryOut(8)",  "TxtBinaryOut(9)",  "TxtBinaryOut(10)", "lbl_IO(14)",
+            "lbl_IO(10)",      "TxtBinaryOut(11)", "TxtBinaryOut(12)", "TxtBinaryOut(13)", "TxtBinaryOut(14)",
+            "TxtBinaryOut(15)"}));
+    EXPECT_EQ(caption("lbl_IO", 14), "Hot Gas Reheat (HGR)");
+    EXPECT_EQ(caption("lbl_IO", 10), "Supplemental Elec Heating");
 }
 
 TEST_F(InputOutputTab, DesignTextsAndTooltips) {
