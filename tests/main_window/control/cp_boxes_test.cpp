@@ -141,6 +141,55 @@ TEST_F(CpBoxes, RowsThatKeepTheirOwnUnitAreClampedInIt) {
     }
 }
 
+// Every row's own range, in Fahrenheit: far below it the message names its
+// minimum, far above it its maximum. The setpoints leave room for both
+// differentials.
+TEST_F(CpBoxes, EveryRowHoldsItsOwnRange) {
+    auto& s = *d.model().nciSetpoints();
+    s.setoccupied_cool(80), s.setoccupied_heat(65), s.setstandby_cool(85), s.setstandby_heat(60);
+    s.setunoccupied_cool(90), s.setunoccupied_heat(55);
+    struct Row {
+        int index;
+        const char* minimum;
+        const char* maximum;
+    };
+    const Row rows[] = {
+        {1, "0", "120"},    {2, "0", "1200"},   {3, "0", "1200"},   {4, "0", "1200"},   {5, "0", "1200"},
+        {6, "25", "8573"},  {7, "1", "5"},      {8, "2", "10"},     {9, "0", "50"},     {10, "0", "50"},
+        {11, "2", "15"},    {12, "15", "40"},   {13, "40", "65"},   {14, "2", "15"},    {15, "55", "95"},
+        {16, "55", "95"},   {17, "1", "5"},     {18, "1", "10"},    {19, "1", "10"},    {20, "2", "10"},
+        {21, "50", "70"},   {22, "70", "158"},  {23, "0", "65535"}, {24, "0", "65535"}, {25, "0", "65535"},
+        {26, "0", "65535"}, {27, "0", "65535"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE("txtCP(" + std::to_string(row.index) + ")");
+        d.enter("txtCP", row.index, "-100000");
+        EXPECT_EQ(shownTexts(), std::vector<std::string>{tooLow(row.minimum)});
+        d.enter("txtCP", row.index, "100000");
+        EXPECT_EQ(shownTexts(), std::vector<std::string>{tooHigh(row.maximum)});
+    }
+}
+
+// The temperature rows whose limits follow the space temperature take its
+// unit even where their point still holds the other: the space temperature
+// turns Celsius alone, and each row's minimum is converted as an absolute
+// temperature ((F - 32) / 1.8) or as a difference (F / 1.8).
+TEST_F(CpBoxes, RowsThatFollowTheSpaceTemperatureTakeItsUnit) {
+    d.model().nvoSpaceTemp()->setSI(true);
+    ASSERT_FALSE(d.model().nciLowTempProtGL()->SI());
+    const std::pair<int, const char*> rows[] = {
+        {7, "0.555555555555556"},  {8, "1.11111111111111"},   {9, "-17.7777777777778"},
+        {10, "-17.7777777777778"}, {11, "1.11111111111111"},  {12, "-9.44444444444444"},
+        {13, "4.44444444444444"},  {17, "0.555555555555556"}, {21, "10"},
+        {22, "21.1111111111111"},
+    };
+    for (const auto& [index, minimum] : rows) {
+        SCOPED_TRACE("txtCP(" + std::to_string(index) + ")");
+        d.enter("txtCP", index, "-100");
+        EXPECT_EQ(shownTexts(), std::vector<std::string>{tooLow(minimum)});
+    }
+}
+
 TEST_F(CpBoxes, ALimitItselfPassesWithoutAMessage) {
     for (const auto& [index, text] : {std::pair{1, "120"}, {1, "0"}, {6, "25"}, {22, "70"}, {26, "65535"}}) {
         d.enter("txtCP", index, text);

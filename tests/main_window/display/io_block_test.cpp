@@ -65,22 +65,29 @@ TEST_F(InputOutputTab, EachRowFollowsItsOwnBit) {
     }
 }
 
+// Each high-pressure switch shows only while its own compressor runs:
+// TxtBinaryIn(1) with nvoBinaryOut.Bit0, TxtBinaryIn(11) with Bit9.
 TEST_F(InputOutputTab, HighPressureSwitchesFollowTheirCompressor) {
-    setAllBits(false);
-    setBinaryIn(9, true);
-    setBinaryIn(27, true);
-    run(refreshInputOutputTab);
-    EXPECT_EQ(text("TxtBinaryIn", 1), " N/A ");
-    EXPECT_EQ(text("TxtBinaryIn", 11), " N/A ");
-    EXPECT_EQ(text("TxtBinaryOut", 9), "Off");
-    setBinaryOut(0, true);
-    setBinaryOut(9, true);
-    run(refreshInputOutputTab);
-    EXPECT_EQ(text("TxtBinaryIn", 1), "Closed");
-    EXPECT_EQ(text("TxtBinaryIn", 11), "Closed");
-    setBinaryIn(9, false);
-    run(refreshInputOutputTab);
-    EXPECT_EQ(text("TxtBinaryIn", 1), "Open");
+    struct {
+        bool compressor1, compressor2, switch1, switch2;
+        const char *row1, *row11;
+    } cases[] = {
+        {false, false, true, true, " N/A ", " N/A "}, {true, false, true, true, "Closed", " N/A "},
+        {false, true, true, true, " N/A ", "Closed"}, {true, true, true, true, "Closed", "Closed"},
+        {true, true, false, true, "Open", "Closed"},  {true, true, true, false, "Closed", "Open"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.compressor1 << c.compressor2 << c.switch1 << c.switch2);
+        setAllBits(false);
+        setBinaryOut(0, c.compressor1);
+        setBinaryOut(9, c.compressor2);
+        setBinaryIn(9, c.switch1);
+        setBinaryIn(27, c.switch2);
+        run(refreshInputOutputTab);
+        EXPECT_EQ(text("TxtBinaryIn", 1), c.row1);
+        EXPECT_EQ(text("TxtBinaryIn", 11), c.row11);
+        EXPECT_EQ(text("TxtBinaryOut", 9), c.compressor2 ? "On" : "Off");
+    }
 }
 
 TEST_F(InputOutputTab, OptionCaptions) {

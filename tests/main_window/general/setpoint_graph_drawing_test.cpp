@@ -141,6 +141,33 @@ TEST_F(SetpointGraphTest, EachOccupancyDrawsFromItsOwnSetpointsAndShifts) {
     }
 }
 
+// The General tab's refresh reads both differentials from the device before
+// it draws: values another writer set since the last read move the off
+// points, each occupancy by its own differential. Remote setpoint 73 with
+// the demo's pairs, occupied 74/72 and unoccupied 78/70.
+TEST_F(SetpointGraphTest, TheRefreshReadsTheDifferentialsItDrawsWith) {
+    setRaw("nvoBinaryIn", {164, 0, 0, 0, 0, 0, 0, 0}); // room-sensor control
+    d.writeAsAnotherWriter("nciLocSptEnable", "BOOL_FALSE");
+    d.writeAsAnotherWriter("nviSetPoint", "73.00");
+    d.writeAsAnotherWriter("nviSetptOffset", "0.00");
+    d.writeAsAnotherWriter("nciOccDiff", "3.00");
+    d.writeAsAnotherWriter("nciUnoccDiff", "6.00");
+    const struct {
+        const char* occupancy;
+        const char *coolOff, *heatOff;
+    } cases[] = {
+        {"OC_OCCUPIED", "71.0 Cool_Off", "75.0 Heat_Off"},
+        {"OC_UNOCCUPIED", "72.0 Cool_Off", "76.0 Heat_Off"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.occupancy);
+        d.writeAsAnotherWriter("nvoEffectOccup", c.occupancy);
+        window.RefreshMainForm(main_window::form::kTabGeneral);
+        EXPECT_EQ(text("lblnvoSP", 1), c.coolOff);
+        EXPECT_EQ(text("lblnvoSP", 2), c.heatOff);
+    }
+}
+
 // Every property the graph's drawing could change, for each of its controls.
 std::vector<std::string> snapshot(main_window::FMain& window) {
     std::vector<std::string> out;
