@@ -86,9 +86,15 @@ const char* optionCaption(const FMain& w, CaptionBy by) {
     return nullptr;
 }
 
+// The captions an option decides, in row order; they are written together,
+// before the first of their rows is filled.
+void showOptionCaptions(FMain& w, RefreshRule& rule) {
+    for (const BitRow& row : kBitRows)
+        if (const char* caption = optionCaption(w, row.captionBy))
+            rule.step([&] { w.ctl(row.label).setCaption(caption); });
+}
+
 void showBit(FMain& w, RefreshRule& rule, const BitRow& row) {
-    if (const char* caption = optionCaption(w, row.captionBy))
-        rule.step([&] { w.ctl(row.label).setCaption(caption); });
     // A compressor bit that cannot be read leads on to the switch itself.
     if (row.compressorOut != kNoCompressor &&
         !rule.test([&] { return bits::binaryOut(*w.m_DeviceModel(), row.compressorOut); })) {
@@ -103,8 +109,14 @@ void showBit(FMain& w, RefreshRule& rule, const BitRow& row) {
 
 void refreshInputOutputTab(FMain& w, RefreshRule& rule) {
     rule.label(kInputOutputLabel);
-    for (const BitRow& row : kBitRows)
+    bool captioned = false;
+    for (const BitRow& row : kBitRows) {
+        if (!captioned && row.captionBy != CaptionBy::Design) {
+            showOptionCaptions(w, rule);
+            captioned = true;
+        }
         showBit(w, rule, row);
+    }
     showAnalogPanel(w, rule);
 }
 

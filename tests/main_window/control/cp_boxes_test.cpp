@@ -112,19 +112,82 @@ TEST_F(CpBoxes, CelsiusLimitsAreConvertedAndNamedInFull) {
     EXPECT_NEAR(d.deviceNumber("nciOccDiff"), 2.8, kStep);
 }
 
+// The space temperature turns Celsius; the six rows whose points keep the
+// unit they were read in stay in Fahrenheit, limits and all: each value is
+// one that the Celsius limits would have judged otherwise.
 TEST_F(CpBoxes, RowsThatKeepTheirOwnUnitAreClampedInIt) {
-    // The space temperature turns Celsius; the adjustment limits stay in
-    // Fahrenheit, so 60 is in range and 100 is held to 95 F, not 35.
     useCelsius();
     ASSERT_FALSE(d.model().nciSptAdjMax()->SI());
-    d.enter("txtCP", 15, "60");
-    EXPECT_TRUE(shownTexts().empty());
-    EXPECT_NEAR(d.deviceNumber("nciSptAdjMax"), 60.00, kStep);
-    d.enter("txtCP", 15, "100");
-    EXPECT_EQ(shownTexts(), std::vector<std::string>{tooHigh("95")});
-    EXPECT_NEAR(d.deviceNumber("nciSptAdjMax"), 95.00, kStep);
-    d.enter("txtCP", 18, "12");
-    EXPECT_EQ(shownTexts(), std::vector<std::string>{tooHigh("10")});
+    const RowCase cases[] = {
+        {14, "20", "20.0", {tooHigh("15")}, "nciLowLwtDiff", 15.0},
+        {14, "9", "9.0", {}, "nciLowLwtDiff", 9.0},
+        {15, "60", "60.0", {}, "nciSptAdjMax", 60.0},
+        {15, "100", "100.0", {tooHigh("95")}, "nciSptAdjMax", 95.0},
+        {16, "50", "50.0", {tooLow("55")}, "nciSptAdjMin", 55.0},
+        {16, "70", "70.0", {}, "nciSptAdjMin", 70.0},
+        {18, "12", "12.0", {tooHigh("10")}, "nciStg3SptDiff", 10.0},
+        {18, "8", "8.0", {}, "nciStg3SptDiff", 8.0},
+        {19, "0.5", "0.5", {tooLow("1")}, "nciStg4SptDiff", 1.0},
+        {19, "7", "7.0", {}, "nciStg4SptDiff", 7.0},
+        {20, "1", "1.0", {tooLow("2")}, "nciHydronicDiff", 2.0},
+        {20, "9", "9.0", {}, "nciHydronicDiff", 9.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.index) + " typed \"" + c.typed + "\"");
+        d.enter("txtCP", c.index, c.typed);
+        EXPECT_EQ(d.text("txtCP", c.index).Text(), c.shown);
+        EXPECT_EQ(shownTexts(), c.messages);
+        EXPECT_NEAR(d.deviceNumber(c.member), c.written, kStep);
+    }
+}
+
+// Every row's own range, in Fahrenheit: far below it the message names its
+// minimum, far above it its maximum. The setpoints leave room for both
+// differentials.
+TEST_F(CpBoxes, EveryRowHoldsItsOwnRange) {
+    auto& s = *d.model().nciSetpoints();
+    s.setoccupied_cool(80), s.setoccupied_heat(65), s.setstandby_cool(85), s.setstandby_heat(60);
+    s.setunoccupied_cool(90), s.setunoccupied_heat(55);
+    struct Row {
+        int index;
+        const char* minimum;
+        const char* maximum;
+    };
+    const Row rows[] = {
+        {1, "0", "120"},    {2, "0", "1200"},   {3, "0", "1200"},   {4, "0", "1200"},   {5, "0", "1200"},
+        {6, "25", "8573"},  {7, "1", "5"},      {8, "2", "10"},     {9, "0", "50"},     {10, "0", "50"},
+        {11, "2", "15"},    {12, "15", "40"},   {13, "40", "65"},   {14, "2", "15"},    {15, "55", "95"},
+        {16, "55", "95"},   {17, "1", "5"},     {18, "1", "10"},    {19, "1", "10"},    {20, "2", "10"},
+        {21, "50", "70"},   {22, "70", "158"},  {23, "0", "65535"}, {24, "0", "65535"}, {25, "0", "65535"},
+        {26, "0", "65535"}, {27, "0", "65535"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE("txtCP(" + std::to_string(row.index) + ")");
+        d.enter("txtCP", row.index, "-100000");
+        EXPECT_EQ(shownTexts(), std::vector<std::string>{tooLow(row.minimum)});
+        d.enter("txtCP", row.index, "100000");
+        EXPECT_EQ(shownTexts(), std::vector<std::string>{tooHigh(row.maximum)});
+    }
+}
+
+// The temperature rows whose limits follow the space temperature take its
+// unit even where their point still holds the other: the space temperature
+// turns Celsius alone, and each row's minimum is converted as an absolute
+// temperature ((F - 32) / 1.8) or as a difference (F / 1.8).
+TEST_F(CpBoxes, RowsThatFollowTheSpaceTemperatureTakeItsUnit) {
+    d.model().nvoSpaceTemp()->setSI(true);
+    ASSERT_FALSE(d.model().nciLowTempProtGL()->SI());
+    const std::pair<int, const char*> rows[] = {
+        {7, "0.555555555555556"},  {8, "1.11111111111111"},   {9, "-17.7777777777778"},
+        {10, "-17.7777777777778"}, {11, "1.11111111111111"},  {12, "-9.44444444444444"},
+        {13, "4.44444444444444"},  {17, "0.555555555555556"}, {21, "10"},
+        {22, "21.1111111111111"},
+    };
+    for (const auto& [index, minimum] : rows) {
+        SCOPED_TRACE("txtCP(" + std::to_string(index) + ")");
+        d.enter("txtCP", index, "-100");
+        EXPECT_EQ(shownTexts(), std::vector<std::string>{tooLow(minimum)});
+    }
 }
 
 TEST_F(CpBoxes, ALimitItselfPassesWithoutAMessage) {

@@ -25,9 +25,6 @@ class SetpointBoxes : public InputBoxTest {
         d.model().nciOccDiff()->setValue(occDiff);
         d.model().nciUnoccDiff()->setValue(unoccDiff);
     }
-    static std::string refusal(const char* first, const char* second) {
-        return std::string(first) + "\r\n" + second;
-    }
 };
 
 TEST(SetpointPairRules, EqualityAcceptsOnBothSides) {
@@ -39,30 +36,52 @@ TEST(SetpointPairRules, EqualityAcceptsOnBothSides) {
     EXPECT_FALSE(main_window::differentialFits(75, 72, 2.2));
 }
 
+using points::cp::SCPTsetPnts;
+
 struct SetpointCase {
     const char* box;
     const char* typed;
     bool accepted;
-    const char* member; // of the device's setpoints text, in structure order
+    double (SCPTsetPnts::*member)() const; // the member the box edits
+    const char* refusal;                   // the whole message when refused
 };
+
+constexpr const char* kOccCoolRefusal =
+    "nciSetpoints.occupied_cool cannot be less than nciSetpoints.occupied_heat plus\r\n"
+    "nciOccDiff + 1. Please try again.";
+constexpr const char* kStbyCoolRefusal =
+    "nciSetpoints.standby_cool cannot be less than nciSetpoints.standby_heat plus\r\n"
+    "nciOccDiff + 1. Please try again.";
+constexpr const char* kUnoccCoolRefusal =
+    "nciSetpoints.unoccupied_cool cannot be less than nciSetpoints.unoccupied_heat plus\r\n"
+    "nciUnoccDiff + 1. Please try again.";
+constexpr const char* kOccHeatRefusal =
+    "nciSetpoints.occupied_heat cannot be greater than nciSetpoints.occupied_cool minus\r\n"
+    "nciOccDiff - 1. Please try again.";
+constexpr const char* kStbyHeatRefusal =
+    "nciSetpoints.standby_heat cannot be greater than nciSetpoints.standby_cool minus\r\n"
+    "nciOccDiff - 1. Please try again.";
+constexpr const char* kUnoccHeatRefusal =
+    "nciSetpoints.unoccupied_heat cannot be greater than nciSetpoints.unoccupied_cool minus\r\n"
+    "nciOccDiff - 1. Please try again.";
 
 TEST_F(SetpointBoxes, EachBoxHoldsItsPairToItsDifferentialOnEveryElement) {
     // Partners: occupied 75/70, standby 80/68, unoccupied 85/60; occupied
     // differential 2, unoccupied 5.
     const SetpointCase cases[] = {
-        {"txtOccClgSpt", "72.9", true, "occupied_cool"},
-        {"txtOccClgSpt", "72.8", false, "occupied_cool"},
-        {"txtStbyClgSpt", "70.9", true, "standby_cool"},
-        {"txtStbyClgSpt", "70.8", false, "standby_cool"},
-        {"txtUnOccClgSpt", "65.9", true, "unoccupied_cool"},
-        {"txtUnOccClgSpt", "65.8", false, "unoccupied_cool"},
-        {"txtOccHtgSpt", "72.1", true, "occupied_heat"},
-        {"txtOccHtgSpt", "72.2", false, "occupied_heat"},
-        {"txtStbyHtgSpt", "77.1", true, "standby_heat"},
-        {"txtStbyHtgSpt", "77.2", false, "standby_heat"},
+        {"txtOccClgSpt", "72.9", true, &SCPTsetPnts::occupied_cool, nullptr},
+        {"txtOccClgSpt", "72.8", false, &SCPTsetPnts::occupied_cool, kOccCoolRefusal},
+        {"txtStbyClgSpt", "70.9", true, &SCPTsetPnts::standby_cool, nullptr},
+        {"txtStbyClgSpt", "70.8", false, &SCPTsetPnts::standby_cool, kStbyCoolRefusal},
+        {"txtUnOccClgSpt", "65.9", true, &SCPTsetPnts::unoccupied_cool, nullptr},
+        {"txtUnOccClgSpt", "65.8", false, &SCPTsetPnts::unoccupied_cool, kUnoccCoolRefusal},
+        {"txtOccHtgSpt", "72.1", true, &SCPTsetPnts::occupied_heat, nullptr},
+        {"txtOccHtgSpt", "72.2", false, &SCPTsetPnts::occupied_heat, kOccHeatRefusal},
+        {"txtStbyHtgSpt", "77.1", true, &SCPTsetPnts::standby_heat, nullptr},
+        {"txtStbyHtgSpt", "77.2", false, &SCPTsetPnts::standby_heat, kStbyHeatRefusal},
         // The unoccupied heating side uses the occupied differential.
-        {"txtUnOccHtgSpt", "82.1", true, "unoccupied_heat"},
-        {"txtUnOccHtgSpt", "82.2", false, "unoccupied_heat"},
+        {"txtUnOccHtgSpt", "82.1", true, &SCPTsetPnts::unoccupied_heat, nullptr},
+        {"txtUnOccHtgSpt", "82.2", false, &SCPTsetPnts::unoccupied_heat, kUnoccHeatRefusal},
     };
     int index = 0;
     for (const auto& c : cases) {
@@ -71,20 +90,14 @@ TEST_F(SetpointBoxes, EachBoxHoldsItsPairToItsDifferentialOnEveryElement) {
         held(75, 70, 80, 68, 85, 60, 2, 5);
         d.clearCalls();
         d.enter(c.box, index, c.typed);
-        const auto* box = [&] {
-            for (const auto& b : main_window::setpointBoxes())
-                if (std::string(b.box.name) == c.box)
-                    return &b;
-            return &main_window::setpointBoxes()[0];
-        }();
-        const double member = (d.model().nciSetpoints().get()->*box->edited.get)();
+        const double member = (d.model().nciSetpoints().get()->*c.member)();
         if (c.accepted) {
             EXPECT_TRUE(shownTexts().empty());
             EXPECT_EQ(d.text(c.box, index).Text(), c.typed);
             EXPECT_EQ(member, platform::runtime::toNumber(c.typed));
             EXPECT_EQ(d.puts(), std::vector<std::string>{"SCPTsetPnts"});
         } else {
-            EXPECT_EQ(shownTexts(), std::vector<std::string>{refusal(box->firstLine, box->secondLine)});
+            EXPECT_EQ(shownTexts(), std::vector<std::string>{c.refusal});
             EXPECT_TRUE(d.puts().empty());
             // Read back from the device and shown as plain number text.
             EXPECT_FALSE(d.model().nciSetpoints()->Changed());

@@ -1,4 +1,5 @@
 #include "main_window/display/tab_blocks.h"
+#include "platform/ui/screen.h"
 #include "tests/main_window/display/data_tab_fixture.h"
 
 namespace {
@@ -64,22 +65,29 @@ TEST_F(InputOutputTab, EachRowFollowsItsOwnBit) {
     }
 }
 
+// Each high-pressure switch shows only while its own compressor runs:
+// TxtBinaryIn(1) with nvoBinaryOut.Bit0, TxtBinaryIn(11) with Bit9.
 TEST_F(InputOutputTab, HighPressureSwitchesFollowTheirCompressor) {
-    setAllBits(false);
-    setBinaryIn(9, true);
-    setBinaryIn(27, true);
-    run(refreshInputOutputTab);
-    EXPECT_EQ(text("TxtBinaryIn", 1), " N/A ");
-    EXPECT_EQ(text("TxtBinaryIn", 11), " N/A ");
-    EXPECT_EQ(text("TxtBinaryOut", 9), "Off");
-    setBinaryOut(0, true);
-    setBinaryOut(9, true);
-    run(refreshInputOutputTab);
-    EXPECT_EQ(text("TxtBinaryIn", 1), "Closed");
-    EXPECT_EQ(text("TxtBinaryIn", 11), "Closed");
-    setBinaryIn(9, false);
-    run(refreshInputOutputTab);
-    EXPECT_EQ(text("TxtBinaryIn", 1), "Open");
+    struct {
+        bool compressor1, compressor2, switch1, switch2;
+        const char *row1, *row11;
+    } cases[] = {
+        {false, false, true, true, " N/A ", " N/A "}, {true, false, true, true, "Closed", " N/A "},
+        {false, true, true, true, " N/A ", "Closed"}, {true, true, true, true, "Closed", "Closed"},
+        {true, true, false, true, "Open", "Closed"},  {true, true, true, false, "Closed", "Open"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.compressor1 << c.compressor2 << c.switch1 << c.switch2);
+        setAllBits(false);
+        setBinaryOut(0, c.compressor1);
+        setBinaryOut(9, c.compressor2);
+        setBinaryIn(9, c.switch1);
+        setBinaryIn(27, c.switch2);
+        run(refreshInputOutputTab);
+        EXPECT_EQ(text("TxtBinaryIn", 1), c.row1);
+        EXPECT_EQ(text("TxtBinaryIn", 11), c.row11);
+        EXPECT_EQ(text("TxtBinaryOut", 9), c.compressor2 ? "On" : "Off");
+    }
 }
 
 TEST_F(InputOutputTab, OptionCaptions) {
@@ -109,6 +117,44 @@ TEST_F(InputOutputTab, OptionCaptions) {
     setBinaryOut(11, true);
     run(refreshInputOutputTab);
     EXPECT_EQ(text("TxtBinaryOut", 11), "On");
+}
+
+// Both option captions are written together between output rows 10 and 11,
+// the cooling/dehumidification one first. Every box and both captions change
+// from the first refresh to the second, so each write is seen.
+TEST_F(InputOutputTab, TheOptionCaptionsAreWrittenAfterOutputTenAndBeforeOutputEleven) {
+    setAllBits(false);
+    window.setCoolDehumidOption(0);
+    window.setSecondaryHeatOption(0);
+    run(refreshInputOutputTab);
+
+    struct Recorder : platform::ui::UiObserver {
+        std::vector<std::string> writes;
+        void controlChanged(platform::ui::Control& c, platform::ui::Property p) override {
+            if (p == platform::ui::Property::Text &&
+                (c.Name() == "TxtBinaryIn" || c.Name() == "TxtBinaryOut" || c.Name() == "lbl_IO"))
+                writes.push_back(c.Name() + "(" + std::to_string(c.Index()) + ")");
+        }
+    } recorder;
+    setAllBits(true);
+    window.setCoolDehumidOption(1);
+    window.setSecondaryHeatOption(1);
+    platform::ui::screen().addObserver(&recorder);
+    run(refreshInputOutputTab);
+    platform::ui::screen().removeObserver(&recorder);
+
+    EXPECT_EQ(
+        recorder.writes,
+        (std::vector<std::string>{
+            "TxtBinaryIn(0)",  "TxtBinaryIn(1)",   "TxtBinaryIn(2)",   "TxtBinaryIn(3)",   "TxtBinaryIn(4)",
+            "TxtBinaryIn(5)",  "TxtBinaryIn(6)",   "TxtBinaryIn(7)",   "TxtBinaryIn(8)",   "TxtBinaryIn(9)",
+            "TxtBinaryIn(10)", "TxtBinaryIn(11)",  "TxtBinaryIn(12)",  "TxtBinaryOut(0)",  "TxtBinaryOut(1)",
+            "TxtBinaryOut(2)", "TxtBinaryOut(3)",  "TxtBinaryOut(4)",  "TxtBinaryOut(5)",  "TxtBinaryOut(6)",
+            "TxtBinaryOut(7)", "TxtBinaryOut(8)",  "TxtBinaryOut(9)",  "TxtBinaryOut(10)", "lbl_IO(14)",
+            "lbl_IO(10)",      "TxtBinaryOut(11)", "TxtBinaryOut(12)", "TxtBinaryOut(13)", "TxtBinaryOut(14)",
+            "TxtBinaryOut(15)"}));
+    EXPECT_EQ(caption("lbl_IO", 14), "Hot Gas Reheat (HGR)");
+    EXPECT_EQ(caption("lbl_IO", 10), "Supplemental Elec Heating");
 }
 
 TEST_F(InputOutputTab, DesignTextsAndTooltips) {

@@ -99,6 +99,75 @@ TEST_F(SetpointGraphTest, SIUnitsAndTheWorkedOverlapCases) {
     EXPECT_FLOAT_EQ(mark(2).Left(), mark(1).Left() + mark(1).Width() + 100);
 }
 
+// Local short-range adjustment, where every mark comes from the occupancy's
+// own pair of nciSetpoints shifted by its own members of nvoSetptShift: each
+// member holds a value no other holds, so a member read for another shows.
+TEST_F(SetpointGraphTest, EachOccupancyDrawsFromItsOwnSetpointsAndShifts) {
+    model().nvoSpaceTemp()->setSI(false);
+    model().nvoBinaryIn()->setBit5(true);
+    model().nvoBinaryIn()->setBit4(false);
+    model().nciLocSptEnable()->setValue(1);
+    auto& s = *model().nciSetpoints();
+    s.setoccupied_cool(76), s.setunoccupied_cool(84), s.setstandby_cool(79);
+    s.setoccupied_heat(69), s.setunoccupied_heat(61), s.setstandby_heat(66);
+    auto& shift = *model().nvoSetptShift();
+    shift.setoccupied_cool(1.5), shift.setunoccupied_cool(2.5), shift.setstandby_cool(0.5);
+    shift.setoccupied_heat(-1.5), shift.setunoccupied_heat(-2.5), shift.setstandby_heat(-0.5);
+    model().nciOccDiff()->setValue(2);
+    model().nciUnoccDiff()->setValue(3);
+
+    struct {
+        std::uint8_t occupancy;
+        const char *effCool, *coolOff, *heatOff, *effHeat, *ref;
+    } cases[] = {
+        // 76 + 1.5 and 69 - 1.5; deadband 7; differential 2.
+        {0, "Eff.Cool_SP  77.5", "75.5 Cool_Off", "69.5 Heat_Off", "Eff.Heat_SP  67.5", "Ref SP 74.0"},
+        // The unoccupied pair unshifted; deadband 23; differential 3.
+        {1, "Eff.Cool_SP  84.0", "81.0 Cool_Off", "64.0 Heat_Off", "Eff.Heat_SP  61.0", "Ref SP 72.5"},
+        // 79 + 0.5 and 66 - 0.5; deadband 13; differential 2.
+        {3, "Eff.Cool_SP  79.5", "77.5 Cool_Off", "67.5 Heat_Off", "Eff.Heat_SP  65.5", "Ref SP 73.0"},
+        // Bypass falls back to occupied.
+        {2, "Eff.Cool_SP  77.5", "75.5 Cool_Off", "69.5 Heat_Off", "Eff.Heat_SP  67.5", "Ref SP 74.0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.occupancy));
+        model().nvoEffectOccup()->setValue(c.occupancy);
+        fillGeneralTab();
+        EXPECT_EQ(text("lblnvoSP", 0), c.effCool);
+        EXPECT_EQ(text("lblnvoSP", 1), c.coolOff);
+        EXPECT_EQ(text("lblnvoSP", 2), c.heatOff);
+        EXPECT_EQ(text("lblnvoSP", 3), c.effHeat);
+        EXPECT_EQ(text("lblnvoSP", 4), c.ref);
+    }
+}
+
+// The General tab's refresh reads both differentials from the device before
+// it draws: values another writer set since the last read move the off
+// points, each occupancy by its own differential. Remote setpoint 73 with
+// the demo's pairs, occupied 74/72 and unoccupied 78/70.
+TEST_F(SetpointGraphTest, TheRefreshReadsTheDifferentialsItDrawsWith) {
+    setRaw("nvoBinaryIn", {164, 0, 0, 0, 0, 0, 0, 0}); // room-sensor control
+    d.writeAsAnotherWriter("nciLocSptEnable", "BOOL_FALSE");
+    d.writeAsAnotherWriter("nviSetPoint", "73.00");
+    d.writeAsAnotherWriter("nviSetptOffset", "0.00");
+    d.writeAsAnotherWriter("nciOccDiff", "3.00");
+    d.writeAsAnotherWriter("nciUnoccDiff", "6.00");
+    const struct {
+        const char* occupancy;
+        const char *coolOff, *heatOff;
+    } cases[] = {
+        {"OC_OCCUPIED", "71.0 Cool_Off", "75.0 Heat_Off"},
+        {"OC_UNOCCUPIED", "72.0 Cool_Off", "76.0 Heat_Off"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.occupancy);
+        d.writeAsAnotherWriter("nvoEffectOccup", c.occupancy);
+        window.RefreshMainForm(main_window::form::kTabGeneral);
+        EXPECT_EQ(text("lblnvoSP", 1), c.coolOff);
+        EXPECT_EQ(text("lblnvoSP", 2), c.heatOff);
+    }
+}
+
 // Every property the graph's drawing could change, for each of its controls.
 std::vector<std::string> snapshot(main_window::FMain& window) {
     std::vector<std::string> out;
