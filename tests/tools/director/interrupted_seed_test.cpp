@@ -109,6 +109,19 @@ class InterruptedSeed : public DirectorTest {
         }
         return seed;
     }
+
+    // A seeding stopped while it builds, and a second one that creates the
+    // network meanwhile; `held` as above.
+    std::optional<platform::process::ChildProcess>
+    seedStoppedWhileAnotherCreates(std::set<std::string>& held) {
+        auto seed = seedStoppedWhileBuilding(held);
+        if (held.empty())
+            return seed;
+        auto second = director({"seed-demo"});
+        EXPECT_EQ(second.exitCode, 0) << second.err;
+        EXPECT_EQ(second.out, kCreated);
+        return seed;
+    }
 };
 
 TEST_F(InterruptedSeed, SeedDemoCompletesWhatAnInterruptedSeedingLeft) {
@@ -248,12 +261,8 @@ TEST_F(InterruptedSeed, WhatAKilledSeedingBuiltInIsRemovedWhenTheFolderIsNextUse
 // the file to the next program, which removes it.
 TEST_F(InterruptedSeed, ABuildingFileIsLeftWhileItsSeedingLivesAndRemovedOnceItIsKilled) {
     std::set<std::string> held;
-    auto seed = seedStoppedWhileBuilding(held);
+    auto seed = seedStoppedWhileAnotherCreates(held);
     ASSERT_FALSE(held.empty()) << "no seeding was caught building its database";
-
-    auto second = director({"seed-demo"});
-    EXPECT_EQ(second.exitCode, 0) << second.err;
-    EXPECT_EQ(second.out, kCreated);
     for (const auto& name : held)
         EXPECT_TRUE(fs::exists(dbFolder() / name)) << name;
 
@@ -266,11 +275,8 @@ TEST_F(InterruptedSeed, ABuildingFileIsLeftWhileItsSeedingLivesAndRemovedOnceItI
 
 TEST_F(InterruptedSeed, ASeedingThatFindsTheNetworkMadeBesideItLeavesItAsItIs) {
     std::set<std::string> held;
-    auto seed = seedStoppedWhileBuilding(held);
+    auto seed = seedStoppedWhileAnotherCreates(held);
     ASSERT_FALSE(held.empty()) << "no seeding was caught building its database";
-    auto second = director({"seed-demo"});
-    EXPECT_EQ(second.exitCode, 0) << second.err;
-    EXPECT_EQ(second.out, kCreated);
 
     // The first one goes on and finds the network made.
     ::kill(seed->pid(), SIGCONT);
