@@ -745,6 +745,8 @@ void FormWindow::syncControl(Control& c, Property p) {
 }
 
 void FormWindow::syncFocus() {
+    // A control the handler has just shown takes the focus shown.
+    applyDeferredLooks();
     Control* active = form_.ActiveControl();
     QWidget* w = active ? widgetOf(*active) : nullptr;
     if (!w || w->hasFocus())
