@@ -4,24 +4,15 @@
 // (the device model's ReadDevice(99) alone), and one tick of the active,
 // shown window for each tab beside its read. The resident memory of the
 // process with the configured window shown is reported as a counter, and
-// the wake-ups and CPU time per second of the shown window while it waits.
-// Nothing records object-server calls while a figure is taken.
+// the wake-ups and CPU time per second of the shown window while it waits,
+// offscreen and on an X display. Nothing records object-server calls while
+// a figure is taken.
 
-#include "main_window/control/settings_file.h"
+#include "bench/main_window/configured_window.h"
 #include "main_window/form/main_form.h"
-#include "main_window/window/f_main.h"
 #include "platform/lns/lns.h"
-#include "platform/process/program_path.h"
-#include "platform/runtime/log_sink.h"
+#include "platform/process/child_process.h"
 #include "platform/ui/event_loop.h"
-#include "platform/ui/qt/qt_front_end.h"
-#include "platform/ui/scripted_message_boxes.h"
-#include "shell/command_table.h"
-#include "shell/f_main_access.h"
-#include "shell/module_state.h"
-#include "shell/process_entry.h"
-#include "tests/support/demo/demo_device.h"
-#include "tests/support/temp_root.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -32,16 +23,12 @@
 #include <fstream>
 #include <memory>
 #include <string>
-#include <sys/resource.h>
+#include <string_view>
 
 namespace {
 
 // As close to the process start as static initialisation gets.
 const auto kProcessStart = std::chrono::steady_clock::now();
-
-double milliseconds(const timeval& t) {
-    return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_usec) / 1000.0;
-}
 
 double residentMegabytes() {
     std::ifstream status("/proc/self/status");
@@ -51,24 +38,8 @@ double residentMegabytes() {
     return 0;
 }
 
-struct World {
-    World() {
-        ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        platform::runtime::setLogSink([](const std::string&) {});
-        platform::process::setProgramFolder(folder.path());
-        std::ofstream(folder.path() / shell::kSettingsFileName, std::ios::binary)
-            << main_window::defaultSettingsText();
-        main_window::registerMainWindow();
-        platform::ui::qt::QtFrontEnd::ensureApplication();
-    }
-    test_support::TempRoot folder;
-    std::shared_ptr<platform::ui::ScriptedMessageBoxes> boxes = platform::ui::ScriptedMessageBoxes::install();
-};
-
-World& world() {
-    static World w;
-    return w;
-}
+using bench_window::configured;
+using bench_window::world;
 
 void BM_CreateAndShowQtWindow(benchmark::State& state) {
     world();
@@ -103,30 +74,6 @@ void BM_BuildFormModel(benchmark::State& state) {
     state.counters["controls"] = static_cast<double>(controls);
 }
 BENCHMARK(BM_BuildFormModel)->Unit(benchmark::kMillisecond);
-
-// The demo device configured on the real window, hidden, polling.
-struct Configured {
-    Configured() {
-        world();
-        shell::g_ObjectServer = demo.server();
-        shell::g_Network = demo.network();
-        shell::g_System = demo.system();
-        shell::g_RemoteClient = true; // no look-up: the demo's resources are not registered here
-        shell::InitCommandTable();
-        window = &dynamic_cast<main_window::FMain&>(shell::fMain());
-        auto device = demo.device();
-        world().boxes->answer(platform::ui::MsgBoxResult::Yes);
-        window->ProcessDeviceCommand(device, shell::SupportedCommands[0]);
-        demo.server()->faults().listen(false);
-    }
-    test_support::DemoDevice demo;
-    main_window::FMain* window = nullptr;
-};
-
-Configured& configured() {
-    static Configured c;
-    return c;
-}
 
 void BM_InactivePollTick(benchmark::State& state) {
     auto& c = configured();
@@ -185,51 +132,58 @@ void BM_ActivePollObjectServerShare(benchmark::State& state) {
 BENCHMARK(BM_ActivePollObjectServerShare)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
 
 // The shown, configured window left alone for kIdleSpanMs inside Qt's own
-// loop, as the program waits for the user: wake-ups (voluntary context
-// switches of the process) and CPU time per second. Argument: the poll
-// interval in ms, 0 for polling stopped (the pure wait between polls).
-constexpr int kIdleSpanMs = 2000;
+// loop, as the program waits for the user, in a process of its own
+// (idle_window_probe) on the Qt platform of the row: offscreen, and xcb on
+// the X display DISPLAY names (skipped when it names none). Counters: its
+// wake-ups a second (every context switch of any of its threads, the
+// voluntary and involuntary ones also apart) and its CPU time a second.
+// Argument: the poll interval in ms, 0 for polling stopped (the pure wait
+// between polls).
+constexpr int kIdleSpanMs = 8000;
+constexpr const char* kPlatforms[] = {"offscreen", "xcb"};
 
 void BM_IdleWindowWakeups(benchmark::State& state) {
-    auto& c = configured();
-    platform::ui::qt::QtFrontEnd frontEnd;
-    c.window->Show();
-    QApplication::processEvents();
-    c.window->tabData.setTab(0);
-    c.window->tmrActivity.setEnabled(false);
-    const int pollMs = static_cast<int>(state.range(0));
-    c.window->tmrOverview.setEnabled(false);
-    if (pollMs > 0) {
-        c.window->tmrOverview.setInterval(pollMs);
-        c.window->tmrOverview.setEnabled(true);
+    const char* platform = kPlatforms[state.range(0)];
+    const auto pollMs = state.range(1);
+    state.SetLabel(platform);
+    if (std::string_view(platform) == "xcb" && !std::getenv("DISPLAY")) {
+        state.SkipWithError("no X display (DISPLAY is not set)");
+        return;
     }
-    // The window's first paint and what showing it left behind, not timed.
-    {
-        QEventLoop settle;
-        QTimer::singleShot(300, &settle, &QEventLoop::quit);
-        settle.exec();
-    }
-    double wakeups = 0, cpuMs = 0, seconds = 0;
+    test_support::TempRoot scratch;
+    const auto figures = scratch.path() / "idle.txt";
+    // The probe takes the platform from its environment, which it inherits.
+    const char* own = std::getenv("QT_QPA_PLATFORM");
+    const std::string saved = own ? own : "";
+    ::setenv("QT_QPA_PLATFORM", platform, 1);
+    double voluntary = 0, involuntary = 0, cpuMs = 0, seconds = 0;
     for (auto _ : state) {
-        rusage before{}, after{};
-        ::getrusage(RUSAGE_SELF, &before);
-        const auto start = std::chrono::steady_clock::now();
-        QEventLoop wait;
-        QTimer::singleShot(kIdleSpanMs, &wait, &QEventLoop::quit);
-        wait.exec();
-        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        ::getrusage(RUSAGE_SELF, &after);
-        wakeups = static_cast<double>(after.ru_nvcsw - before.ru_nvcsw);
-        cpuMs = milliseconds(after.ru_utime) + milliseconds(after.ru_stime) - milliseconds(before.ru_utime) -
-                milliseconds(before.ru_stime);
+        auto probe = platform::process::ChildProcess::start(
+            IDLE_WINDOW_PROBE, {std::to_string(pollMs), std::to_string(kIdleSpanMs), figures.string()});
+        const int code = probe.wait();
+        std::ifstream in(figures);
+        if (code != 0 || !(in >> voluntary >> involuntary >> cpuMs >> seconds) || seconds <= 0) {
+            const std::string why = "the probe found no figures (exit code " + std::to_string(code) + ")";
+            state.SkipWithError(why.c_str());
+            break;
+        }
     }
-    c.window->tmrOverview.setEnabled(false);
-    c.window->Hide();
-    QApplication::processEvents();
-    state.counters["wakeups_per_s"] = wakeups / seconds;
+    if (own)
+        ::setenv("QT_QPA_PLATFORM", saved.c_str(), 1);
+    else
+        ::unsetenv("QT_QPA_PLATFORM");
+    if (seconds <= 0)
+        return;
+    state.counters["wakeups_per_s"] = (voluntary + involuntary) / seconds;
+    state.counters["voluntary_per_s"] = voluntary / seconds;
+    state.counters["involuntary_per_s"] = involuntary / seconds;
     state.counters["cpu_ms_per_s"] = cpuMs / seconds;
 }
-BENCHMARK(BM_IdleWindowWakeups)->Arg(0)->Arg(2000)->Arg(500)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IdleWindowWakeups)
+    ->ArgNames({"platform", "poll_ms"})
+    ->ArgsProduct({{0, 1}, {0, 2000, 500}})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_ResidentMemoryWithWindowShown(benchmark::State& state) {
     auto& c = configured();

@@ -190,6 +190,8 @@ struct DrawOp {
     int width = 1; // pixels
     std::string text;
     Font font;
+
+    bool operator==(const DrawOp&) const = default;
 };
 
 class PictureBox : public Control {

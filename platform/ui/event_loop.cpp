@@ -64,14 +64,27 @@ bool EventLoop::invoke(const std::string& label, const std::function<void()>& ha
     }
 }
 
+namespace {
+// One level of dispatch for the life of the scope.
+struct Nested {
+    explicit Nested(int& depth) : d(depth) { ++d; }
+    ~Nested() { --d; }
+    Nested(const Nested&) = delete;
+    Nested& operator=(const Nested&) = delete;
+    int& d;
+};
+} // namespace
+
 void EventLoop::DoEvents() {
-    ++depth_;
-    struct Leave {
-        int& d;
-        ~Leave() { --d; }
-    } leave{depth_};
+    Nested nested(depth_);
     if (pump_.processPending)
         invoke("native input", pump_.processPending);
+    dispatchPosted();
+    dispatchTimers();
+}
+
+void EventLoop::dispatchDue() {
+    Nested nested(depth_);
     dispatchPosted();
     dispatchTimers();
 }

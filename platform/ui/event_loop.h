@@ -46,6 +46,9 @@ class EventLoop {
     // Runs what is pending and due now: native input, the events posted before
     // this call, then each due timer once (missed ticks coalesce).
     void DoEvents();
+    // The same without native input: for a front end whose own loop has just
+    // processed it and now hands the turn to ours.
+    void dispatchDue();
 
     // Yields until the predicate is false. With a virtual clock an idle wait
     // jumps time to the next due timer; with nothing left that could run, it

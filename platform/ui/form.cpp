@@ -19,6 +19,9 @@ constexpr float kFrameHeight = (4 * 2 + 23) * kTwipsPerPixel;
 // ControlArray --------------------------------------------------------------
 
 Control* ControlArray::find(int index) const {
+    if (index >= 0 && index < kDenseIndexes)
+        return static_cast<std::size_t>(index) < dense_.size() ? dense_[static_cast<std::size_t>(index)]
+                                                               : nullptr;
     auto it = elements_.find(index);
     return it == elements_.end() ? nullptr : it->second;
 }
@@ -59,6 +62,12 @@ void Form::adopt(std::unique_ptr<Control> control, Control* container, int tab) 
                                    std::to_string(c->Index()) + ")");
         c->shareEvents(arr->events_);
         arr->elements_[c->Index()] = c;
+        if (c->Index() < ControlArray::kDenseIndexes) {
+            const auto at = static_cast<std::size_t>(c->Index());
+            if (arr->dense_.size() <= at)
+                arr->dense_.resize(at + 1, nullptr);
+            arr->dense_[at] = c;
+        }
     } else if (find(c->Name())) {
         throw std::logic_error("duplicate control " + c->Name());
     }
@@ -67,7 +76,7 @@ void Form::adopt(std::unique_ptr<Control> control, Control* container, int tab) 
     controls_.push_back(std::move(control));
 }
 
-Control* Form::find(const std::string& name, int index) const {
+Control* Form::find(std::string_view name, int index) const {
     if (index >= 0) {
         auto it = arrays_.find(name);
         return it == arrays_.end() ? nullptr : it->second->find(index);
@@ -79,10 +88,10 @@ Control* Form::find(const std::string& name, int index) const {
     return nullptr;
 }
 
-Control& Form::control(const std::string& name, int index) const {
+Control& Form::control(std::string_view name, int index) const {
     if (auto* c = find(name, index))
         return *c;
-    if (index >= 0 && arrays_.count(name))
+    if (index >= 0 && arrays_.find(name) != arrays_.end())
         raiseNoSuchElement(index);
     runtime::raiseStandard(runtime::kErrNoSuchMember);
 }

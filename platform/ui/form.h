@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform::ui {
@@ -70,6 +71,10 @@ class ControlArray {
     std::string name_;
     std::shared_ptr<ControlEvents> events_;
     std::map<int, Control*> elements_;
+    // The same by index, for the indexes below kDenseIndexes: a refresh
+    // reaches its boxes by index many times a second.
+    static constexpr int kDenseIndexes = 4096;
+    std::vector<Control*> dense_;
 };
 
 class Form {
@@ -93,10 +98,12 @@ class Form {
     }
 
     // Look-ups by name (and index for an array element); null when absent.
-    Control* find(const std::string& name, int index = -1) const;
+    // A name the code spells as a literal is looked up as it stands, with
+    // no string made of it.
+    Control* find(std::string_view name, int index = -1) const;
     // Throws error 340 (element) or 438 (no such control) when absent.
-    Control& control(const std::string& name, int index = -1) const;
-    template <class T> T& get(const std::string& name, int index = -1) const {
+    Control& control(std::string_view name, int index = -1) const;
+    template <class T> T& get(std::string_view name, int index = -1) const {
         return dynamic_cast<T&>(control(name, index));
     }
     ControlArray& array(const std::string& name);
@@ -208,8 +215,8 @@ class Form {
 
     std::string name_;
     std::vector<std::unique_ptr<Control>> controls_;
-    std::multimap<std::string, Control*> byName_;
-    std::map<std::string, std::unique_ptr<ControlArray>> arrays_;
+    std::multimap<std::string, Control*, std::less<>> byName_;
+    std::map<std::string, std::unique_ptr<ControlArray>, std::less<>> arrays_;
     FormEvents events_;
     bool loaded_ = false;
     bool loading_ = false;

@@ -1,6 +1,9 @@
 #include "platform/ui/qt/control_palette.h"
 
+#include <QApplication>
 #include <QWidget>
+#include <map>
+#include <tuple>
 
 namespace platform::ui::qt {
 
@@ -45,7 +48,18 @@ QPalette controlPalette(QPalette pal, Color fore, Color back) {
 }
 
 void applyControlColors(QWidget* w, Color fore, Color back, bool fill) {
-    w->setPalette(controlPalette(w->palette(), fore, back));
+    // A window has a few hundred controls in a handful of colour pairs: each
+    // pair's palette is made once and shared. It is made from the palette
+    // Qt gives the widget's class: the roles not set here are Qt's own
+    // whatever the widget held before, and a palette shared by many
+    // widgets compares equal at once.
+    static std::map<std::tuple<qint64, Color, Color>, QPalette> made;
+    const QPalette& natural = QApplication::palette(w);
+    auto key = std::make_tuple(natural.cacheKey(), fore, back);
+    auto it = made.find(key);
+    if (it == made.end())
+        it = made.emplace(key, controlPalette(natural, fore, back)).first;
+    w->setPalette(it->second);
     w->setAutoFillBackground(fill);
 }
 

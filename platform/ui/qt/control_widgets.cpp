@@ -57,7 +57,19 @@ Qt::PenStyle penOf(int borderStyle) {
 
 PictureWidget::PictureWidget(PictureBox& model, QWidget* parent) : QWidget(parent), model_(model) {}
 
+bool PictureWidget::showsModel() const {
+    return painted_ && painted_->back == model_.BackColor() && painted_->border == model_.hasBorder() &&
+           painted_->picture == model_.Picture() && painted_->drawing == model_.drawing();
+}
+
+void PictureWidget::refresh() {
+    if (!showsModel())
+        update();
+}
+
 void PictureWidget::paintEvent(QPaintEvent*) {
+    if (!showsModel())
+        painted_ = Look{model_.drawing(), model_.Picture(), model_.BackColor(), model_.hasBorder()};
     QPainter p(this);
     p.fillRect(rect(), toQColor(model_.BackColor()));
     if (!model_.Picture().empty()) {
@@ -109,7 +121,18 @@ ShapeWidget::ShapeWidget(Shape& model, QWidget* parent) : QWidget(parent), model
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
+ShapeWidget::Look ShapeWidget::lookOf() const {
+    return {model_.shape(),     model_.BackColor(), model_.FillColor(),   model_.BorderColor(),
+            model_.FillStyle(), model_.BackStyle(), model_.BorderStyle(), model_.BorderWidth()};
+}
+
+void ShapeWidget::refresh() {
+    if (painted_ != lookOf())
+        update();
+}
+
 void ShapeWidget::paintEvent(QPaintEvent*) {
+    painted_ = lookOf();
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing, true);
     int bw = model_.BorderStyle() == 0 ? 0 : model_.BorderWidth();
@@ -165,7 +188,13 @@ void LineWidget::place() {
     update();
 }
 
+void LineWidget::refresh() {
+    if (painted_ != lookOf())
+        update();
+}
+
 void LineWidget::paintEvent(QPaintEvent*) {
+    painted_ = lookOf();
     QPainter p(this);
     p.setPen(QPen(toQColor(model_.BorderColor()), model_.BorderWidth(), Qt::SolidLine, Qt::FlatCap));
     QPoint origin = pos();

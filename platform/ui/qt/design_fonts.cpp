@@ -1,8 +1,11 @@
 #include "platform/ui/qt/design_fonts.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <utility>
+#include <vector>
 
 namespace platform::ui::qt {
 
@@ -39,6 +42,14 @@ QString installedFace(std::string_view designFace) {
 }
 
 QFont toQFont(const Font& f) {
+    // A window has hundreds of controls in a handful of fonts: each is made
+    // once (with the application's default font under it) and then shared.
+    static std::vector<std::pair<Font, QFont>> made;
+    const bool withApplication = QCoreApplication::instance() != nullptr;
+    if (withApplication)
+        for (const auto& [font, q] : made)
+            if (font == f)
+                return q;
     QFont q;
     // Without the mapped face, fall back to the design name and then any sans.
     q.setFamilies(QStringList{installedFace(f.Name), QString::fromStdString(f.Name)});
@@ -47,6 +58,8 @@ QFont toQFont(const Font& f) {
     q.setBold(f.Bold);
     q.setItalic(f.Italic);
     q.setUnderline(f.Underline);
+    if (withApplication)
+        made.emplace_back(f, q);
     return q;
 }
 

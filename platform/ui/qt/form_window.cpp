@@ -63,6 +63,11 @@ int g_handlersRunning = 0;
 // Windows closed while a handler ran; deleted at the next safe moment.
 std::vector<QPointer<TopLevel>> g_retired;
 
+// How many DeferredLooks scopes are open (0 inside a QtTurn), and the windows
+// holding looks they kept back.
+int g_deferDepth = 0;
+std::vector<FormWindow*> g_deferringWindows;
+
 void guarded(const std::string& label, const std::function<void()>& f) {
     struct Running {
         Running() { ++g_handlersRunning; }
@@ -80,6 +85,34 @@ void deleteRetiredWindows() {
     g_retired.clear();
     for (auto& window : retired)
         delete window.data();
+}
+
+DeferredLooks::DeferredLooks() {
+    ++g_deferDepth;
+}
+
+DeferredLooks::~DeferredLooks() {
+    if (--g_deferDepth == 0)
+        applyDeferredLooks();
+}
+
+QtTurn::QtTurn() : savedDepth_(g_deferDepth) {
+    applyDeferredLooks();
+    g_deferDepth = 0;
+}
+
+QtTurn::~QtTurn() {
+    g_deferDepth = savedDepth_;
+}
+
+void applyDeferredLooks() {
+    // Applying may run a widget event whose handler changes a look again.
+    while (!g_deferringWindows.empty()) {
+        auto windows = std::move(g_deferringWindows);
+        g_deferringWindows.clear();
+        for (FormWindow* w : windows)
+            w->applyDeferred();
+    }
 }
 
 // TopLevel ------------------------------------------------------------------
@@ -132,6 +165,7 @@ FormWindow::~FormWindow() {
     // them through an event again (signal connections end with this object).
     for (auto& [obj, c] : controls_)
         const_cast<QObject*>(obj)->removeEventFilter(this);
+    std::erase(g_deferringWindows, this);
     top_->detach();
     top_->hide();
     // Freed now, or, when a handler started from a Qt event unloads the form
@@ -183,9 +217,11 @@ void FormWindow::build() {
         if (owned->kind() == ControlKind::Menu)
             applyMenu(*owned);
     ++syncing_;
+    building_ = true;
     for (auto& owned : form_.controls())
         if (widgetOf(*owned))
             applyAll(*owned);
+    building_ = false;
     --syncing_;
     // Lines, shapes and labels lie under the other controls, in their own order.
     for (auto it = form_.controls().rbegin(); it != form_.controls().rend(); ++it)
@@ -296,7 +332,10 @@ void FormWindow::applyAll(Control& c) {
     applyText(c);
     applyColors(c);
     applyList(c);
-    applyTab(c);
+    // A tab panel is made with its tabs, and each control on it applies its
+    // own visibility.
+    if (!building_)
+        applyTab(c);
     if (QWidget* w = widgetOf(c)) {
         applyEnabled(c);
         w->setFont(toQFont(c.font()));
@@ -393,19 +432,71 @@ void FormWindow::applyColors(Control& c) {
     QWidget* w = widgetOf(c);
     if (!w)
         return;
+    bool fill = false;
     switch (c.kind()) {
     case ControlKind::Label:
-        applyControlColors(w, c.ForeColor(), c.BackColor(), !static_cast<Label&>(c).transparent());
+        fill = !static_cast<Label&>(c).transparent();
         break;
     case ControlKind::TextBox:
     case ControlKind::ComboBox:
     case ControlKind::ListBox:
     case ControlKind::Frame:
     case ControlKind::CommandButton:
-        applyControlColors(w, c.ForeColor(), c.BackColor(), c.kind() == ControlKind::Frame);
+        fill = c.kind() == ControlKind::Frame;
+        break;
+    default:
+        redraw(c);
+        return;
+    }
+    const Colors wanted{c.ForeColor(), c.BackColor(), fill};
+    auto [it, first] = colors_.try_emplace(&c, wanted);
+    if (!first && it->second == wanted)
+        return;
+    it->second = wanted;
+    applyControlColors(w, wanted.fore, wanted.back, wanted.fill);
+}
+
+void FormWindow::redraw(Control& c) {
+    QWidget* w = widgetOf(c);
+    switch (c.kind()) {
+    case ControlKind::PictureBox:
+        static_cast<PictureWidget*>(w)->refresh();
+        break;
+    case ControlKind::Shape:
+        static_cast<ShapeWidget*>(w)->refresh();
+        break;
+    case ControlKind::Line:
+        static_cast<LineWidget*>(w)->refresh();
         break;
     default:
         w->update();
+    }
+}
+
+void FormWindow::defer(Control& c) {
+    if (deferred_.empty())
+        g_deferringWindows.push_back(this);
+    deferred_.push_back(&c);
+}
+
+void FormWindow::applyDeferred() {
+    auto controls = std::move(deferred_);
+    deferred_.clear();
+    std::sort(controls.begin(), controls.end());
+    controls.erase(std::unique(controls.begin(), controls.end()), controls.end());
+    ++syncing_;
+    // Both are cheap when nothing changed: a standard widget's colours are
+    // compared with those it has, the others repaint only when the model no
+    // longer looks as they last painted it.
+    for (Control* c : controls) {
+        applyVisible(*c);
+        applyColors(*c);
+    }
+    --syncing_;
+    // Its room serves the next handler (unless one deferred more meanwhile).
+    if (deferred_.empty()) {
+        controls.clear();
+        deferred_.swap(controls);
     }
 }
 
@@ -574,9 +665,11 @@ void FormWindow::syncForm(FormProperty p) {
         return;
     case FormProperty::Active:
         break;
-    case FormProperty::Repaint:
+    case FormProperty::Repaint: {
+        QtTurn paintNow;
         top_->repaint();
         break;
+    }
     }
     --syncing_;
 }
@@ -590,6 +683,14 @@ void FormWindow::syncControl(Control& c, Property p) {
     if (!w)
         return;
     ++syncing_;
+    // What only shows (and may well be set back before anything is drawn)
+    // waits for the handler to end.
+    if (g_deferDepth > 0 && (p == Property::Visible || p == Property::ForeColor || p == Property::BackColor ||
+                             p == Property::Drawing)) {
+        defer(c);
+        --syncing_;
+        return;
+    }
     switch (p) {
     case Property::Geometry:
         applyGeometry(c);
@@ -623,11 +724,13 @@ void FormWindow::syncControl(Control& c, Property p) {
             applyText(c);
         break;
     case Property::Drawing:
-        w->update();
+        redraw(c);
         break;
-    case Property::Repaint:
+    case Property::Repaint: {
+        QtTurn paintNow;
         w->repaint();
         break;
+    }
     case Property::Tab:
         applyTab(c);
         break;
@@ -642,6 +745,8 @@ void FormWindow::syncControl(Control& c, Property p) {
 }
 
 void FormWindow::syncFocus() {
+    // A control the handler has just shown takes the focus shown.
+    applyDeferredLooks();
     Control* active = form_.ActiveControl();
     QWidget* w = active ? widgetOf(*active) : nullptr;
     if (!w || w->hasFocus())

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QWidget>
 #include <unordered_map>
+#include <vector>
 
 class QMenuBar;
 class QMenu;
@@ -36,6 +37,36 @@ class TopLevel : public QWidget {
 // at moments no widget event is in progress.
 void deleteRetiredWindows();
 
+// Puts what DeferredLooks kept back on the widgets now.
+void applyDeferredLooks();
+
+// While one lives, the visibility, colours and drawings that the model's
+// handlers change are kept back and put on the widgets when the last one
+// ends: a handler that shows a lamp while it reads and hides it again, or
+// paints a part one colour and then another, leaves the window as it was and
+// costs it nothing. Qt shows nothing before that, unless it gets to process
+// events, and then `QtTurn` applies them first.
+class DeferredLooks {
+  public:
+    DeferredLooks();
+    ~DeferredLooks();
+    DeferredLooks(const DeferredLooks&) = delete;
+    DeferredLooks& operator=(const DeferredLooks&) = delete;
+};
+
+// Around Qt's own event processing (or a synchronous paint): what is kept
+// back is applied first, and changes made inside go to the widgets at once.
+class QtTurn {
+  public:
+    QtTurn();
+    ~QtTurn();
+    QtTurn(const QtTurn&) = delete;
+    QtTurn& operator=(const QtTurn&) = delete;
+
+  private:
+    int savedDepth_;
+};
+
 class FormWindow : public QObject {
   public:
     explicit FormWindow(Form& form);
@@ -56,6 +87,10 @@ class FormWindow : public QObject {
 
   private:
     friend class TopLevel;
+    friend void applyDeferredLooks();
+    void defer(Control& c);
+    void applyDeferred();
+    void redraw(Control& c);
     void build();
     QWidget* makeWidget(Control& c, QWidget* parent);
     QWidget* parentFor(Control& c) const;
@@ -80,7 +115,17 @@ class FormWindow : public QObject {
     std::unordered_map<const QObject*, Control*> controls_;
     std::unordered_map<const Control*, QAction*> actions_;
     std::unordered_map<const Control*, QMenu*> menus_;
-    int syncing_ = 0; // model-to-widget updates in progress: widget signals are ours
+    // The colours each standard widget was last given, so a colour the model
+    // sets again costs no new palette.
+    struct Colors {
+        Color fore, back;
+        bool fill;
+        bool operator==(const Colors&) const = default;
+    };
+    std::unordered_map<const Control*, Colors> colors_;
+    std::vector<Control*> deferred_; // controls with a look kept back
+    int syncing_ = 0;                // model-to-widget updates in progress: widget signals are ours
+    bool building_ = false;          // the first full apply, in build()
 };
 
 } // namespace platform::ui::qt

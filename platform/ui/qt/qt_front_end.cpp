@@ -64,8 +64,12 @@ QtFrontEnd::QtFrontEnd() {
     if (QScreen* s = QGuiApplication::primaryScreen())
         screen().setSize(pixelsToTwips(s->geometry().width()), pixelsToTwips(s->geometry().height()));
 
-    eventLoop().setNativePump(NativePump{[] { QCoreApplication::processEvents(QEventLoop::AllEvents); },
+    eventLoop().setNativePump(NativePump{[] {
+                                             QtTurn turn;
+                                             QCoreApplication::processEvents(QEventLoop::AllEvents);
+                                         },
                                          [](std::int64_t ms) {
+                                             QtTurn turn;
                                              QEventLoop wait;
                                              QTimer::singleShot(static_cast<int>(ms), &wait,
                                                                 &QEventLoop::quit);
@@ -99,9 +103,11 @@ void QtFrontEnd::pumpOurLoop() {
     // A timer's turn: no widget event is in progress.
     deleteRetiredWindows();
     // Inside one of our waits the wait itself dispatches; only Qt's own idle
-    // loop needs this.
-    if (eventLoop().depth() == 0)
-        eventLoop().DoEvents();
+    // loop needs this. Qt has just processed its own input: ours only.
+    if (eventLoop().depth() == 0) {
+        DeferredLooks untilDone;
+        eventLoop().dispatchDue();
+    }
     // Nothing posted and no timer armed: Qt's loop sleeps until its own input
     // or until a post or an armed timer wakes it.
     if (auto gap = pumpGap())

@@ -1,6 +1,7 @@
 #include "platform/ui/qt/screenshot.h"
 
 #include "platform/runtime/file_replace.h"
+#include "platform/ui/qt/form_window.h"
 #include "platform/ui/qt/qt_front_end.h"
 
 #include <QBuffer>
@@ -16,6 +17,7 @@ namespace {
 bool save(QWidget* w, const std::string& path) {
     if (!w)
         return false;
+    QtTurn turn;
     QCoreApplication::processEvents();
     QPixmap image = w->grab();
     if (image.isNull())

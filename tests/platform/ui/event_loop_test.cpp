@@ -175,4 +175,20 @@ TEST(VirtualClockTest, TimeOfDayFollowsTheVirtualTime) {
     EXPECT_EQ(clock.nowMs(), 90000);
 }
 
+TEST_F(EventLoopTest, AFrontEndsOwnTurnRunsPostsAndDueTimersWithoutItsInputPass) {
+    form.Load();
+    form.tmr.setInterval(1000);
+    form.tmr.setEnabled(true);
+    int inputPasses = 0;
+    eventLoop().setNativePump({[&] { ++inputPasses; }, {}, {}});
+    bool posted = false;
+    eventLoop().post([&] { posted = true; });
+    time.advance(1000);
+    eventLoop().dispatchDue();
+    eventLoop().setNativePump({});
+    EXPECT_TRUE(posted);
+    EXPECT_EQ(form.ticks, (std::vector<std::int64_t>{1000}));
+    EXPECT_EQ(inputPasses, 0);
+}
+
 } // namespace

@@ -115,6 +115,27 @@ TEST_F(FormTest, ControlArraysHoldSparseIndexesAndMissingOnesRaise340) {
     EXPECT_EQ(clicked, 27);
 }
 
+TEST_F(FormTest, ControlArraysFindEachElementByItsIndexSmallOrLarge) {
+    Form f("frm");
+    for (int i : {1, 27, 4095, 4096, 70000})
+        f.add<TextBox>("txtCP", i);
+    struct Row {
+        int index;
+        bool held;
+    };
+    const Row rows[] = {{0, false},    {1, true},      {2, false},   {27, true},
+                        {4094, false}, {4095, true},   {4096, true}, {5000, false},
+                        {70000, true}, {70001, false}, {-1, false}};
+    auto& arr = f.array("txtCP");
+    for (const Row& row : rows) {
+        Control* found = arr.find(row.index);
+        EXPECT_EQ(found != nullptr, row.held) << row.index;
+        if (found) {
+            EXPECT_EQ(found->Index(), row.index);
+        }
+    }
+}
+
 TEST_F(FormTest, AutoSizedLabelKeepsItsAnchorAndReportsTheNewSize) {
     Form f("frm");
     auto& left = f.add<Label>("lblLeft");
