@@ -19,11 +19,13 @@
 #include <QTimer>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -134,7 +136,7 @@ BENCHMARK(BM_ActivePollObjectServerShare)->DenseRange(0, 5)->Unit(benchmark::kMi
 // The shown, configured window left alone for kIdleSpanMs inside Qt's own
 // loop, as the program waits for the user, in a process of its own
 // (idle_window_probe) on the Qt platform of the row: offscreen, and xcb on
-// the X display DISPLAY names (skipped when it names none). Counters: its
+// the X display DISPLAY names (left out when it names none). Counters: its
 // wake-ups a second (every context switch of any of its threads, the
 // voluntary and involuntary ones also apart) and its CPU time a second.
 // Argument: the poll interval in ms, 0 for polling stopped (the pure wait
@@ -146,10 +148,6 @@ void BM_IdleWindowWakeups(benchmark::State& state) {
     const char* platform = kPlatforms[state.range(0)];
     const auto pollMs = state.range(1);
     state.SetLabel(platform);
-    if (std::string_view(platform) == "xcb" && !std::getenv("DISPLAY")) {
-        state.SkipWithError("no X display (DISPLAY is not set)");
-        return;
-    }
     test_support::TempRoot scratch;
     const auto figures = scratch.path() / "idle.txt";
     // The probe takes the platform from its environment, which it inherits.
@@ -179,11 +177,13 @@ void BM_IdleWindowWakeups(benchmark::State& state) {
     state.counters["involuntary_per_s"] = involuntary / seconds;
     state.counters["cpu_ms_per_s"] = cpuMs / seconds;
 }
-BENCHMARK(BM_IdleWindowWakeups)
-    ->ArgNames({"platform", "poll_ms"})
-    ->ArgsProduct({{0, 1}, {0, 2000, 500}})
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
+// The xcb rows only where DISPLAY names an X display: without one they have
+// nothing to measure, and a row that cannot run would read as a failure.
+const auto* const kIdleWindowWakeups =
+    benchmark::RegisterBenchmark("BM_IdleWindowWakeups", BM_IdleWindowWakeups)
+        -> ArgNames({"platform", "poll_ms"}) -> ArgsProduct(
+            {std::getenv("DISPLAY") ? std::vector<std::int64_t>{0, 1} : std::vector<std::int64_t>{0},
+             {0, 2000, 500}}) -> Iterations(1) -> Unit(benchmark::kMillisecond);
 
 void BM_ResidentMemoryWithWindowShown(benchmark::State& state) {
     auto& c = configured();
