@@ -26,6 +26,7 @@ enum class WindowState { Normal = 0, Minimized = 1, Maximized = 2 };
 
 // Border styles: 0 none, 1 fixed single, 2 sizable, 3 fixed dialog,
 // 4 fixed tool window, 5 sizable tool window.
+inline constexpr int kBorderNone = 0;
 inline constexpr int kBorderFixedSingle = 1;
 inline constexpr int kBorderSizable = 2;
 inline constexpr int kBorderFixedDialog = 3;

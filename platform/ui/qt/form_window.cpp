@@ -639,9 +639,10 @@ void FormWindow::syncForm(FormProperty p) {
         break;
     case FormProperty::Style: {
         Qt::WindowFlags flags = Qt::Window;
-        if (form_.BorderStyle() == 3 || form_.BorderStyle() == 1 || form_.BorderStyle() == 4)
+        const int border = form_.BorderStyle();
+        if (border == kBorderFixedDialog || border == kBorderFixedSingle || border == kBorderFixedToolWindow)
             flags |= Qt::MSWindowsFixedSizeDialogHint;
-        if (form_.BorderStyle() == 0)
+        if (border == kBorderNone)
             flags |= Qt::FramelessWindowHint;
         if (!form_.ShowInTaskbar())
             flags |= Qt::Tool;
