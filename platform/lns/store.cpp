@@ -3,9 +3,11 @@
 #include "platform/lns/building_file.h"
 #include "platform/lns/lns_errors.h"
 #include "platform/lns/snapshot_rows.h"
+#include "platform/runtime/database_files.h"
 #include "platform/runtime/no_follow.h"
 #include "platform/runtime/platform_error.h"
 #include "platform/runtime/sqlite_refusal.h"
+#include "platform/runtime/unfinished_files.h"
 
 #include <algorithm>
 #include <cctype>
@@ -25,6 +27,8 @@ constexpr std::size_t kMaxAddresses = 256;
 constexpr std::size_t kMaxPositionLists = 64;
 constexpr const char* kNetworkFormat = "wshp-lns-network-1";
 constexpr const char* kCatalogFormat = "wshp-lns-catalog-1";
+// Its owner's only, as the databases made before.
+constexpr mode_t kDatabaseMode = 0600;
 
 // Both kinds of database hold the format mark and component applications.
 constexpr const char* kSharedSchema = R"sql(
@@ -196,17 +200,15 @@ enum class Opening {
     LogWithoutSharedMemory,
 };
 
-// The files SQLite keeps beside a database; it opens them without
-// following a link, and says only that it cannot.
-constexpr const char* kCompanionSuffixes[] = {"-wal", "-shm", "-journal"};
-
 sqlite3* openConnection(const std::filesystem::path& file, Opening opening) {
     // A link at a database's name would have every change written into the
     // file it names; SQLite refuses it too (NOFOLLOW), but says less.
     if (runtime::isSymbolicLink(file))
         failFile(file, "is a symbolic link, not a regular file, and is not opened");
-    for (const char* suffix : kCompanionSuffixes) {
-        const std::filesystem::path companion = file.string() + suffix;
+    // SQLite opens the files beside the database without following a link,
+    // and says only that it cannot.
+    for (const std::string_view suffix : runtime::kDatabaseSideFileSuffixes) {
+        const std::filesystem::path companion = file.string() + std::string(suffix);
         if (runtime::isSymbolicLink(companion))
             failFile(file, "is not opened: \"" + companion.string() +
                                "\" is a symbolic link, not a regular file: nothing is written through it");
@@ -483,13 +485,14 @@ std::shared_ptr<Store> Store::createNew(const std::filesystem::path& file, Kind 
         failFile(file, "exists already");
     if (file.has_parent_path())
         std::filesystem::create_directories(file.parent_path(), ec);
+    // A database is built here: what killed creations left here goes first.
+    runtime::removeAbandonedUnfinishedFiles(file.has_parent_path() ? file.parent_path() : ".");
     {
         // Gone, and its lock with it, before the database is opened under
         // its name: closing the lock's descriptor would drop SQLite's locks.
-        int error = 0;
-        const BuildingFile temp(file, error);
+        const BuildingFile temp(file, kDatabaseMode);
         if (!temp.made())
-            failFile(file, std::string("cannot be created: ") + std::strerror(error));
+            failFile(file, "cannot be created: " + temp.failure());
         {
             Store building(openConnection(temp.file(), Opening::Writing), temp.file());
             building.write([&] {

@@ -2,7 +2,8 @@
 // network it left (listed, its system made, no device) is completed, and
 // then reads like any other. A network the user changed is left alone. A
 // converter it cut short is written whole again, and the files a killed
-// seeding built its databases in are removed once it is gone.
+// seeding built its databases in are removed, once it is gone, by the next
+// creation of a database beside them.
 
 #include "platform/lns/lns.h"
 #include "platform/process/child_process.h"
@@ -15,9 +16,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
-#include <poll.h>
 #include <set>
-#include <sys/inotify.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -29,6 +29,8 @@ constexpr const char* kDemoNetwork = "WSHP Demo";
 constexpr const char* kCreated =
     "Created network \"WSHP Demo\" with device \"WSHP Demo/Subsystem 1/WSHP-1\".\n";
 constexpr const char* kLeftAsItIs = "Network \"WSHP Demo\" exists already; left as it is.\n";
+// Where files are made before they take their names.
+constexpr const char* kUnfinished = ".being-written";
 
 class InterruptedSeed : public DirectorTest {
   protected:
@@ -49,20 +51,38 @@ class InterruptedSeed : public DirectorTest {
     fs::path dbFolder() const { return root_.path() / "LonWorks" / "db"; }
     fs::path installedConverter() const { return root_.path() / "LonWorks" / "bin" / "XIF32BIN"; }
 
-    // The hidden files in the folder of the databases.
-    std::set<std::string> hiddenFiles() const {
+    fs::path buildingFolder() const { return dbFolder() / kUnfinished; }
+
+    // The files in `folder` (none when it is not there).
+    static std::set<std::string> filesIn(const fs::path& folder) {
         std::set<std::string> names;
-        for (const auto& entry : fs::directory_iterator(dbFolder()))
-            if (entry.path().filename().string().front() == '.')
-                names.insert(entry.path().filename().string());
+        std::error_code ec;
+        for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+            names.insert(it->path().filename().string());
         return names;
     }
 
+    // The hidden files in the folder of the databases.
+    std::set<std::string> hiddenFiles() const {
+        std::set<std::string> names;
+        for (const auto& name : filesIn(dbFolder()))
+            if (name.front() == '.')
+                names.insert(name);
+        return names;
+    }
+
+    // The next database made in the folder: a lost list made anew.
+    void createADatabaseThere() const {
+        fs::resize_file(dbFolder() / "networks.sqlite", 0);
+        auto networks = director({"networks"});
+        EXPECT_EQ(networks.exitCode, 0) << networks.err;
+    }
+
     // Starts a seeding and stops it (SIGSTOP) while it builds its database
-    // under a temporary name; `held` gets the hidden files it has made then,
-    // and stays empty when no seeding was caught in 20 tries.
+    // among the unfinished files; `held` gets the files there then, and stays
+    // empty when no seeding was caught in 20 tries.
     std::optional<platform::process::ChildProcess> seedStoppedWhileBuilding(std::set<std::string>& held) {
-        const std::string building = ".WSHP Demo.sqlite.";
+        const std::string building = "WSHP Demo.sqlite.";
         auto isJournal = [&](const std::string& name) {
             return name.rfind(building, 0) == 0 && (name.ends_with("-journal") || name.ends_with("-wal"));
         };
@@ -70,37 +90,27 @@ class InterruptedSeed : public DirectorTest {
         std::optional<platform::process::ChildProcess> seed;
         // The seeding is stopped when the journal of its building file appears
         // (the file is locked by then); one that finished first is run again.
+        // The folder is looked at over and over: it comes and goes as the
+        // seeding makes its files.
         for (int attempt = 0; attempt < 20 && held.empty(); ++attempt) {
             fs::remove_all(root_.path() / "LonWorks");
             fs::create_directories(dbFolder());
-            const int watch = inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
-            if (watch < 0 || inotify_add_watch(watch, dbFolder().c_str(), IN_CREATE) < 0) {
-                ADD_FAILURE() << "cannot watch " << dbFolder();
-                return seed;
-            }
             seed.emplace(
                 platform::process::ChildProcess::start(argv.front(), {argv.begin() + 1, argv.end()}));
             bool stopped = false;
             while (!stopped && seed->running()) {
-                pollfd ready{watch, POLLIN, 0};
-                if (::poll(&ready, 1, 10) <= 0)
-                    continue;
-                alignas(inotify_event) char events[4096];
-                const ssize_t length = ::read(watch, events, sizeof events);
-                for (ssize_t at = 0; at < length && !stopped;) {
-                    const auto* event = reinterpret_cast<const inotify_event*>(events + at);
-                    if (event->len > 0 && isJournal(event->name))
-                        stopped = ::kill(seed->pid(), SIGSTOP) == 0;
-                    at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
-                }
+                const auto files = filesIn(buildingFolder());
+                if (std::any_of(files.begin(), files.end(), isJournal))
+                    stopped = ::kill(seed->pid(), SIGSTOP) == 0;
+                else
+                    std::this_thread::sleep_for(std::chrono::microseconds(100));
             }
-            ::close(watch);
             // Stopped before the file took its name, or after: nothing to keep.
-            const auto hidden = stopped ? hiddenFiles() : std::set<std::string>{};
-            if (std::any_of(hidden.begin(), hidden.end(), [&](const std::string& name) {
+            const auto files = stopped ? filesIn(buildingFolder()) : std::set<std::string>{};
+            if (std::any_of(files.begin(), files.end(), [&](const std::string& name) {
                     return name.rfind(building, 0) == 0 && name.size() == building.size() + 6;
                 }))
-                held = hidden;
+                held = files;
             if (held.empty()) {
                 if (stopped)
                     ::kill(seed->pid(), SIGCONT);
@@ -227,50 +237,91 @@ TEST_F(InterruptedSeed, AConverterThatCannotBeInstalledFailsTheSeeding) {
 }
 
 // The file a database was built in before it took its name, and its
-// journals, as a killed seeding left them: removed when the folder is next
-// seeded or used; hidden files of any other name stay.
+// journals, as a killed seeding left them among the unfinished files:
+// removed when a database is next made in the folder, left by a command
+// that makes none. Hidden files beside the databases, of whatever name,
+// are the user's and stay.
 TEST_F(InterruptedSeed, WhatAKilledSeedingBuiltInIsRemovedWhenTheFolderIsNextUsed) {
-    const std::set<std::string> kept = {".WSHP Demo.sqlite.bak", ".networks.sqlite.Ab12-journal", ".notes"};
+    const std::set<std::string> kept = {".WSHP Demo.sqlite.bak", ".networks.sqlite.Ab12-journal", ".notes",
+                                        ".WSHP Demo.sqlite.k3Zq9A", ".WSHP Demo.sqlite.k3Zq9A-wal"};
+    const std::set<std::string> none;
     struct Case {
-        std::vector<std::string> args;
+        const char* what;
+        bool seededBefore;
+        std::function<void()> run;
         std::set<std::string> left;
+        bool removed;
     } cases[] = {
-        {{"seed-demo"},
-         {".WSHP Demo.sqlite.k3Zq9A", ".WSHP Demo.sqlite.k3Zq9A-wal", ".WSHP Demo.sqlite.k3Zq9A-shm"}},
-        {{"networks"}, {".networks.sqlite.Xy12ab", ".networks.sqlite.Xy12ab-journal"}},
-        // The journal of one whose builder was killed as it removed it.
-        {{"show", kDemoDevice, "nviSetpoint"}, {".WSHP Demo.sqlite.Q1w2E3-journal"}},
+        {"seed-demo creates the network",
+         false,
+         [&] { EXPECT_EQ(director({"seed-demo"}).out, kCreated); },
+         {"WSHP Demo.sqlite.k3Zq9A", "WSHP Demo.sqlite.k3Zq9A-wal", "WSHP Demo.sqlite.k3Zq9A-shm",
+          // The journal of one whose builder was killed as it removed it.
+          "WSHP Demo.sqlite.Q1w2E3-journal"},
+         true},
+        {"networks makes a lost list anew",
+         true,
+         [&] { createADatabaseThere(); },
+         {"networks.sqlite.Xy12ab", "networks.sqlite.Xy12ab-journal"},
+         true},
+        {"seed-demo on the network",
+         true,
+         [&] { EXPECT_EQ(director({"seed-demo"}).out, kLeftAsItIs); },
+         {"WSHP Demo.sqlite.P0o9I8", "WSHP Demo.sqlite.P0o9I8-journal"},
+         false},
+        {"show",
+         true,
+         [&] {
+             auto show = director({"show", kDemoDevice, "nviSetpoint"});
+             EXPECT_EQ(show.exitCode, 0) << show.err;
+         },
+         {"WSHP Demo.sqlite.Rt5Yu6", "WSHP Demo.sqlite.Rt5Yu6-journal"},
+         false},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.args.front());
+        SCOPED_TRACE(c.what);
         fs::remove_all(root_.path() / "LonWorks");
-        ASSERT_EQ(director({"seed-demo"}).exitCode, 0);
+        fs::create_directories(buildingFolder());
+        if (c.seededBefore) {
+            ASSERT_EQ(director({"seed-demo"}).exitCode, 0);
+        }
+        fs::create_directories(buildingFolder());
         for (const auto& name : c.left)
-            std::ofstream(dbFolder() / name) << "left by a killed seeding";
+            std::ofstream(buildingFolder() / name) << "left by a killed seeding";
         for (const auto& name : kept)
             std::ofstream(dbFolder() / name) << "the user's";
 
-        auto result = director(c.args);
-        EXPECT_EQ(result.exitCode, 0) << result.err;
-        EXPECT_EQ(hiddenFiles(), kept);
+        c.run();
+        auto expected = kept;
+        if (!c.removed)
+            expected.insert(kUnfinished);
+        EXPECT_EQ(hiddenFiles(), expected);
+        EXPECT_EQ(filesIn(buildingFolder()), c.removed ? none : c.left);
     }
 }
 
 // A seeding stopped while it builds the demo's database keeps the file it
 // builds in while another seeding completes the network; killed, it leaves
-// the file to the next program, which removes it.
+// the file, which a command that makes no database leaves too, and the next
+// creation of a database there removes.
 TEST_F(InterruptedSeed, ABuildingFileIsLeftWhileItsSeedingLivesAndRemovedOnceItIsKilled) {
     std::set<std::string> held;
     auto seed = seedStoppedWhileAnotherCreates(held);
     ASSERT_FALSE(held.empty()) << "no seeding was caught building its database";
     for (const auto& name : held)
-        EXPECT_TRUE(fs::exists(dbFolder() / name)) << name;
+        EXPECT_TRUE(fs::exists(buildingFolder() / name)) << name;
 
     seed->kill();
     auto networks = director({"networks"});
     EXPECT_EQ(networks.exitCode, 0) << networks.err;
     EXPECT_NE(networks.out.find("device WSHP-1: state 4 (online)"), std::string::npos) << networks.out;
+    for (const auto& name : held)
+        EXPECT_TRUE(fs::exists(buildingFolder() / name)) << name;
+
+    createADatabaseThere();
     EXPECT_EQ(hiddenFiles(), std::set<std::string>{});
+    auto again = director({"networks"});
+    EXPECT_NE(again.out.find("device WSHP-1: state 4 (online)"), std::string::npos) << again.out;
 }
 
 TEST_F(InterruptedSeed, ASeedingThatFindsTheNetworkMadeBesideItLeavesItAsItIs) {

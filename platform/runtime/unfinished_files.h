@@ -1,0 +1,69 @@
+#pragma once
+// Files being written (a database being built, the new content of a file
+// being replaced) are made in a folder of their own, ".being-written" inside
+// the folder of the file they become, and take that file's name by a link or
+// a rename within the same file system. Their maker holds an flock on each
+// from its making to its removal, so a file there that no process holds is
+// what a killed maker left. The next maker in that folder removes it; a
+// program that only reads removes nothing, and nothing outside that folder
+// is ever taken for one of them. The folder goes again once it is empty.
+//
+// flock locks are apart from SQLite's own (fcntl) locks: holding one
+// disturbs neither. But closing any descriptor of a file drops every fcntl
+// lock the process holds on it, so the cleaner never opens a file this
+// process holds.
+
+#include <filesystem>
+#include <string>
+#include <sys/types.h>
+
+namespace platform::runtime {
+
+inline constexpr const char* kUnfinishedFolder = ".being-written";
+
+class UnfinishedFile {
+  public:
+    // A new, empty file that is to become `target`, with `mode` (less the
+    // umask). When it cannot be made, made() is false and failure() says why.
+    UnfinishedFile(const std::filesystem::path& target, mode_t mode);
+    // Gives `unnamed`, a file without a name (O_TMPFILE) in the target's
+    // folder, a name among the unfinished files; takes the descriptor. Where
+    // the system cannot name it (no /proc), made() is false and failure()
+    // empty: the caller makes a named file instead.
+    UnfinishedFile(const std::filesystem::path& target, int unnamed);
+    // Removes the file's side files (a database's journals) first, so that
+    // none is ever left without its file, then the file unless it was
+    // renamed; then lets the lock go and removes the folder if it is empty.
+    ~UnfinishedFile();
+    UnfinishedFile(const UnfinishedFile&) = delete;
+    UnfinishedFile& operator=(const UnfinishedFile&) = delete;
+
+    bool made() const { return !file_.empty(); }
+    const std::string& failure() const { return failure_; }
+    int fd() const { return fd_; }
+    const std::filesystem::path& file() const { return file_; }
+    // The file took the target's name by a rename: no name is left to remove.
+    void renamed() { nameGone_ = true; }
+
+  private:
+    // Opens the folder of unfinished files beside `target` (made when
+    // missing); -1 with failure_ set when it cannot.
+    int openFolder(const std::filesystem::path& target);
+    void hold(int fd);
+
+    std::filesystem::path folder_;
+    std::filesystem::path file_;
+    std::string failure_;
+    int fd_ = -1;
+    bool nameGone_ = false;
+};
+
+// Removes from `folder`'s unfinished files those no process holds any more,
+// with their side files, and the folder of them once it is empty: what
+// killed makers left. One a living maker holds is left alone, and so is
+// anything there of another name. Called where something is made in
+// `folder`, never by a program that only reads. Best effort: what cannot be
+// removed (a read-only folder) stays.
+void removeAbandonedUnfinishedFiles(const std::filesystem::path& folder);
+
+} // namespace platform::runtime
