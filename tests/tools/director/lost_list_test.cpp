@@ -87,7 +87,8 @@ TEST_F(LostList, ABackupBesideTheNetworksDatabaseNeverTakesItsPlace) {
         EXPECT_EQ(set.exitCode, 0) << set.err;
         EXPECT_EQ(director({"show", kDemoDevice, "nviSetpoint"}).out, setpointLine(c.shown));
         current = c.shown;
-        EXPECT_EQ(test_support::fileBytes(backup), old);
+        // Compared whole, not printed: a database's bytes say nothing.
+        EXPECT_TRUE(test_support::fileBytes(backup) == old) << "the backup was written";
         fs::remove(backup);
     }
 }
