@@ -282,8 +282,8 @@ int checkFormat(sqlite3* db, const std::filesystem::path& file, const char* expe
     if ((rc & 0xff) == SQLITE_BUSY)
         failFile(file, std::string("cannot be read: ") + kHeldByAnother + " (" + sqlite3_errmsg(db) + ")");
     // No format mark (SQLITE_ERROR: no meta table) is a foreign file; any
-    // other failure (a folder or file we may not write, a full disk, a lock)
-    // is the system's.
+    // other failure (a folder or file we may not write, a full disk) is the
+    // system's.
     if (rc == SQLITE_OK || rc == SQLITE_ROW || rc == SQLITE_DONE || (rc & 0xff) == SQLITE_ERROR)
         failFile(file, "is not a network database of this program");
     return rc;
