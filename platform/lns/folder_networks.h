@@ -1,7 +1,9 @@
 #pragma once
 // Internal: the network databases a folder holds, read from the files
 // themselves. What makes the list of networks anew takes them in, so a lost
-// list never hides a network whose database is still there.
+// list never hides a network whose database is still there; where two files
+// could be meant it takes neither, and never a copy in the place of the file
+// the network was created in.
 
 #include <filesystem>
 #include <optional>
@@ -9,6 +11,14 @@
 #include <vector>
 
 namespace platform::lns::detail {
+
+// A file name for a network name: letters, digits, blank, '-' and '_' kept,
+// anything else '_'.
+std::string fileStem(const std::string& name);
+
+// The file in `folder` that the creation of a network of that name gives it
+// first: "<fileStem(name)>.sqlite".
+std::filesystem::path creationFile(const std::filesystem::path& folder, const std::string& name);
 
 // The network a database names ("" for none), nullopt when it cannot be
 // read as a network database. A creation killed before the database named
@@ -20,9 +30,29 @@ struct FolderNetwork {
     std::filesystem::path file;
 };
 
-// Each regular "*.sqlite" file in `folder` that names a network, in the
-// order of the file names; a file that cannot be read, or names none, is
-// left out (and left as it is).
-std::vector<FolderNetwork> networksInFolder(const std::filesystem::path& folder);
+struct FolderNetworks {
+    // What the list takes in, in the order of the file names.
+    std::vector<FolderNetwork> listed;
+    // One line for each "*.sqlite" file left out, naming it and saying why:
+    // damaged, cannot be read, names no network, claims a network another
+    // file claims too, is not a regular file.
+    std::vector<std::string> leftOut;
+};
+
+// The networks of the "*.sqlite" files in `folder` but `list` (the list of
+// networks itself). A network that one file names is taken in from it;
+// where several files name one network, the one its creation gave it
+// (creationFile) is taken in when it is among them, and otherwise none.
+// Nothing is changed, moved or removed.
+FolderNetworks networksInFolder(const std::filesystem::path& folder, const std::filesystem::path& list);
+
+// A network named `name` whose database lies in `folder` under the name its
+// creation gave it (creationFile) and names that network: how a network the
+// list lost is still found by its name. nullopt when there is no such file,
+// or it names no network or another one. A file there that cannot be read
+// raises its own error (kErrDatabase), naming it and the reason. Never a
+// copy: no other file is looked at.
+std::optional<FolderNetwork> networkInCreationFile(const std::filesystem::path& folder,
+                                                   const std::string& name);
 
 } // namespace platform::lns::detail

@@ -1,7 +1,9 @@
 #include "platform/lns/network.h"
 
+#include "platform/lns/folder_networks.h"
 #include "platform/lns/session.h"
 #include "platform/lns/system.h"
+#include "platform/runtime/platform_error.h"
 
 namespace platform::lns {
 
@@ -63,6 +65,24 @@ std::shared_ptr<Network> networkFor(const std::shared_ptr<detail::Session>& sess
     return network;
 }
 
+std::shared_ptr<Network> listedNetwork(const std::shared_ptr<detail::Session>& session,
+                                       const std::string& name) {
+    auto q = session->db().query("SELECT name, file FROM networks WHERE name = ?");
+    if (!q.bind(1, name).step())
+        return nullptr;
+    return networkFor(session, q.text(0), q.text(1));
+}
+
+// Whether the list names `file` (under any network's name).
+bool isListedFile(detail::Session& session, const std::filesystem::path& file) {
+    const auto wanted = std::filesystem::absolute(file).lexically_normal();
+    auto q = session.db().query("SELECT file FROM networks");
+    while (q.step())
+        if (std::filesystem::absolute(session.server->resolvedPath(q.text(0))).lexically_normal() == wanted)
+            return true;
+    return false;
+}
+
 } // namespace
 
 int Networks::Count() const {
@@ -74,10 +94,29 @@ int Networks::Count() const {
 
 std::shared_ptr<Network> Networks::Item(const std::string& name) const {
     session_->enterItem("Networks.Item", name);
-    auto q = session_->db().query("SELECT name, file FROM networks WHERE name = ?");
-    if (!q.bind(1, name).step())
+    if (auto listed = listedNetwork(session_, name))
+        return listed;
+    // A network the list lost (made anew without a database that could not
+    // be read then) is still found in the file its creation gave it, and
+    // listed again; never in a copy. A list that cannot be written leaves
+    // it unlisted, but found.
+    auto& server = *session_->server;
+    const auto found = detail::networkInCreationFile(server.dbFolder(), name);
+    if (!found || isListedFile(*session_, found->file))
         detail::raiseNotFound("Networks", "\"" + name + "\"");
-    return networkFor(session_, q.text(0), q.text(1));
+    try {
+        auto& list = session_->db();
+        list.write([&] {
+            list.query("INSERT OR IGNORE INTO networks(name, file) VALUES(?, ?)")
+                .bind(1, found->name)
+                .bind(2, server.storedPath(found->file))
+                .run();
+        });
+    } catch (const runtime::PlatformError&) {
+    }
+    if (auto listed = listedNetwork(session_, name))
+        return listed;
+    return networkFor(session_, found->name, server.storedPath(found->file));
 }
 
 std::shared_ptr<Network> Networks::Item(int position) const {

@@ -23,13 +23,8 @@ std::shared_ptr<detail::Session> newServerSession(std::filesystem::path folder) 
     return std::make_shared<detail::Session>(state);
 }
 
-// A file name for a network name: letters, digits, blank, '-' and '_' kept.
-std::string fileStem(const std::string& name) {
-    std::string stem;
-    for (unsigned char c : name)
-        stem += (std::isalnum(c) || c == ' ' || c == '-' || c == '_') ? static_cast<char>(c) : '_';
-    return stem;
-}
+// The file names a creation gives, shared with what remakes the list.
+using detail::fileStem;
 
 void removeDatabase(const std::filesystem::path& file) {
     std::error_code ec;

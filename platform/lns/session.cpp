@@ -1,19 +1,23 @@
 #include "platform/lns/session.h"
 
-#include "platform/lns/building_file.h"
 #include "platform/lns/folder_networks.h"
 #include "platform/runtime/platform_root.h"
+#include "platform/runtime/user_notice.h"
 
 #include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <thread>
+#include <vector>
 
 namespace platform::lns::detail {
 
 namespace {
 constexpr const char* kCatalogFile = "networks.sqlite";
 constexpr int kCreateRetries = 10;
+// Tries of opening the list go on only this long: far less than one busy
+// wait on a list another program holds.
+constexpr std::chrono::milliseconds kRetryWindow{1000};
 } // namespace
 
 std::filesystem::path ServerState::lonWorksFolder() const {
@@ -38,19 +42,24 @@ Store& ServerState::catalogStore() {
     if (catalog)
         return *catalog;
     const auto file = dbFolder() / kCatalogFile;
-    removeAbandonedBuildingFiles(dbFolder());
     // An empty list is what an interrupted first use leaves: not yet made.
     if (Store::notYetCreated(file)) {
         try {
             // A list made anew names the networks whose databases are there
-            // already: a lost list must not hide them.
+            // already: a lost list must not hide them. What it leaves out is
+            // said once it is made, naming each file and why.
+            std::vector<std::string> leftOut;
             catalog = Store::createNew(file, Store::Kind::Catalog, [&](Store& list) {
-                for (const auto& network : networksInFolder(dbFolder()))
+                auto found = networksInFolder(dbFolder(), file);
+                for (const auto& network : found.listed)
                     list.query("INSERT OR IGNORE INTO networks(name, file) VALUES(?, ?)")
                         .bind(1, network.name)
                         .bind(2, storedPath(network.file))
                         .run();
+                leftOut = std::move(found.leftOut);
             });
+            for (const auto& line : leftOut)
+                runtime::tellUser(line);
             return *catalog;
         } catch (const runtime::PlatformError&) {
             // Another program (a director beside the plug-in) may have
@@ -59,14 +68,17 @@ Store& ServerState::catalogStore() {
                 throw;
         }
     }
+    const auto start = std::chrono::steady_clock::now();
     for (int attempt = 0;; ++attempt) {
         try {
             catalog = Store::openExisting(file, Store::Kind::Catalog);
             return *catalog;
         } catch (const runtime::PlatformError&) {
             // A list still being created by another program has no format
-            // mark for a moment; a damaged one keeps failing.
-            if (attempt >= kCreateRetries)
+            // mark for a moment; a damaged one keeps failing. One that
+            // another program holds has had its busy wait already: every
+            // try more would wait as long again.
+            if (attempt >= kCreateRetries || std::chrono::steady_clock::now() - start > kRetryWindow)
                 throw;
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }

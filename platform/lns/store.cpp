@@ -1,9 +1,9 @@
 #include "platform/lns/store.h"
 
-#include "platform/lns/building_file.h"
 #include "platform/lns/lns_errors.h"
 #include "platform/lns/snapshot_rows.h"
 #include "platform/runtime/database_files.h"
+#include "platform/runtime/file_kind.h"
 #include "platform/runtime/no_follow.h"
 #include "platform/runtime/platform_error.h"
 #include "platform/runtime/sqlite_refusal.h"
@@ -29,6 +29,8 @@ constexpr const char* kNetworkFormat = "wshp-lns-network-1";
 constexpr const char* kCatalogFormat = "wshp-lns-catalog-1";
 // Its owner's only, as the databases made before.
 constexpr mode_t kDatabaseMode = 0600;
+// A database locked past the busy wait.
+constexpr const char* kHeldByAnother = "another program holds it";
 
 // Both kinds of database hold the format mark and component applications.
 constexpr const char* kSharedSchema = R"sql(
@@ -152,11 +154,14 @@ const char* formatOf(Store::Kind kind) {
 }
 
 // Opening never creates: a link at the name is let through to be refused
-// as one (openConnection), anything else but a regular file is missing.
+// as one (openConnection); anything else but a regular file (a folder, a
+// named pipe, never opened and waited on) is named as what it is.
 void requireExisting(const std::filesystem::path& file) {
     std::error_code ec;
-    if (!std::filesystem::is_symlink(file, ec) && !std::filesystem::is_regular_file(file, ec))
-        failFile(file, "does not exist");
+    if (std::filesystem::is_symlink(file, ec) || std::filesystem::is_regular_file(file, ec))
+        return;
+    const std::string what = runtime::notARegularFile(file);
+    failFile(file, what.empty() ? "does not exist" : what);
 }
 
 // Whether the file's WAL holds changes not yet written back into it.
@@ -275,9 +280,11 @@ int checkFormat(sqlite3* db, const std::filesystem::path& file, const char* expe
         return SQLITE_OK;
     if ((rc & 0xff) == SQLITE_NOTADB || (rc & 0xff) == SQLITE_CORRUPT)
         failFile(file, "is damaged or not a database");
+    if ((rc & 0xff) == SQLITE_BUSY)
+        failFile(file, std::string("cannot be read: ") + kHeldByAnother + " (" + sqlite3_errmsg(db) + ")");
     // No format mark (SQLITE_ERROR: no meta table) is a foreign file; any
-    // other failure (a folder or file we may not write, a full disk, a lock)
-    // is the system's.
+    // other failure (a folder or file we may not write, a full disk) is the
+    // system's.
     if (rc == SQLITE_OK || rc == SQLITE_ROW || rc == SQLITE_DONE || (rc & 0xff) == SQLITE_ERROR)
         failFile(file, "is not a network database of this program");
     return rc;
@@ -490,7 +497,7 @@ std::shared_ptr<Store> Store::createNew(const std::filesystem::path& file, Kind 
     {
         // Gone, and its lock with it, before the database is opened under
         // its name: closing the lock's descriptor would drop SQLite's locks.
-        const BuildingFile temp(file, kDatabaseMode);
+        const runtime::UnfinishedFile temp(file, kDatabaseMode);
         if (!temp.made())
             failFile(file, "cannot be created: " + temp.failure());
         {
@@ -723,6 +730,9 @@ void Store::fail(const std::string& what) const {
     // the reason it could not be opened for writing.
     if (const char* reason = runtime::sqliteWriteRefusal(db_))
         failFile(file_, std::string("cannot be written: ") + (refusal_.empty() ? reason : refusal_));
+    // Past the busy wait: the user is told who stands in the way.
+    if ((sqlite3_extended_errcode(db_) & 0xff) == SQLITE_BUSY)
+        failFile(file_, what + ": " + kHeldByAnother + " (" + sqlite3_errmsg(db_) + ")");
     failFile(file_, what + ": " + sqlite3_errmsg(db_));
 }
 

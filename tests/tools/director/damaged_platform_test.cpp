@@ -7,11 +7,14 @@
 #include "tests/support/file_bytes.h"
 #include "tests/tools/director/director_fixture.h"
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -118,6 +121,58 @@ TEST_F(DirectorDamaged, AnEmptyListOfNetworksTakesInTheDatabasesBesideIt) {
         EXPECT_EQ(result.exitCode, 0) << result.err;
         EXPECT_EQ(result.out, c.out);
     }
+}
+
+// Something else than a file at the list's name is named as what it is; a
+// named pipe is never opened and waited on.
+TEST_F(DirectorDamaged, AListOfNetworksThatIsNoFileIsNamedAsWhatItIs) {
+    const fs::path list = db("networks.sqlite");
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        const char* said;
+    } cases[] = {
+        {"a folder", [&] { fs::create_directories(list); }, "is a folder, not a regular file"},
+        {"a named pipe", [&] { ASSERT_EQ(::mkfifo(list.c_str(), 0644), 0); },
+         "is a named pipe, not a regular file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::create_directories(list.parent_path());
+        fs::remove_all(list);
+        c.make();
+        for (const std::vector<std::string>& args :
+             std::initializer_list<std::vector<std::string>>{{"networks"}, {"show", kDemoDevice}}) {
+            auto result = director(args);
+            EXPECT_EQ(result.exitCode, 1);
+            EXPECT_EQ(result.err, "director: The network database \"" + list.string() + "\" " + c.said +
+                                      " (error -2147203300, LcaObjectServer)\n");
+        }
+    }
+}
+
+// A list another program holds (one stopped half-way through making it) is
+// waited for once, then named with who holds it; never a wait of minutes.
+TEST_F(DirectorDamaged, AListOfNetworksAnotherProgramHoldsIsNamedAfterOneWait) {
+    ASSERT_EQ(director({"networks"}).exitCode, 0);
+    const fs::path list = db("networks.sqlite");
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open(list.c_str(), &holder), SQLITE_OK);
+    // As a new list is before it turns to WAL mode, locked whole.
+    ASSERT_EQ(sqlite3_exec(holder, "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    auto running = std::async(std::launch::async, [&] { return director({"networks"}); });
+    // One busy wait is ten seconds; many tries of it would be minutes.
+    const bool answered = running.wait_for(std::chrono::seconds(40)) == std::future_status::ready;
+    sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(holder);
+    auto result = running.get();
+
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.err, "director: The network database \"" + list.string() +
+                              "\" cannot be read: another program holds it (database is locked) (error "
+                              "-2147203300, LcaObjectServer)\n");
 }
 
 TEST_F(DirectorDamaged, SeedDemoReportsADamagedDemoNetwork) {

@@ -1,0 +1,22 @@
+#pragma once
+// What lies at a path, in the words a refusal gives the user: "a folder",
+// "a named pipe", ... A file of ours found to be something else is named as
+// what it is, never as missing; and it is told from the path's attributes
+// alone, so a named pipe is never opened and waited on.
+
+#include <filesystem>
+#include <string>
+
+namespace platform::runtime {
+
+// "a regular file", "a folder", "a symbolic link", "a named pipe",
+// "a socket", "a character device", "a block device"; "nothing" where the
+// path names nothing, "something unknown" where its kind cannot be read.
+// The path itself is looked at, not what a link at it names.
+std::string fileKindAt(const std::filesystem::path& path);
+
+// "is a folder, not a regular file" (any kind but a regular file or
+// nothing); "" for a regular file or nothing at all.
+std::string notARegularFile(const std::filesystem::path& path);
+
+} // namespace platform::runtime
