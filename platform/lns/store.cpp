@@ -3,6 +3,7 @@
 #include "platform/lns/building_file.h"
 #include "platform/lns/lns_errors.h"
 #include "platform/lns/snapshot_rows.h"
+#include "platform/lns/wal_check.h"
 #include "platform/runtime/no_follow.h"
 #include "platform/runtime/platform_error.h"
 #include "platform/runtime/sqlite_refusal.h"
@@ -155,11 +156,21 @@ void requireExisting(const std::filesystem::path& file) {
         failFile(file, "does not exist");
 }
 
+std::filesystem::path walFile(const std::filesystem::path& file) {
+    return file.string() + "-wal";
+}
+
 // Whether the file's WAL holds changes not yet written back into it.
 bool walHoldsChanges(const std::filesystem::path& file) {
     std::error_code ec;
-    const std::filesystem::path wal = file.string() + "-wal";
+    const std::filesystem::path wal = walFile(file);
     return std::filesystem::exists(wal, ec) && std::filesystem::file_size(wal, ec) > 0;
+}
+
+// Without what the WAL holds the values read would be old ones.
+[[noreturn]] void failLog(const std::filesystem::path& file, const std::string& why) {
+    failFile(file, "cannot be read: its latest changes, in \"" + walFile(file).string() +
+                       "\", cannot be read: " + why);
 }
 
 // A name SQLite reads as a URI: the path with everything but plain
@@ -416,6 +427,12 @@ std::shared_ptr<Store> Store::openExisting(const std::filesystem::path& file, Ki
     const bool logHoldsChanges = walHoldsChanges(file);
     for (const Opening opening : {Opening::Writing, Opening::Reading,
                                   logHoldsChanges ? Opening::LogWithoutSharedMemory : Opening::Immutable}) {
+        // SQLite recovers a WAL it cannot read as an empty one, which is
+        // sound only where it can reset it (with a shared-memory file):
+        // here the file alone would answer old values as current ones.
+        if (opening == Opening::LogWithoutSharedMemory)
+            if (const auto why = unreadableLog(walFile(file)))
+                failLog(file, *why);
         std::shared_ptr<Store> store(new Store(openConnection(file, opening), file));
         const int rc = checkFormat(store->db_, file, formatOf(kind));
         if (rc == SQLITE_OK) {
@@ -438,10 +455,8 @@ std::shared_ptr<Store> Store::openExisting(const std::filesystem::path& file, Ki
             const char* reason = runtime::sqliteWriteRefusal(store->db_);
             refusal = reason ? reason : runtime::kWriteRefusedReadOnly;
         }
-        // Without what the WAL holds the values would be old ones.
         if (opening == Opening::LogWithoutSharedMemory)
-            failFile(file, "cannot be read: its latest changes, in \"" + file.string() +
-                               "-wal\", cannot be read: " + sqlite3_errmsg(store->db_));
+            failLog(file, sqlite3_errmsg(store->db_));
     }
     failFile(file, "cannot be read: " + firstFailure);
 }

@@ -8,11 +8,15 @@
 // (prlimit): every write that grows a file fails, as on a full disk; the
 // output comes through pipes, which the limit does not touch.
 
+#include "tests/support/file_bytes.h"
 #include "tests/tools/director/director_fixture.h"
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
+#include <random>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -232,6 +236,73 @@ TEST_P(WriteLeftInTheLog, ThatCannotBeReadIsNamed) {
     EXPECT_EQ(show.out, "");
     EXPECT_NE(show.err.find("\"" + database_.string() + "-wal\", cannot be read"), std::string::npos)
         << show.err;
+}
+
+// A damaged log is named too: SQLite would read it as an empty one, and
+// the file alone holds the values from before the write. Where the folder
+// may be written, SQLite makes its shared-memory file and recovers the log
+// by its own rules instead.
+TEST_P(WriteLeftInTheLog, ThatIsDamagedIsNamed) {
+    if (GetParam().condition == Condition::ReadOnlyFiles)
+        GTEST_SKIP() << "a folder that can be written keeps the database's own recovery";
+    constexpr std::size_t kHeaderSize = 32;
+    constexpr std::size_t kFrameHeaderSize = 24;
+    constexpr const char* kNotALog = "it does not begin with a log's header";
+    constexpr const char* kNoPage = "no page in it matches its header: the log is damaged";
+    struct Damage {
+        const char* name;
+        std::function<std::string(const std::string&)> make; // from the log as written
+        std::string says;
+    };
+    const Damage damages[] = {
+        {"random bytes",
+         [](const std::string& log) {
+             std::mt19937 bytes(37);
+             std::string random(log.size(), '\0');
+             for (char& c : random)
+                 c = static_cast<char>(bytes());
+             return random;
+         },
+         kNotALog},
+        {"zeros", [](const std::string& log) { return std::string(log.size(), '\0'); }, kNotALog},
+        {"zeros after its header",
+         [&](const std::string& log) {
+             return log.substr(0, kHeaderSize) + std::string(log.size() - kHeaderSize, '\0');
+         },
+         kNoPage},
+        {"first page changed",
+         [&](const std::string& log) {
+             const std::size_t at = kHeaderSize + kFrameHeaderSize + 100;
+             return log.substr(0, at) + static_cast<char>(log[at] ^ 0x5a) + log.substr(at + 1);
+         },
+         kNoPage},
+        {"frame cut off",
+         [&](const std::string& log) { return log.substr(0, kHeaderSize + kFrameHeaderSize + 100); },
+         kNoPage},
+        {"header cut short", [](const std::string& log) { return log.substr(0, 20); },
+         "it is cut short: 20 bytes, less than the 32 bytes of a log's header"},
+    };
+    const fs::path wal = database_.string() + "-wal";
+    const std::string written = test_support::fileBytes(wal);
+    ASSERT_GT(written.size(), kHeaderSize + kFrameHeaderSize + 512);
+    for (const auto& damage : damages) {
+        SCOPED_TRACE(damage.name);
+        TearDown();
+        std::ofstream(wal, std::ios::binary | std::ios::trunc) << damage.make(written);
+        makeUnwritable();
+        for (const char* command : {"show", "read"}) {
+            const auto result = command == std::string("show")
+                                    ? runDirector({command, kDemoDevice, kFanHours})
+                                    : runDirector({command, kDemoDevice});
+            EXPECT_EQ(result.exitCode, 1) << command;
+            EXPECT_EQ(result.out, "") << command;
+            EXPECT_NE(result.err.find("\"" + database_.string() +
+                                      "\" cannot be read: its latest changes, in \"" + wal.string() +
+                                      "\", cannot be read: " + damage.says),
+                      std::string::npos)
+                << command << ": " << result.err;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Conditions, WriteLeftInTheLog, ::testing::ValuesIn(kCases), caseName);
