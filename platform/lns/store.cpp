@@ -167,6 +167,17 @@ bool walHoldsChanges(const std::filesystem::path& file) {
     return std::filesystem::exists(wal, ec) && std::filesystem::file_size(wal, ec) > 0;
 }
 
+// Whether SQLite can recover the WAL in place, through a shared-memory
+// file it may write or make. Where it cannot, it reads the WAL in its own
+// memory, as the last road below does.
+bool logRecoverableInPlace(const std::filesystem::path& file) {
+    const std::string sharedMemory = file.string() + "-shm";
+    if (::access(sharedMemory.c_str(), F_OK) == 0)
+        return ::access(sharedMemory.c_str(), W_OK) == 0;
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    return ::access(folder.c_str(), W_OK) == 0;
+}
+
 // Without what the WAL holds the values read would be old ones.
 [[noreturn]] void failLog(const std::filesystem::path& file, const std::string& why) {
     failFile(file, "cannot be read: its latest changes, in \"" + walFile(file).string() +
@@ -425,11 +436,14 @@ std::shared_ptr<Store> Store::openExisting(const std::filesystem::path& file, Ki
     const char* refusal = nullptr;
     std::string firstFailure;
     const bool logHoldsChanges = walHoldsChanges(file);
+    // SQLite recovers a WAL it cannot read as an empty one, which is sound
+    // only where it can reset it: elsewhere the file alone would answer old
+    // values as current ones. A full disk is found on the last road.
+    if (logHoldsChanges && !logRecoverableInPlace(file))
+        if (const auto why = unreadableLog(walFile(file)))
+            failLog(file, *why);
     for (const Opening opening : {Opening::Writing, Opening::Reading,
                                   logHoldsChanges ? Opening::LogWithoutSharedMemory : Opening::Immutable}) {
-        // SQLite recovers a WAL it cannot read as an empty one, which is
-        // sound only where it can reset it (with a shared-memory file):
-        // here the file alone would answer old values as current ones.
         if (opening == Opening::LogWithoutSharedMemory)
             if (const auto why = unreadableLog(walFile(file)))
                 failLog(file, *why);

@@ -201,6 +201,7 @@ class WriteLeftInTheLog : public UnwritablePlatform {
             fs::create_directory(kept);
             fs::copy_file(database_, kept / "db");
             fs::copy_file(wal, kept / "wal");
+            sharedMemory_ = test_support::fileBytes(database_.string() + "-shm");
             sqlite3_close(reader);
         }
         // Closing wrote the log back; the copy has the file from before the
@@ -214,6 +215,8 @@ class WriteLeftInTheLog : public UnwritablePlatform {
     }
 
     static constexpr const char* kFanHours = "nviFanHours"; // seeded 1523
+    // The shared-memory file as it was when the copy was taken.
+    std::string sharedMemory_;
     const fs::path database_ = root_.path() / "LonWorks" / "db" / "WSHP Demo.sqlite";
 };
 
@@ -239,9 +242,10 @@ TEST_P(WriteLeftInTheLog, ThatCannotBeReadIsNamed) {
 }
 
 // A damaged log is named too: SQLite would read it as an empty one, and
-// the file alone holds the values from before the write. Where the folder
-// may be written, SQLite makes its shared-memory file and recovers the log
-// by its own rules instead.
+// the file alone holds the values from before the write; so is one beside
+// a shared-memory file taken with the copy, which may not be written
+// either. Where the folder may be written, SQLite makes its shared-memory
+// file and recovers the log by its own rules instead.
 TEST_P(WriteLeftInTheLog, ThatIsDamagedIsNamed) {
     if (GetParam().condition == Condition::ReadOnlyFiles)
         GTEST_SKIP() << "a folder that can be written keeps the database's own recovery";
@@ -285,24 +289,34 @@ TEST_P(WriteLeftInTheLog, ThatIsDamagedIsNamed) {
     const fs::path wal = database_.string() + "-wal";
     const std::string written = test_support::fileBytes(wal);
     ASSERT_GT(written.size(), kHeaderSize + kFrameHeaderSize + 512);
-    for (const auto& damage : damages) {
-        SCOPED_TRACE(damage.name);
-        TearDown();
-        std::ofstream(wal, std::ios::binary | std::ios::trunc) << damage.make(written);
-        makeUnwritable();
-        for (const char* command : {"show", "read"}) {
-            const auto result = command == std::string("show")
-                                    ? runDirector({command, kDemoDevice, kFanHours})
-                                    : runDirector({command, kDemoDevice});
-            EXPECT_EQ(result.exitCode, 1) << command;
-            EXPECT_EQ(result.out, "") << command;
-            EXPECT_NE(result.err.find("\"" + database_.string() +
-                                      "\" cannot be read: its latest changes, in \"" + wal.string() +
-                                      "\", cannot be read: " + damage.says),
-                      std::string::npos)
-                << command << ": " << result.err;
+    const fs::path sharedMemory = database_.string() + "-shm";
+    // A shared-memory file taken with the copy cannot be written in a
+    // read-only folder either; on a full disk SQLite writes it.
+    std::vector<bool> withSharedMemory = {false};
+    if (GetParam().condition == Condition::ReadOnlyFolder)
+        withSharedMemory.push_back(true);
+    for (const bool withIt : withSharedMemory)
+        for (const auto& damage : damages) {
+            SCOPED_TRACE(std::string(damage.name) + (withIt ? ", with its shared-memory file" : ""));
+            TearDown();
+            std::ofstream(wal, std::ios::binary | std::ios::trunc) << damage.make(written);
+            fs::remove(sharedMemory);
+            if (withIt)
+                std::ofstream(sharedMemory, std::ios::binary) << sharedMemory_;
+            makeUnwritable();
+            for (const char* command : {"show", "read"}) {
+                const auto result = command == std::string("show")
+                                        ? runDirector({command, kDemoDevice, kFanHours})
+                                        : runDirector({command, kDemoDevice});
+                EXPECT_EQ(result.exitCode, 1) << command;
+                EXPECT_EQ(result.out, "") << command;
+                EXPECT_NE(result.err.find("\"" + database_.string() +
+                                          "\" cannot be read: its latest changes, in \"" + wal.string() +
+                                          "\", cannot be read: " + damage.says),
+                          std::string::npos)
+                    << command << ": " << result.err;
+            }
         }
-    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Conditions, WriteLeftInTheLog, ::testing::ValuesIn(kCases), caseName);
