@@ -2,6 +2,7 @@
 
 #include "platform/lns/lns_errors.h"
 #include "platform/lns/snapshot_rows.h"
+#include "platform/lns/wal_check.h"
 #include "platform/runtime/database_files.h"
 #include "platform/runtime/file_kind.h"
 #include "platform/runtime/no_follow.h"
@@ -164,11 +165,32 @@ void requireExisting(const std::filesystem::path& file) {
     failFile(file, what.empty() ? "does not exist" : what);
 }
 
+std::filesystem::path walFile(const std::filesystem::path& file) {
+    return file.string() + "-wal";
+}
+
 // Whether the file's WAL holds changes not yet written back into it.
 bool walHoldsChanges(const std::filesystem::path& file) {
     std::error_code ec;
-    const std::filesystem::path wal = file.string() + "-wal";
+    const std::filesystem::path wal = walFile(file);
     return std::filesystem::exists(wal, ec) && std::filesystem::file_size(wal, ec) > 0;
+}
+
+// Whether SQLite can recover the WAL in place, through a shared-memory
+// file it may write or make. Where it cannot, it reads the WAL in its own
+// memory, as the last road below does.
+bool logRecoverableInPlace(const std::filesystem::path& file) {
+    const std::string sharedMemory = file.string() + "-shm";
+    if (::access(sharedMemory.c_str(), F_OK) == 0)
+        return ::access(sharedMemory.c_str(), W_OK) == 0;
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    return ::access(folder.c_str(), W_OK) == 0;
+}
+
+// Without what the WAL holds the values read would be old ones.
+[[noreturn]] void failLog(const std::filesystem::path& file, const std::string& why) {
+    failFile(file, "cannot be read: its latest changes, in \"" + walFile(file).string() +
+                       "\", cannot be read: " + why);
 }
 
 // A name SQLite reads as a URI: the path with everything but plain
@@ -423,8 +445,17 @@ std::shared_ptr<Store> Store::openExisting(const std::filesystem::path& file, Ki
     const char* refusal = nullptr;
     std::string firstFailure;
     const bool logHoldsChanges = walHoldsChanges(file);
+    // SQLite recovers a WAL it cannot read as an empty one, which is sound
+    // only where it can reset it: elsewhere the file alone would answer old
+    // values as current ones. A full disk is found on the last road.
+    if (logHoldsChanges && !logRecoverableInPlace(file))
+        if (const auto why = unreadableLog(walFile(file)))
+            failLog(file, *why);
     for (const Opening opening : {Opening::Writing, Opening::Reading,
                                   logHoldsChanges ? Opening::LogWithoutSharedMemory : Opening::Immutable}) {
+        if (opening == Opening::LogWithoutSharedMemory)
+            if (const auto why = unreadableLog(walFile(file)))
+                failLog(file, *why);
         std::shared_ptr<Store> store(new Store(openConnection(file, opening), file));
         const int rc = checkFormat(store->db_, file, formatOf(kind));
         if (rc == SQLITE_OK) {
@@ -447,10 +478,8 @@ std::shared_ptr<Store> Store::openExisting(const std::filesystem::path& file, Ki
             const char* reason = runtime::sqliteWriteRefusal(store->db_);
             refusal = reason ? reason : runtime::kWriteRefusedReadOnly;
         }
-        // Without what the WAL holds the values would be old ones.
         if (opening == Opening::LogWithoutSharedMemory)
-            failFile(file, "cannot be read: its latest changes, in \"" + file.string() +
-                               "-wal\", cannot be read: " + sqlite3_errmsg(store->db_));
+            failLog(file, sqlite3_errmsg(store->db_));
     }
     failFile(file, "cannot be read: " + firstFailure);
 }

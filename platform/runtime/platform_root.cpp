@@ -1,11 +1,66 @@
 #include "platform/runtime/platform_root.h"
 
+#include "platform/runtime/platform_error.h"
+#include "platform/runtime/runtime_errors.h"
+
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <string>
+#include <sys/stat.h>
 
 namespace platform::runtime {
 
 namespace {
+
 constexpr const char* kFolderName = "lns-platform";
+constexpr const char* kPlatformFolder = "The platform folder \"";
+constexpr const char* kMissingTarget = "\", which does not exist";
+constexpr const char* kNotAFolder = "is not a folder";
+// More links than this in a row are a loop.
+constexpr int kMaxLinks = 40;
+
+std::string quoted(const std::filesystem::path& path) {
+    return "\"" + path.string() + "\"";
+}
+
+// Where the link at `link` ends: the first name in its chain of links that
+// is not itself a link (the one missing, for a dangling link).
+std::filesystem::path finalTarget(std::filesystem::path link) {
+    std::error_code ec;
+    for (int hop = 0; hop < kMaxLinks; ++hop) {
+        const std::filesystem::path target = std::filesystem::read_symlink(link, ec);
+        if (ec)
+            break;
+        link = (target.is_absolute() ? target : link.parent_path() / target).lexically_normal();
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(link, ec)))
+            break;
+    }
+    return link;
+}
+
+// What stands at `at` on the way to the platform folder `root`, when it is
+// in the way; "" when it is a folder or a link to one.
+std::string obstacle(const std::filesystem::path& at, bool isRoot) {
+    struct stat status {};
+    if (::lstat(at.c_str(), &status) != 0)
+        return "";
+    const std::string subject = isRoot ? "" : quoted(at) + " ";
+    if (S_ISLNK(status.st_mode)) {
+        if (::stat(at.c_str(), &status) == 0) {
+            if (S_ISDIR(status.st_mode))
+                return "";
+            return subject + "is a symbolic link to " + quoted(finalTarget(at)) + ", which " + kNotAFolder;
+        }
+        const int error = errno;
+        const std::string target = "is a symbolic link to \"" + finalTarget(at).string();
+        if (error == ENOENT)
+            return subject + target + kMissingTarget;
+        return subject + target + "\", which cannot be reached: " + std::strerror(error);
+    }
+    return S_ISDIR(status.st_mode) ? "" : subject + kNotAFolder;
+}
+
 } // namespace
 
 std::filesystem::path platformRoot() {
@@ -25,7 +80,32 @@ std::filesystem::path lonWorksFolder() {
     return platformRoot() / "LonWorks";
 }
 
+void requireReachablePlatformFolder() {
+    const std::filesystem::path root = platformRoot();
+    std::error_code ec;
+    const std::filesystem::path absolute = std::filesystem::absolute(root, ec);
+    if (ec)
+        return;
+    std::filesystem::path at;
+    auto part = absolute.begin();
+    for (; part != absolute.end(); ++part) {
+        if (part->empty())
+            continue;
+        at /= *part;
+        const bool isRoot = std::next(part) == absolute.end() ||
+                            (std::next(part)->empty() && std::next(part, 2) == absolute.end());
+        if (const std::string why = obstacle(at, isRoot); !why.empty())
+            throw PlatformError(kErrPathNotFound, kRuntimeSource,
+                                kPlatformFolder + root.string() +
+                                    (isRoot ? "\" " : "\" cannot be reached: ") + why);
+        // A name missing here is made by first use, with all below it.
+        if (!std::filesystem::exists(std::filesystem::symlink_status(at, ec)))
+            return;
+    }
+}
+
 void ensurePlatformFolders() {
+    requireReachablePlatformFolder();
     const auto lonWorks = lonWorksFolder();
     for (const char* sub : {"bin", "types", "import", "db"})
         std::filesystem::create_directories(lonWorks / sub);

@@ -10,7 +10,15 @@ namespace platform::runtime {
 std::filesystem::path platformRoot();
 // platformRoot()/LonWorks
 std::filesystem::path lonWorksFolder();
-// Creates the root and the LonWorks folder with bin/, types/, import/ and db/.
+// Raises PlatformError 76 (path not found) naming what is in the way when
+// the platform folder, or a folder on the way to it, is a symbolic link to
+// something that does not exist (a disk not mounted) or is no folder.
+// Creates nothing: a folder made at a missing link's target would stand
+// where the disk, once mounted, hides it. Folders that do not exist yet are
+// no fault; first use makes them.
+void requireReachablePlatformFolder();
+// Creates the root and the LonWorks folder with bin/, types/, import/ and db/,
+// after requireReachablePlatformFolder.
 void ensurePlatformFolders();
 
 } // namespace platform::runtime

@@ -25,7 +25,12 @@ std::vector<std::string> splitPath(const std::string& path) {
 
 } // namespace
 
-Context::Context(std::ostream& out, std::ostream& err) : out_(out), err_(err) {}
+Context::Context(std::ostream& out, std::ostream& err) : out_(out), err_(err) {
+    // Every command works in the platform folder: one that cannot be reached
+    // (a link to a disk not mounted) is named before anything is opened or
+    // made, by a command that only reads as by one that writes.
+    platform::runtime::requireReachablePlatformFolder();
+}
 
 Context::~Context() {
     try {
@@ -37,7 +42,6 @@ Context::~Context() {
 
 platform::lns::LcaObjectServer& Context::server() {
     if (!server_) {
-        platform::runtime::ensurePlatformFolders();
         server_ = platform::lns::LcaObjectServer::create();
         server_->Open();
     }

@@ -39,6 +39,8 @@ struct DeviceLocation {
 
 class Context {
   public:
+    // Raises PlatformError when the platform folder cannot be reached
+    // (platform::runtime::requireReachablePlatformFolder).
     Context(std::ostream& out, std::ostream& err);
     ~Context();
 

@@ -2,13 +2,16 @@
 // program follows them: a platform folder reached through a link, a home
 // folder that is a link (the default platform folder below it), a LonWorks
 // db folder linked to another disk. Every program works there as anywhere,
-// and the files land in the folder the link names.
+// and the files land in the folder the link names. A link whose folder is
+// missing (a disk not mounted) is named, and nothing is made through it or
+// beside it.
 
 #include "tests/tools/director/director_fixture.h"
 
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -98,6 +101,80 @@ TEST_F(LinkedFolders, EveryProgramWorksThroughALinkedFolder) {
         EXPECT_TRUE(fs::exists(shots / "tab-0.png"));
         EXPECT_TRUE(fs::is_symlink(top / setup.link));
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(top / setup.stored))) << setup.stored;
+    }
+}
+
+// Every file and folder below `top`, links not followed.
+std::set<fs::path> everythingBelow(const fs::path& top) {
+    std::set<fs::path> found;
+    for (const auto& entry : fs::recursive_directory_iterator(top))
+        found.insert(entry.path());
+    return found;
+}
+
+TEST_F(LinkedFolders, ALinkToAMissingFolderIsNamedAndNothingIsMade) {
+    struct Setup {
+        const char* name;
+        std::function<void()> plant;
+        std::vector<std::string> environment;
+        std::vector<std::string> switches; // the director's own, before the command
+        std::string says;                  // on stderr
+    };
+    const fs::path top = root_.path();
+    // The folder a disk is mounted on, empty while it is not.
+    const fs::path mountPoint = top / "disk";
+    const std::string director = test_support::builtProgram("tools/director/director").string();
+    const Setup setups[] = {
+        {"LNS_ROOT a link, its target written relative",
+         [&] { fs::create_directory_symlink("disk/lns", top / "platform"); },
+         {"LNS_ROOT=" + (top / "platform").string()},
+         {},
+         "director: The platform folder \"" + (top / "platform").string() + "\" is a symbolic link to \"" +
+             (mountPoint / "lns").string() + "\", which does not exist (error 76, "},
+        {"--root a link",
+         [&] { fs::create_directory_symlink(mountPoint / "platform", top / "root-link"); },
+         {},
+         {"--root", (top / "root-link").string()},
+         "director: The platform folder \"" + (top / "root-link").string() + "\" is a symbolic link to \"" +
+             (mountPoint / "platform").string() + "\", which does not exist (error 76, "},
+        {"home folder a link, default platform folder",
+         [&] { fs::create_directory_symlink(mountPoint / "home", top / "home"); },
+         {"HOME=" + (top / "home").string()},
+         {},
+         "director: The platform folder \"" + (top / "home").string() +
+             "/.local/share/lns-platform\" cannot be reached: \"" + (top / "home").string() +
+             "\" is a symbolic link to \"" + (mountPoint / "home").string() +
+             "\", which does not exist (error 76, "},
+    };
+    const std::vector<std::vector<std::string>> commands = {
+        {"networks"},
+        {"show", kDemoDevice, "nviFanHours"},
+        {"read", kDemoDevice},
+        {"templates", "WSHP Demo"},
+        {"plugins"},
+        {"configure", "WSHP Demo", kDemoDevice, "--screenshot", (top / "shots").string()},
+        {"set", kDemoDevice, "nviFanHours", "4321"},
+        {"seed-demo"},
+        {"send", "--batch", "--answer", "No", "WSHP Demo", "50", "7", kDemoDevice},
+    };
+    for (const auto& setup : setups) {
+        SCOPED_TRACE(setup.name);
+        for (const auto& entry : fs::directory_iterator(top))
+            fs::remove_all(entry.path());
+        fs::create_directory(mountPoint);
+        setup.plant();
+        const auto planted = everythingBelow(top);
+        for (const auto& command : commands) {
+            SCOPED_TRACE(command.front());
+            std::vector<std::string> argv = {director};
+            argv.insert(argv.end(), setup.switches.begin(), setup.switches.end());
+            argv.insert(argv.end(), command.begin(), command.end());
+            const auto result = test_support::runProgram(withEnvironment(setup.environment, argv));
+            EXPECT_EQ(result.exitCode, 1) << result.out;
+            EXPECT_EQ(result.out, "");
+            EXPECT_NE(result.err.find(setup.says), std::string::npos) << result.err;
+            EXPECT_EQ(everythingBelow(top), planted);
+        }
     }
 }
 

@@ -8,11 +8,15 @@
 // (prlimit): every write that grows a file fails, as on a full disk; the
 // output comes through pipes, which the limit does not touch.
 
+#include "tests/support/file_bytes.h"
 #include "tests/tools/director/director_fixture.h"
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
+#include <random>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -197,6 +201,7 @@ class WriteLeftInTheLog : public UnwritablePlatform {
             fs::create_directory(kept);
             fs::copy_file(database_, kept / "db");
             fs::copy_file(wal, kept / "wal");
+            sharedMemory_ = test_support::fileBytes(database_.string() + "-shm");
             sqlite3_close(reader);
         }
         // Closing wrote the log back; the copy has the file from before the
@@ -210,6 +215,8 @@ class WriteLeftInTheLog : public UnwritablePlatform {
     }
 
     static constexpr const char* kFanHours = "nviFanHours"; // seeded 1523
+    // The shared-memory file as it was when the copy was taken.
+    std::string sharedMemory_;
     const fs::path database_ = root_.path() / "LonWorks" / "db" / "WSHP Demo.sqlite";
 };
 
@@ -232,6 +239,84 @@ TEST_P(WriteLeftInTheLog, ThatCannotBeReadIsNamed) {
     EXPECT_EQ(show.out, "");
     EXPECT_NE(show.err.find("\"" + database_.string() + "-wal\", cannot be read"), std::string::npos)
         << show.err;
+}
+
+// A damaged log is named too: SQLite would read it as an empty one, and
+// the file alone holds the values from before the write; so is one beside
+// a shared-memory file taken with the copy, which may not be written
+// either. Where the folder may be written, SQLite makes its shared-memory
+// file and recovers the log by its own rules instead.
+TEST_P(WriteLeftInTheLog, ThatIsDamagedIsNamed) {
+    if (GetParam().condition == Condition::ReadOnlyFiles)
+        GTEST_SKIP() << "a folder that can be written keeps the database's own recovery";
+    constexpr std::size_t kHeaderSize = 32;
+    constexpr std::size_t kFrameHeaderSize = 24;
+    constexpr const char* kNotALog = "it does not begin with a log's header";
+    constexpr const char* kNoPage = "no page in it matches its header: the log is damaged";
+    struct Damage {
+        const char* name;
+        std::function<std::string(const std::string&)> make; // from the log as written
+        std::string says;
+    };
+    const Damage damages[] = {
+        {"random bytes",
+         [](const std::string& log) {
+             std::mt19937 bytes(37);
+             std::string random(log.size(), '\0');
+             for (char& c : random)
+                 c = static_cast<char>(bytes());
+             return random;
+         },
+         kNotALog},
+        {"zeros", [](const std::string& log) { return std::string(log.size(), '\0'); }, kNotALog},
+        {"zeros after its header",
+         [&](const std::string& log) {
+             return log.substr(0, kHeaderSize) + std::string(log.size() - kHeaderSize, '\0');
+         },
+         kNoPage},
+        {"first page changed",
+         [&](const std::string& log) {
+             const std::size_t at = kHeaderSize + kFrameHeaderSize + 100;
+             return log.substr(0, at) + static_cast<char>(log[at] ^ 0x5a) + log.substr(at + 1);
+         },
+         kNoPage},
+        {"frame cut off",
+         [&](const std::string& log) { return log.substr(0, kHeaderSize + kFrameHeaderSize + 100); },
+         kNoPage},
+        {"header cut short", [](const std::string& log) { return log.substr(0, 20); },
+         "it is cut short: 20 bytes, less than the 32 bytes of a log's header"},
+    };
+    const fs::path wal = database_.string() + "-wal";
+    const std::string written = test_support::fileBytes(wal);
+    ASSERT_GT(written.size(), kHeaderSize + kFrameHeaderSize + 512);
+    const fs::path sharedMemory = database_.string() + "-shm";
+    // A shared-memory file taken with the copy cannot be written in a
+    // read-only folder either; on a full disk SQLite writes it.
+    std::vector<bool> withSharedMemory = {false};
+    if (GetParam().condition == Condition::ReadOnlyFolder)
+        withSharedMemory.push_back(true);
+    for (const bool withIt : withSharedMemory)
+        for (const auto& damage : damages) {
+            SCOPED_TRACE(std::string(damage.name) + (withIt ? ", with its shared-memory file" : ""));
+            TearDown();
+            std::ofstream(wal, std::ios::binary | std::ios::trunc) << damage.make(written);
+            fs::remove(sharedMemory);
+            if (withIt)
+                std::ofstream(sharedMemory, std::ios::binary) << sharedMemory_;
+            makeUnwritable();
+            for (const char* command : {"show", "read"}) {
+                const auto result = command == std::string("show")
+                                        ? runDirector({command, kDemoDevice, kFanHours})
+                                        : runDirector({command, kDemoDevice});
+                EXPECT_EQ(result.exitCode, 1) << command;
+                EXPECT_EQ(result.out, "") << command;
+                EXPECT_NE(result.err.find("\"" + database_.string() +
+                                          "\" cannot be read: its latest changes, in \"" + wal.string() +
+                                          "\", cannot be read: " + damage.says),
+                          std::string::npos)
+                    << command << ": " << result.err;
+            }
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(Conditions, WriteLeftInTheLog, ::testing::ValuesIn(kCases), caseName);
