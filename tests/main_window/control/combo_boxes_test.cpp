@@ -2,11 +2,12 @@
 // values; anything else writes nothing and is logged once.
 
 #include "input_box_fixture.h"
+#include "input_box_rows.h"
 #include "main_window/control/combo_boxes.h"
-#include "main_window/control/other_inputs.h"
-#include "main_window/control/setpoint_boxes.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <string_view>
 
 namespace {
 
@@ -96,8 +97,8 @@ TEST_F(ComboBoxes, ATextThatIsNoListItemWritesNothingAndIsLoggedOnce) {
 
 TEST_F(ComboBoxes, TheUnfilledPlaceholderWritesNothingSilently) {
     const auto before = d.log().size();
-    for (const auto& box : main_window::comboBoxes())
-        d.enter(box.control.name, -1, "---");
+    for (const auto& row : input_box_rows::kCombos)
+        d.enter(row.box, -1, "---");
     EXPECT_TRUE(d.puts().empty());
     EXPECT_EQ(d.log().size(), before);
 }
@@ -137,23 +138,31 @@ TEST_F(ComboBoxes, BusyFromGotFocusUntilLostFocusHasChecked) {
 TEST_F(ComboBoxes, EveryInputBoxStandsOnTheWindowsDesign) {
     for (int i = 1; i <= 27; ++i)
         EXPECT_NE(window.find("txtCP", i), nullptr) << "txtCP(" << i << ")";
-    for (const auto& box : main_window::comboBoxes())
-        EXPECT_NE(window.find(box.control.name), nullptr) << box.control.name;
-    for (const auto& input : main_window::otherInputs())
-        for (int i = input.box.index; i <= input.lastIndex; ++i)
-            EXPECT_NE(window.find(input.box.name, i), nullptr) << input.box.name << "(" << i << ")";
-    for (const auto& box : main_window::setpointBoxes())
-        for (int i = 0; i <= 2; ++i)
-            EXPECT_NE(window.find(box.box.name, i), nullptr) << box.box.name << "(" << i << ")";
+    for (const auto& row : input_box_rows::kCombos)
+        EXPECT_NE(window.find(row.box), nullptr) << row.box;
+    for (const auto& row : input_box_rows::kOtherInputs)
+        for (int i = row.first; i <= row.last; ++i)
+            EXPECT_NE(window.find(row.box, i), nullptr) << row.box << "(" << i << ")";
+    for (const auto& row : input_box_rows::kSetpoints)
+        for (int i = 0; i < input_box_rows::kSetpointElements; ++i)
+            EXPECT_NE(window.find(row.box, i), nullptr) << row.box << "(" << i << ")";
 }
 
 TEST(ComboChoices, FirstExactMatchOnly) {
-    const auto& mode = main_window::comboBoxes()[2];
-    ASSERT_STREQ(mode.control.name, "cbonviApplicMode");
-    EXPECT_EQ(main_window::findChoice(mode, "Dehumid")->code, 14);
-    EXPECT_EQ(main_window::findChoice(mode, "Dehumid "), nullptr);
-    EXPECT_EQ(main_window::findChoice(mode, "auto"), nullptr);
-    EXPECT_EQ(main_window::comboBoxes().size(), 11u);
+    const auto boxes = main_window::comboBoxes();
+    const auto mode = std::find_if(boxes.begin(), boxes.end(), [](const main_window::ComboBoxSpec& box) {
+        return std::string_view(box.control.name) == "cbonviApplicMode";
+    });
+    ASSERT_NE(mode, boxes.end());
+    EXPECT_EQ(main_window::findChoice(*mode, "Dehumid")->code, 14);
+    EXPECT_EQ(main_window::findChoice(*mode, "Dehumid "), nullptr);
+    EXPECT_EQ(main_window::findChoice(*mode, "auto"), nullptr);
+
+    // Of two items with one text, the first is taken.
+    const main_window::ComboChoice twice[] = {{"Auto", 0}, {"Heating", 1}, {"Auto", 9}};
+    main_window::ComboBoxSpec box = *mode;
+    box.choices = twice;
+    EXPECT_EQ(main_window::findChoice(box, "Auto"), &twice[0]);
 }
 
 } // namespace

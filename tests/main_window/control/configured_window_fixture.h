@@ -5,6 +5,7 @@
 // networkName leaves them, the plug-in's resource folder is in the catalog.
 
 #include "platform/lns/lns.h"
+#include "platform/ui/form.h"
 #include "shell/command_table.h"
 #include "shell/module_state.h"
 #include "shell/resource_catalog_check.h"
@@ -49,6 +50,14 @@ class ConfiguredWindowTest : public DemoWindowTest {
     }
 
     platform::lns::FaultInjector& faults() { return demo.server()->faults(); }
+
+    // The toolkit's focus navigation takes a Tab the user presses before any
+    // key handler sees it; a Tab that does reach the window's own key handler
+    // comes through here.
+    void tabToTheKeyHandler() {
+        int key = platform::ui::kKeyTab;
+        window().events().KeyDown(key, 0);
+    }
 
     // Reads of the space temperature, which every read of the device
     // includes, since the call record was cleared.

@@ -2,7 +2,7 @@
 // sensor inputs, with their "0", "NULL" and empty-box rules.
 
 #include "input_box_fixture.h"
-#include "main_window/control/other_inputs.h"
+#include "input_box_rows.h"
 
 #include <gtest/gtest.h>
 #include <span>
@@ -106,9 +106,9 @@ TEST_F(OtherInputs, LocationIsCutTo30BytesOnACharacterBoundary) {
 }
 
 TEST_F(OtherInputs, PlaceholdersWriteNothingAndAHugeExponentIsClamped) {
-    for (const auto& input : main_window::otherInputs())
-        for (int i = input.box.index; i <= input.lastIndex; ++i)
-            d.enter(input.box.name, i, "---");
+    for (const auto& row : input_box_rows::kOtherInputs)
+        for (int i = row.first; i <= row.last; ++i)
+            d.enter(row.box, i, "---");
     EXPECT_TRUE(d.puts().empty());
     EXPECT_TRUE(shownTexts().empty());
 
@@ -163,12 +163,12 @@ TEST_F(OtherInputs, TheStatusCopiesAreInputBoxesLikeTheGeneralTabs) {
 }
 
 TEST_F(OtherInputs, BusyOnEveryElementWhileItHasTheFocus) {
-    for (const auto& input : main_window::otherInputs())
-        for (int i = input.box.index; i <= input.lastIndex; ++i) {
-            d.type(input.box.name, i, "---");
-            EXPECT_EQ(d.text(input.box.name, i).Tag(), "Busy") << input.box.name << i;
+    for (const auto& row : input_box_rows::kOtherInputs)
+        for (int i = row.first; i <= row.last; ++i) {
+            d.type(row.box, i, "---");
+            EXPECT_EQ(d.text(row.box, i).Tag(), "Busy") << row.box << i;
             d.leave();
-            EXPECT_EQ(d.text(input.box.name, i).Tag(), "") << input.box.name << i;
+            EXPECT_EQ(d.text(row.box, i).Tag(), "") << row.box << i;
         }
 }
 

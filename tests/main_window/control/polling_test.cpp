@@ -1,8 +1,11 @@
 #include "configured_window_fixture.h"
+#include "main_window/form/main_form.h"
 #include "platform/lns/lns_event.h"
 #include "platform/ui/event_loop.h"
+#include "platform/ui/screen.h"
 
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -82,6 +85,9 @@ TEST_F(PollingTest, UserActivityStopsPollingAndRestartsTheIdleWait) {
         {"mouse over a label", [&] { w.ctl<platform::ui::Label>("lblnvs", 0).raiseMouseMove(0, 0, 10, 10); }},
         {"key press", [&] { w.keyPress('a'); }},
         {"tab strip", [&] { w.tabData.raiseMouseDown(1, 0, 10, 10); }},
+        {"a key down", [&] { w.keyDown('A'); }},
+        {"Enter", [&] { w.keyDown(platform::ui::kKeyReturn); }},
+        {"Tab to the key handler", [&] { tabToTheKeyHandler(); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -99,6 +105,34 @@ TEST_F(PollingTest, UserActivityStopsPollingAndRestartsTheIdleWait) {
         run(1);
         EXPECT_GT(reads(), 0);
     }
+}
+
+// The user turns to another program's window: the main window stays in
+// sight but is not active, so a poll reads every point into the device model
+// and leaves the tab as it shows it, until the window is active again.
+TEST_F(PollingTest, AShownWindowThatIsNotActiveReadsEveryPointAndLeavesTheTabAsItIs) {
+    auto& w = window();
+    w.setVisible(true);
+    ASSERT_TRUE(w.formActive());
+    platform::ui::screen().setActiveForm(nullptr);
+    ASSERT_FALSE(w.formActive());
+    ASSERT_TRUE(w.Visible());
+    ASSERT_EQ(w.tabData.Tab(), main_window::form::kTabStatus);
+    const int view = w.statusIndex(); // the Status picture in sight
+    const std::string shown = text("txtLWT", view);
+    ASSERT_NE(shown, "66.6");
+    d.writeAsAnotherWriter("nvoLWT", "66.60");
+    faults().clearCalls();
+    run(6000);
+    EXPECT_EQ(reads(), readAll_);
+    EXPECT_EQ(text("txtLWT", view), shown);
+    EXPECT_NEAR(w.m_DeviceModel()->nvoLWT()->Value(), 66.6, 0.01);
+
+    w.activate();
+    faults().clearCalls();
+    run(2000);
+    EXPECT_EQ(reads(), readStatus_);
+    EXPECT_EQ(text("txtLWT", view), "66.6");
 }
 
 TEST_F(PollingTest, ATabClickRestartsTheIdleWaitAndRefreshesTheNewTab) {

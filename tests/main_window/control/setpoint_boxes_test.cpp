@@ -2,6 +2,7 @@
 // its differential and margin, write or refuse and read back.
 
 #include "input_box_fixture.h"
+#include "input_box_rows.h"
 #include "main_window/control/setpoint_boxes.h"
 #include "main_window/form/main_form.h"
 #include "platform/runtime/conversions.h"
@@ -138,11 +139,11 @@ TEST_F(SetpointBoxes, InCelsiusTheRangeIs10To35) {
 }
 
 TEST_F(SetpointBoxes, NullAndThePlaceholderWriteNothing) {
-    for (const auto& box : main_window::setpointBoxes())
-        for (int i = 0; i <= 2; ++i) {
-            d.enter(box.box.name, i, "NULL");
-            d.enter(box.box.name, i, "---");
-            EXPECT_EQ(d.text(box.box.name, i).Text(), "---");
+    for (const auto& row : input_box_rows::kSetpoints)
+        for (int i = 0; i < input_box_rows::kSetpointElements; ++i) {
+            d.enter(row.box, i, "NULL");
+            d.enter(row.box, i, "---");
+            EXPECT_EQ(d.text(row.box, i).Text(), "---");
         }
     EXPECT_TRUE(d.puts().empty());
     EXPECT_TRUE(shownTexts().empty());

@@ -8,6 +8,7 @@
 
 #include <fstream>
 #include <gtest/gtest.h>
+#include <map>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -76,12 +77,46 @@ TEST_F(DatabaseCreation, AFormatMarkOfNullIsReportedNotFollowed) {
     EXPECT_NE(e.description.find(listFile().string()), std::string::npos) << e.description;
 }
 
+// The list is lost (0 bytes) while the networks' databases stay in db/: the
+// list made again names each network by the name its database holds, at its
+// own file, and each opens as it was left.
 TEST_F(DatabaseCreation, AnEmptyListOfNetworksIsMadeAgain) {
-    std::filesystem::create_directories(dbFolder());
-    std::ofstream(listFile()).close();
+    struct Kept {
+        const char* network;
+        const char* system;
+    } const kept[] = {{"Plant East", "Boiler Room"}, {"Plant West", "Roof Units"}};
+    {
+        auto server = openServer();
+        for (const auto& k : kept)
+            server->createNetwork(k.network, k.system);
+        server->Close();
+    }
+    for (const auto& k : kept)
+        ASSERT_TRUE(std::filesystem::is_regular_file(dbFolder() / (std::string(k.network) + ".sqlite")));
+    std::ofstream(listFile(), std::ios::trunc).close();
+
     auto server = openServer();
+    auto networks = server->Networks();
+    std::map<std::string, std::filesystem::path> listed;
+    for (int position = 1; position <= networks->Count(); ++position) {
+        auto network = networks->Item(position);
+        listed.emplace(network->Name(), std::filesystem::weakly_canonical(network->databaseFile()));
+    }
+    EXPECT_EQ(listed, (std::map<std::string, std::filesystem::path>{
+                          {"Plant East", std::filesystem::canonical(dbFolder() / "Plant East.sqlite")},
+                          {"Plant West", std::filesystem::canonical(dbFolder() / "Plant West.sqlite")}}));
+    for (const auto& k : kept) {
+        SCOPED_TRACE(k.network);
+        auto network = networks->Item(k.network);
+        network->Open();
+        EXPECT_EQ(network->Systems()->Item(1)->Name(), k.system);
+        network->Close();
+    }
+
+    // A network created now is listed beside them.
     server->createNetwork("WSHP Demo");
     EXPECT_TRUE(server->hasNetwork("WSHP Demo"));
+    EXPECT_EQ(server->Networks()->Count(), 3);
     // Nothing half-made is left beside the databases.
     for (const auto& name : filesInDbFolder())
         EXPECT_NE(name.front(), '.') << name;

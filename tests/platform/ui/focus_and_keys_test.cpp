@@ -40,8 +40,6 @@ struct EditForm : Form {
         cmdOK->events().Click = [this](int) { trace.push_back("Click cmdOK"); };
         events().KeyDown = [this](int& key, int) {
             trace.push_back("Form KeyDown " + std::to_string(key));
-            if (key == kKeyReturn)
-                SendKeys("{TAB}");
             if (key == 'Q')
                 key = 0;
         };
@@ -132,17 +130,31 @@ TEST_F(FocusTest, TypedCharactersReachTheBoxAfterKeyPress) {
     EXPECT_EQ(form.box(1).Text(), "72");
 }
 
-TEST_F(FocusTest, SentKeystrokeIsQueuedAndEnterBecomesAFocusMove) {
-    // The form's handler answers Enter by sending Tab to itself.
+// Without a default button Enter is a key like any other: it moves nothing.
+TEST_F(FocusTest, SentKeystrokeIsQueuedAndReachesEveryKeyHandler) {
     form.SendKeys("{ENTER}");
-    EXPECT_EQ(form.ActiveControl(), &form.box(1)); // nothing happens before the loop runs
+    EXPECT_TRUE(form.trace.empty()); // nothing happens before the loop runs
     DoEvents();
-    EXPECT_EQ(form.ActiveControl(), &form.box(1)); // Enter handled; Tab queued
+    EXPECT_EQ(form.ActiveControl(), &form.box(1));
+    EXPECT_EQ(form.trace, (std::vector<std::string>{"Form KeyDown 13", "KeyDown 1 13", "Form KeyPress 13",
+                                                    "KeyPress 1 13"}));
+}
+
+TEST_F(FocusTest, AKeystrokeSentFromAKeyHandlerComesOnTheLoopsNextTurn) {
+    auto preview = form.events().KeyDown;
+    form.events().KeyDown = [this, preview](int& key, int shift) {
+        preview(key, shift);
+        if (key == kKeyEscape)
+            form.SendKeys("{TAB}");
+    };
+    form.SendKeys("{ESC}");
+    DoEvents();
+    EXPECT_EQ(form.ActiveControl(), &form.box(1)); // Escape handled; Tab queued
     DoEvents();
     EXPECT_EQ(form.ActiveControl(), &form.box(2));
     EXPECT_EQ(form.trace,
-              (std::vector<std::string>{"Form KeyDown 13", "KeyDown 1 13", "Form KeyPress 13",
-                                        "KeyPress 1 13", "Validate 1", "LostFocus 1", "GotFocus 2"}));
+              (std::vector<std::string>{"Form KeyDown 27", "KeyDown 1 27", "Form KeyPress 27",
+                                        "KeyPress 1 27", "Validate 1", "LostFocus 1", "GotFocus 2"}));
 }
 
 TEST_F(FocusTest, SentKeysTakeShiftedTabsAndPlainCharacters) {
