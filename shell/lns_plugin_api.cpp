@@ -39,9 +39,8 @@ void setStatus(const char* text) {
 
 // Error 20000 with what stopped the registration after its own text, so the
 // director's line and the log name the cause the boxes showed.
-[[noreturn]] void RaiseUnableToRegister() {
+[[noreturn]] void RaiseUnableToRegister(const std::string& cause) {
     std::string description = kTextUnableToRegister;
-    const std::string cause = RegistrationFailureCause();
     if (!cause.empty())
         description += ": " + cause;
     try {
@@ -117,8 +116,8 @@ void LNSPlugInAPI::SendCommand(std::int32_t commandId, std::int16_t objectClassI
         switch (commandId) {
         case kCommandRegister:
             setStatus(kStatusRegistering);
-            if (!RegisterCommands())
-                RaiseUnableToRegister();
+            if (auto registration = RegisterCommands(); !registration)
+                RaiseUnableToRegister(registration.cause);
             break;
         case kCommandDeregister:
             setStatus(kStatusUnregistering);

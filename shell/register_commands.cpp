@@ -66,11 +66,6 @@ struct RegistrationFailure {
     throw RegistrationFailure{std::move(error), std::move(context)};
 }
 
-std::string lastFailureCause;
-// The collection's refusal of a new component application, which the
-// registration then fails on (an application that is not there).
-std::string componentAppRefusal;
-
 // An error's description and the context a box shows under it, on one line.
 std::string oneLine(const std::string& description, const std::string& context) {
     if (description.empty() || context.empty())
@@ -154,8 +149,41 @@ std::string createTemplate(DeviceTemplates& templates, const std::string& lastCa
     return programId;
 }
 
+// A new component application for the entry; nothing and the collection's
+// refusal when it refused one (after a box).
+std::shared_ptr<ComponentApp> addComponentApp(ComponentApps& apps, int commandIndex, std::string& refusal) {
+    AddLogEntry(kLogCreateStart);
+    const CommandEntry& entry = SupportedCommands.at(static_cast<std::size_t>(commandIndex));
+    auto taken = [&apps](const std::string& name) {
+        try {
+            return apps.Item(name) != nullptr;
+        } catch (...) {
+            return false;
+        }
+    };
+    std::string name = entry.Name;
+    // Names up to "(999)" are looked up; when that one is taken too, "(1000)"
+    // is used as it is.
+    for (int n = 1; n <= kMaxNames && taken(name); ++n) {
+        name = numbered(entry.Name, n);
+        if (n == kMaxNames)
+            break;
+    }
+    try {
+        return apps.Add(name, kProgId, static_cast<std::int16_t>(entry.ObjectType));
+    } catch (...) {
+        const PlatformError error = platform::runtime::toPlatformError(std::current_exception());
+        ui::MsgBox(std::to_string(error.number) + error.description, ui::vbOKOnly, kAppTitle);
+        refusal = error.description;
+        return nullptr;
+    }
+}
+
+// Registers every entry on the template. `context` takes the context text of
+// a failure's box, `refusal` the collection's refusal of a new application,
+// which the run then fails on (an application that is not there).
 void registerOnTemplate(DeviceTemplates& templates, const std::string& programId,
-                        std::map<std::string, bool>& answers, std::string& context) {
+                        std::map<std::string, bool>& answers, std::string& context, std::string& refusal) {
     auto deviceTemplate = templates.ItemByProgramId(programId);
     const std::string templateName = checked(deviceTemplate).Name();
     for (std::size_t index = 0; index < SupportedCommands.size(); ++index) {
@@ -175,7 +203,7 @@ void registerOnTemplate(DeviceTemplates& templates, const std::string& programId
 
         auto app = findOwnApp(*apps, entry);
         if (!app)
-            app = CreateComponentApp(*apps, static_cast<int>(index));
+            app = addComponentApp(*apps, static_cast<int>(index), refusal);
         checked(app).setCommandId(entry.CommandId);
         app->setDescription(entry.Description);
         app->setVersion(kPlugInVersion);
@@ -226,9 +254,7 @@ std::shared_ptr<ComponentApps> ComponentAppsOfLevel(std::int32_t level, DeviceTe
     }
 }
 
-bool RegisterCommands() {
-    lastFailureCause.clear();
-    componentAppRefusal.clear();
+RegistrationResult RegisterCommands() {
     Hourglass pointer;
     g_RemoteClient = checked(g_ObjectServer).Remote();
     const ProgramIdRange range = RegistrationProgramIdRange();
@@ -236,6 +262,7 @@ bool RegisterCommands() {
     checked(templates);
 
     std::string context;
+    std::string refusal;
     try {
         std::string lastCandidate;
         std::vector<std::string> found = FindTemplateProgramIds(*templates, range, lastCandidate);
@@ -244,66 +271,37 @@ bool RegisterCommands() {
 
         std::map<std::string, bool> answers;
         for (const auto& programId : found)
-            registerOnTemplate(*templates, programId, answers, context);
+            registerOnTemplate(*templates, programId, answers, context, refusal);
     } catch (const RegistrationFailure& failure) {
         const std::string description = failure.error ? failure.error->description : std::string();
         ui::MsgBox(description + kLineBreak + failure.context, ui::vbCritical, kAppTitle);
-        lastFailureCause = oneLine(description, failure.context);
-        return false;
+        return {false, oneLine(description, failure.context)};
     } catch (...) {
         const PlatformError error = platform::runtime::toPlatformError(std::current_exception());
         ui::MsgBox(error.description + kLineBreak + context, ui::vbCritical, kAppTitle);
-        lastFailureCause =
-            componentAppRefusal.empty() ? oneLine(error.description, context) : componentAppRefusal;
-        return false;
+        return {false, refusal.empty() ? oneLine(error.description, context) : refusal};
     }
 
-    while (!AddResourcesToCatalog()) {
+    for (;;) {
+        const CatalogResult added = AddResourcesToCatalog();
+        if (added)
+            return {true, {}};
         switch (ui::MsgBox(kMsgResources, ui::vbInformation | ui::vbAbortRetryIgnore, kAppTitle)) {
         case ui::MsgBoxResult::Retry:
             continue;
         case ui::MsgBoxResult::Ignore:
-            return true;
+            return {true, {}};
         default:
             // The catalog's own refusal (a hive or catalog it could not
             // read) says more than the question did.
-            lastFailureCause = LastCatalogError().empty() ? kMsgResources : LastCatalogError();
-            return false;
+            return {false, added.error.empty() ? std::string(kMsgResources) : added.error};
         }
     }
-    return true;
-}
-
-std::string RegistrationFailureCause() {
-    return lastFailureCause;
 }
 
 std::shared_ptr<ComponentApp> CreateComponentApp(ComponentApps& apps, int commandIndex) {
-    AddLogEntry(kLogCreateStart);
-    const CommandEntry& entry = SupportedCommands.at(static_cast<std::size_t>(commandIndex));
-    auto taken = [&apps](const std::string& name) {
-        try {
-            return apps.Item(name) != nullptr;
-        } catch (...) {
-            return false;
-        }
-    };
-    std::string name = entry.Name;
-    // Names up to "(999)" are looked up; when that one is taken too, "(1000)"
-    // is used as it is.
-    for (int n = 1; n <= kMaxNames && taken(name); ++n) {
-        name = numbered(entry.Name, n);
-        if (n == kMaxNames)
-            break;
-    }
-    try {
-        return apps.Add(name, kProgId, static_cast<std::int16_t>(entry.ObjectType));
-    } catch (...) {
-        const PlatformError error = platform::runtime::toPlatformError(std::current_exception());
-        ui::MsgBox(std::to_string(error.number) + error.description, ui::vbOKOnly, kAppTitle);
-        componentAppRefusal = error.description;
-        return nullptr;
-    }
+    std::string refusal;
+    return addComponentApp(apps, commandIndex, refusal);
 }
 
 std::string FindName(const std::string& baseName, DeviceTemplates& templates) {

@@ -13,15 +13,20 @@ class DeviceTemplates;
 
 namespace shell {
 
+// How a registration run ended: True or False, and with False why, in one
+// line (the error its box showed and what was being done).
+struct RegistrationResult {
+    bool registered = false;
+    std::string cause;
+
+    explicit operator bool() const { return registered; }
+};
+
 // True when every command of SupportedCommands was registered (and the
 // resource step succeeded or was ignored). Errors before the template search
 // (no system open, a development program ID that is not hexadecimal) pass to
 // the caller; every later failure is shown to the user and gives False.
-bool RegisterCommands();
-
-// Why the last RegisterCommands gave False, in one line (the error its box
-// showed and what was being done); empty after a success.
-std::string RegistrationFailureCause();
+RegistrationResult RegisterCommands();
 
 // A new component application for the entry, under its name or the first
 // free "name (n)"; nothing when the collection refused it (after a box).

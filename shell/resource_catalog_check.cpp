@@ -40,37 +40,35 @@ ErrorChoice askUser(const std::string& description) {
     }
 }
 
-CatalogCheckEnd lastCheckEnd = CatalogCheckEnd::CatalogAnswered;
-std::string lastError;
-
-// Runs one step; an error asks Abort, Retry or Ignore.
-template <class F> StepOutcome stepOutcome(F&& statement) {
-    return platform::runtime::runWithAbortRetryIgnore(std::forward<F>(statement), [](const auto& e) {
-        lastError = e.description;
+// Runs one step; an error asks Abort, Retry or Ignore, and the run's result
+// keeps its description.
+template <class F> StepOutcome stepOutcome(CatalogResult& run, F&& statement) {
+    return platform::runtime::runWithAbortRetryIgnore(std::forward<F>(statement), [&run](const auto& e) {
+        run.error = e.description;
         return askUser(e.description);
     });
 }
 
 // The same; false on Abort.
-template <class F> bool step(F&& statement) {
-    return stepOutcome(std::forward<F>(statement)) != StepOutcome::Aborted;
+template <class F> bool step(CatalogResult& run, F&& statement) {
+    return stepOutcome(run, std::forward<F>(statement)) != StepOutcome::Aborted;
 }
 
 // A box said why the registry or the catalog could not be read.
-void noteUnread(StepOutcome outcome) {
-    lastCheckEnd =
+void noteUnread(CatalogResult& run, StepOutcome outcome) {
+    run.end =
         outcome == StepOutcome::Aborted ? CatalogCheckEnd::UnreadAborted : CatalogCheckEnd::UnreadIgnored;
 }
 
 // The LonWorks folder; an empty one is offered for Retry. Nothing on Abort,
 // and on Ignore too: without a folder there is no catalog to go on with. A
 // registry that cannot be read shows its reason in the box.
-std::optional<std::string> lonWorksFolder() {
+std::optional<std::string> lonWorksFolder(CatalogResult& run) {
     for (;;) {
         std::string folder;
-        const auto outcome = stepOutcome([&] { folder = LonWorksPathSettingOrRaise(); });
+        const auto outcome = stepOutcome(run, [&] { folder = LonWorksPathSettingOrRaise(); });
         if (outcome != StepOutcome::Done) {
-            noteUnread(outcome);
+            noteUnread(run, outcome);
             return std::nullopt;
         }
         if (!folder.empty())
@@ -110,68 +108,69 @@ void closeQuietly(const std::unique_ptr<catalog::ResourceCatalog>& resourceCatal
 // there is no folder or the catalog could not be opened (its box answered
 // with Abort or Ignore: there is no catalog to go on with); `status` is what
 // Open reported.
-bool openCatalog(std::unique_ptr<catalog::ResourceCatalog>& resourceCatalog, std::int16_t mode,
-                 std::int32_t& handle, std::int32_t& status) {
-    auto folder = lonWorksFolder();
+bool openCatalog(CatalogResult& run, std::unique_ptr<catalog::ResourceCatalog>& resourceCatalog,
+                 std::int16_t mode, std::int32_t& handle, std::int32_t& status) {
+    auto folder = lonWorksFolder(run);
     if (!folder)
         return false;
     resourceCatalog = std::make_unique<catalog::ResourceCatalog>();
     const auto outcome =
-        stepOutcome([&] { resourceCatalog->Open(*folder + kTypesFolder, mode, handle, status); });
+        stepOutcome(run, [&] { resourceCatalog->Open(*folder + kTypesFolder, mode, handle, status); });
     if (outcome != StepOutcome::Done)
-        noteUnread(outcome);
+        noteUnread(run, outcome);
     return outcome == StepOutcome::Done;
 }
 
 // Looks up the entry's resource set; false when the step was aborted.
-bool findResourceSet(catalog::ResourceCatalog& resourceCatalog, std::int32_t handle,
+bool findResourceSet(CatalogResult& run, catalog::ResourceCatalog& resourceCatalog, std::int32_t handle,
                      const ResourceEntry& entry, std::int32_t& status) {
     std::string fileName;
     std::int32_t first = 0, second = 0;
-    return step([&] {
+    return step(run, [&] {
         resourceCatalog.Find(handle, entry.ScopeProgramId, entry.Scope, catalog::kFindResourceSet, 0,
                              fileName, first, second, status);
     });
 }
 
 // False when the close step was aborted or Close reported a failure.
-bool closeCatalog(catalog::ResourceCatalog& resourceCatalog, std::int32_t handle, std::int32_t& status) {
-    return step([&] { resourceCatalog.Close(handle, status); }) && status == catalog::kStatusSuccess;
+bool closeCatalog(CatalogResult& run, catalog::ResourceCatalog& resourceCatalog, std::int32_t handle,
+                  std::int32_t& status) {
+    return step(run, [&] { resourceCatalog.Close(handle, status); }) && status == catalog::kStatusSuccess;
 }
 
 } // namespace
 
-bool AddResourcesToCatalog() {
-    lastCheckEnd = CatalogCheckEnd::CatalogAnswered;
-    lastError.clear();
+CatalogResult AddResourcesToCatalog() {
+    CatalogResult run;
     std::unique_ptr<catalog::ResourceCatalog> resourceCatalog;
     std::int32_t handle = 0;
     auto fail = [&] {
         closeQuietly(resourceCatalog, handle);
-        return false;
+        return run;
     };
 
     std::int32_t status = catalog::kStatusSuccess;
-    if (!openCatalog(resourceCatalog, catalog::kOpenForUpdate, handle, status))
+    if (!openCatalog(run, resourceCatalog, catalog::kOpenForUpdate, handle, status))
         return fail();
     if (status != catalog::kStatusSuccess) {
         logStatus("Open", status);
         return fail();
     }
-    if (!step([] { InitResourceTable(); }))
+    if (!step(run, [] { InitResourceTable(); }))
         return fail();
 
     for (const auto& entry : ResourceTable) {
-        if (!findResourceSet(*resourceCatalog, handle, entry, status))
+        if (!findResourceSet(run, *resourceCatalog, handle, entry, status))
             return fail();
         if (status == catalog::kStatusNotFound) {
-            if (!step([&] { resourceCatalog->AddDirectory(handle, resourceFolder(entry.Path), status); }))
+            if (!step(run,
+                      [&] { resourceCatalog->AddDirectory(handle, resourceFolder(entry.Path), status); }))
                 return fail();
             if (status != catalog::kStatusSuccess) {
                 logStatus("AddDirectory", status);
                 return fail();
             }
-            if (!step([&] { resourceCatalog->Refresh(handle, status); }))
+            if (!step(run, [&] { resourceCatalog->Refresh(handle, status); }))
                 return fail();
             if (status != catalog::kStatusSuccess) {
                 logStatus("Refresh", status);
@@ -183,54 +182,49 @@ bool AddResourcesToCatalog() {
         }
     }
 
-    if (!closeCatalog(*resourceCatalog, handle, status))
+    if (!closeCatalog(run, *resourceCatalog, handle, status))
         return fail();
     resourceCatalog.reset();
 
     if (g_RemoteClient)
         platform::ui::MsgBox(kMsgRemoteResources, platform::ui::vbExclamation | platform::ui::vbOKOnly,
                              kAppTitle);
-    return true;
+    run.succeeded = true;
+    return run;
 }
 
-bool CheckResourceCatalog() {
-    lastCheckEnd = CatalogCheckEnd::CatalogAnswered;
-    lastError.clear();
-    if (g_CatalogChecked)
-        return true;
+CatalogResult CheckResourceCatalog() {
+    CatalogResult run;
+    if (g_CatalogChecked) {
+        run.succeeded = true;
+        return run;
+    }
     std::unique_ptr<catalog::ResourceCatalog> resourceCatalog;
     std::int32_t handle = 0;
     auto fail = [&] {
         closeQuietly(resourceCatalog, handle);
         g_CatalogChecked = false;
-        return false;
+        return run;
     };
 
     std::int32_t status = catalog::kStatusSuccess;
-    if (!openCatalog(resourceCatalog, catalog::kOpenForLookup, handle, status))
+    if (!openCatalog(run, resourceCatalog, catalog::kOpenForLookup, handle, status))
         return fail();
     if (status != catalog::kStatusSuccess)
         return fail();
 
     for (const auto& entry : ResourceTable) {
-        if (!findResourceSet(*resourceCatalog, handle, entry, status))
+        if (!findResourceSet(run, *resourceCatalog, handle, entry, status))
             return fail();
         if (status != catalog::kStatusSuccess)
             return fail();
     }
 
-    if (!closeCatalog(*resourceCatalog, handle, status))
+    if (!closeCatalog(run, *resourceCatalog, handle, status))
         return fail();
     g_CatalogChecked = true;
-    return true;
-}
-
-CatalogCheckEnd LastCatalogCheckEnd() {
-    return lastCheckEnd;
-}
-
-std::string LastCatalogError() {
-    return lastError;
+    run.succeeded = true;
+    return run;
 }
 
 } // namespace shell

@@ -52,14 +52,17 @@ void FMain::ProcessDeviceCommand(std::shared_ptr<platform::lns::AppDevice>& TheD
     scope.step(kLabelStoreDevice, [&] { setAppDevice(TheDevice); });
     scope.step(kLabelRoad, [&] { m_DeviceModel()->setDevice(TheDevice); });
 
-    if (scope.test(kLabelRoad, [] { return !shell::CheckResourceCatalog(); })) {
+    shell::CatalogResult check;
+    if (scope.test(kLabelRoad, [&check] {
+            check = shell::CheckResourceCatalog();
+            return !check;
+        })) {
         // Only a catalog that answered says the files are missing; a registry
         // or a catalog that could not be read has said why in its box, and
         // the answer there stands.
-        const auto end = shell::LastCatalogCheckEnd();
-        if (end == shell::CatalogCheckEnd::UnreadAborted)
+        if (check.end == shell::CatalogCheckEnd::UnreadAborted)
             return;
-        if (end == shell::CatalogCheckEnd::CatalogAnswered && !askYesNo(kNoResourcesQuestion))
+        if (check.end == shell::CatalogCheckEnd::CatalogAnswered && !askYesNo(kNoResourcesQuestion))
             return;
     } else if (!shell::g_RemoteClient) {
         if (scope.test(kLabelRoad, [&] { return !DrfLookUp(); }) && !askYesNo(kNoModesQuestion))

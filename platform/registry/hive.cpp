@@ -24,6 +24,9 @@ constexpr int kBusyTimeoutMs = 15000;
 
 constexpr const char* kRootNames[] = {"HKEY_CLASSES_ROOT", "HKEY_CURRENT_USER", "HKEY_LOCAL_MACHINE"};
 constexpr const char* kLonWorksKey = "SOFTWARE\\LonWorks";
+// The files SQLite keeps beside the hive; it opens them without following a
+// link, and says only that it cannot.
+constexpr const char* kSideFileSuffixes[] = {"-journal", "-wal", "-shm"};
 constexpr const char* kLonWorksPathValue = "LonWorks Path";
 
 constexpr const char* kSchema = R"(
@@ -41,6 +44,24 @@ CREATE TABLE key_values(
     data BLOB NOT NULL,
     PRIMARY KEY(key, lname));
 )";
+
+// True when nothing is stored at `file` yet: no file, or an empty one with
+// no log of changes beside it.
+bool holdsNothing(const std::filesystem::path& file) {
+    std::error_code ec;
+    for (const char* suffix : {"", "-wal"}) {
+        const std::filesystem::path part = file.string() + suffix;
+        if (std::filesystem::exists(part, ec) && std::filesystem::file_size(part, ec) != 0)
+            return false;
+    }
+    return true;
+}
+
+// True when a missing `file` could not be made: its folder takes no new file.
+bool cannotBeMade(const std::filesystem::path& file) {
+    std::error_code ec;
+    return !std::filesystem::exists(file, ec) && ::access(file.parent_path().c_str(), W_OK) != 0;
+}
 
 } // namespace
 
@@ -169,9 +190,39 @@ void Hive::open() {
         throw runtime::PlatformError(kErrHiveFailed, kErrorSource,
                                      "The registry hive " + file_.string() +
                                          " is a symbolic link, not a regular file, and is not opened");
+    for (const char* suffix : kSideFileSuffixes) {
+        const std::filesystem::path side = file_.string() + suffix;
+        if (runtime::isSymbolicLink(side))
+            throw runtime::PlatformError(kErrHiveFailed, kErrorSource,
+                                         "The registry hive " + file_.string() + " is not opened: \"" +
+                                             side.string() +
+                                             "\" is a symbolic link, not a regular file: nothing is "
+                                             "written through it");
+    }
     if (std::filesystem::exists(file_, ec) && !std::filesystem::is_regular_file(file_, ec))
         throw runtime::PlatformError(kErrHiveFailed, kErrorSource,
                                      "The registry hive " + file_.string() + " is not a file");
+    // A hive not made yet where nothing may be written (a read-only folder,
+    // a full disk) reads as a new one would; every change is refused.
+    const bool empty = holdsNothing(file_);
+    if (empty && cannotBeMade(file_)) {
+        openStandIn(runtime::kWriteRefusedReadOnly);
+        return;
+    }
+    try {
+        openFile();
+    } catch (const runtime::PlatformError&) {
+        if (!empty || !writeRefusal_ || !holdsNothing(file_))
+            throw;
+        sqlite3_close(db_);
+        db_ = nullptr;
+        openStandIn(writeRefusal_);
+        return;
+    }
+    ensureFolders();
+}
+
+void Hive::openFile() {
     // A file we may not write is opened for reading by SQLite itself; a
     // missing one is created. NOFOLLOW refuses a link anywhere in the path,
     // and the folders on the way may be links: SQLite is given the path
@@ -189,7 +240,20 @@ void Hive::open() {
     read([&] { seeded = isSeeded(); });
     if (!seeded)
         write([this] { seed(); });
-    ensureFolders();
+}
+
+// A hive in memory, seeded as a new file would be, in place of one that
+// cannot be made; it takes no change, and a change is refused for
+// `refusal`, the reason the file could not be made. Nothing is created in
+// the platform folder.
+void Hive::openStandIn(const char* refusal) {
+    const int rc = sqlite3_open_v2(":memory:", &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_MEMORY, nullptr);
+    if (rc != SQLITE_OK)
+        fail(rc, db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
+    sqlite3_extended_result_codes(db_, 1);
+    standInRefusal_ = refusal;
+    write([this] { seed(); });
+    exec("PRAGMA query_only = 1");
 }
 
 // True when the file is our hive with everything first use sets up.
@@ -242,7 +306,8 @@ void Hive::seed() {
     }
 
     std::error_code ec;
-    ensureFolders();
+    if (!standInRefusal_)
+        ensureFolders();
     KeyId key = *root("HKEY_LOCAL_MACHINE");
     for (const auto part : splitKeyPath(kLonWorksKey)) {
         const auto existing = child(key, part);
@@ -257,10 +322,15 @@ void Hive::seed() {
 
 void Hive::fail(int rc, const std::string& what) const {
     const int primary = rc & 0xff;
+    writeRefusal_ = nullptr;
     if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB)
         throw runtime::PlatformError(kErrHiveCorrupt, kErrorSource,
                                      "The registry hive " + file_.string() + " is damaged: " + what);
-    if (const char* reason = db_ ? runtime::sqliteWriteRefusal(db_) : nullptr)
+    const char* reason = db_ ? runtime::sqliteWriteRefusal(db_) : nullptr;
+    if (standInRefusal_ && primary == SQLITE_READONLY)
+        reason = standInRefusal_;
+    writeRefusal_ = reason;
+    if (reason)
         throw runtime::PlatformError(kErrHiveFailed, kErrorSource,
                                      "The registry hive " + file_.string() + " cannot be written: " + reason);
     throw runtime::PlatformError(kErrHiveFailed, kErrorSource,

@@ -61,6 +61,8 @@ class Hive {
   private:
     explicit Hive(std::filesystem::path file);
     void open();
+    void openFile();
+    void openStandIn(const char* refusal);
     bool isSeeded();
     void seed();
     void ensureFolders() const;
@@ -71,6 +73,12 @@ class Hive {
 
     std::filesystem::path file_;
     sqlite3* db_ = nullptr;
+    // Why the last change was refused ("it is read-only", "the disk is
+    // full"); nullptr when it was not refused for want of writing.
+    mutable const char* writeRefusal_ = nullptr;
+    // Set for a hive kept in memory in place of one that could not be made:
+    // why every change is refused.
+    const char* standInRefusal_ = nullptr;
 };
 
 // Case-insensitive names are kept in lower case for look-ups.

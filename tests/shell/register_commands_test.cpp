@@ -381,7 +381,7 @@ TEST_F(ResourceStepTest, AbortRetryAndIgnoreAtTheResourceQuestion) {
         boxes().clear();
         for (const auto& a : c.answers)
             boxes().answer(a);
-        EXPECT_EQ(shell::RegisterCommands(), c.result) << c.what;
+        EXPECT_EQ(static_cast<bool>(shell::RegisterCommands()), c.result) << c.what;
         int questions = 0;
         for (const auto& box : boxes().shown())
             if (box.text == "Unable to add the resources listed in the ResourceTable to the catalog") {
@@ -394,7 +394,7 @@ TEST_F(ResourceStepTest, AbortRetryAndIgnoreAtTheResourceQuestion) {
         // The applications stay whatever the answer.
         EXPECT_EQ(demoTemplate()->ComponentApps()->Count(), 1) << c.what;
         shell::g_CatalogChecked = false;
-        EXPECT_EQ(shell::CheckResourceCatalog(), c.inCatalog) << c.what;
+        EXPECT_EQ(static_cast<bool>(shell::CheckResourceCatalog()), c.inCatalog) << c.what;
     }
 }
 

@@ -91,4 +91,25 @@ TEST_F(RegistryTest, AHivePathThatIsNoFileIsReported) {
     EXPECT_NE(error.description.find("registry.sqlite"), std::string::npos) << error.description;
 }
 
+// SQLite opens the files beside the hive without following a link and says
+// only that it cannot open the database; the refusal names the link.
+TEST_F(RegistryTest, ALinkAtAFileBesideTheHiveIsNamed) {
+    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+        SCOPED_TRACE(suffix);
+        test_support::TempRoot platform; // a hive opened anew
+        const auto file = platform.path() / "registry.sqlite";
+        const auto link = file.string() + suffix;
+        const auto named = platform.path() / "named";
+        std::ofstream(named, std::ios::binary) << suffix;
+        std::filesystem::create_symlink(named, link);
+
+        const auto error = firstCallError();
+        EXPECT_EQ(error.number, kErrHiveFailed);
+        EXPECT_EQ(error.description, "The registry hive " + file.string() + " is not opened: \"" + link +
+                                         "\" is a symbolic link, not a regular file: nothing is written "
+                                         "through it");
+        EXPECT_EQ(fileBytes(named), suffix);
+    }
+}
+
 } // namespace registry_test
