@@ -1,6 +1,7 @@
 #include "platform/registry/hive.h"
 
 #include "platform/registry/registry.h"
+#include "platform/runtime/database_files.h"
 #include "platform/runtime/no_follow.h"
 #include "platform/runtime/platform_error.h"
 #include "platform/runtime/platform_root.h"
@@ -24,9 +25,6 @@ constexpr int kBusyTimeoutMs = 15000;
 
 constexpr const char* kRootNames[] = {"HKEY_CLASSES_ROOT", "HKEY_CURRENT_USER", "HKEY_LOCAL_MACHINE"};
 constexpr const char* kLonWorksKey = "SOFTWARE\\LonWorks";
-// The files SQLite keeps beside the hive; it opens them without following a
-// link, and says only that it cannot.
-constexpr const char* kSideFileSuffixes[] = {"-journal", "-wal", "-shm"};
 constexpr const char* kLonWorksPathValue = "LonWorks Path";
 
 constexpr const char* kSchema = R"(
@@ -158,6 +156,9 @@ Hive& Hive::current() {
     }
     if (!hive || hive->file() != file) {
         hive.reset();
+        // A platform folder behind a link to a missing disk is named as
+        // such, before the hive's folder would be made in its place.
+        runtime::requireReachablePlatformFolder();
         hive.reset(new Hive(file));
         owner = getpid();
     }
@@ -190,8 +191,10 @@ void Hive::open() {
         throw runtime::PlatformError(kErrHiveFailed, kErrorSource,
                                      "The registry hive " + file_.string() +
                                          " is a symbolic link, not a regular file, and is not opened");
-    for (const char* suffix : kSideFileSuffixes) {
-        const std::filesystem::path side = file_.string() + suffix;
+    // SQLite opens the files beside the hive without following a link, and
+    // says only that it cannot.
+    for (const std::string_view suffix : runtime::kDatabaseSideFileSuffixes) {
+        const std::filesystem::path side = file_.string() + std::string(suffix);
         if (runtime::isSymbolicLink(side))
             throw runtime::PlatformError(kErrHiveFailed, kErrorSource,
                                          "The registry hive " + file_.string() + " is not opened: \"" +

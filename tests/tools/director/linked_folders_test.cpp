@@ -175,6 +175,21 @@ TEST_F(LinkedFolders, ALinkToAMissingFolderIsNamedAndNothingIsMade) {
             EXPECT_NE(result.err.find(setup.says), std::string::npos) << result.err;
             EXPECT_EQ(everythingBelow(top), planted);
         }
+        // The plug-in program reaches the hive first: it names the link too.
+        if (!setup.switches.empty())
+            continue;
+        const std::string what = setup.says.substr(std::string("director: ").size());
+        const std::string named = "VANTORX_WSHP_TQ5M: " + what.substr(0, what.size() - 2) + ")";
+        for (const std::vector<std::string>& switches :
+             {std::vector<std::string>{"/regplugin"}, {"/deregplugin", "/deregmode:-1"}}) {
+            SCOPED_TRACE(switches.front());
+            std::vector<std::string> argv = {test_support::pluginProgram()};
+            argv.insert(argv.end(), switches.begin(), switches.end());
+            const auto result = test_support::runProgram(withEnvironment(setup.environment, argv));
+            EXPECT_EQ(result.exitCode, 1) << result.out;
+            EXPECT_NE(result.err.find(named), std::string::npos) << result.err;
+            EXPECT_EQ(everythingBelow(top), planted);
+        }
     }
 }
 
