@@ -159,36 +159,52 @@ fs::path convertDemoXif(const fs::path& lonWorks, const SeedOptions& options) {
     return xif;
 }
 
+// Whether the demo subsystem holds the demo device: a seeding beside this
+// one completed the network first.
+bool holdsTheDemoDevice(System& system) {
+    auto subsystem = findItem(*system.Subsystems(), kDemoSubsystemName);
+    return subsystem && findItem(*subsystem->AppDevices(), kDemoDeviceName);
+}
+
 // Adds to the demo network's system what it lacks, as one change: OnNet,
 // the template imported from the XIF file, the subsystem and the device with
 // its values. What an interrupted seeding of old left (the system, perhaps
-// the template or the subsystem) is used as it is.
-void buildDemoNetwork(Network& network, const fs::path& xif) {
+// the template or the subsystem) is used as it is. False, changing nothing,
+// when another seeding added the device first.
+bool buildDemoNetwork(Network& network, const fs::path& xif) {
     network.Open();
     auto system = network.Systems()->Item(1);
     system->Open();
     system->StartTransaction();
+    bool built = false;
     try {
-        system->setManagementMode(kManagementOnNet);
-        auto templates = system->TemplateLibrary()->DeviceTemplates();
-        auto deviceTemplate = findItem(*templates, kDemoTemplateName);
-        if (!deviceTemplate)
-            deviceTemplate = templates->Add(kDemoTemplateName, 1);
-        deviceTemplate->Import(xif.string());
+        // Inside the change: no other seeding can add the device from here on.
+        if (!holdsTheDemoDevice(*system)) {
+            system->setManagementMode(kManagementOnNet);
+            auto templates = system->TemplateLibrary()->DeviceTemplates();
+            auto deviceTemplate = findItem(*templates, kDemoTemplateName);
+            if (!deviceTemplate)
+                deviceTemplate = templates->Add(kDemoTemplateName, 1);
+            deviceTemplate->Import(xif.string());
 
-        std::map<std::string, std::string> formatNames;
-        for (const auto& point : demoPoints())
-            formatNames[point.deviceName] = point.formatName;
-        auto subsystems = system->Subsystems();
-        auto subsystem = findItem(*subsystems, kDemoSubsystemName);
-        if (!subsystem)
-            subsystem = subsystems->Add(kDemoSubsystemName);
-        auto device = subsystem->AppDevices()->Add(kDemoDeviceName, deviceTemplate, formatNames);
-        device->setNeuronId(kDemoNeuronId);
-        device->setCommissioned(true);
-        device->setState(kStateOnline);
-        fillDevice(device);
-        system->CommitTransaction();
+            std::map<std::string, std::string> formatNames;
+            for (const auto& point : demoPoints())
+                formatNames[point.deviceName] = point.formatName;
+            auto subsystems = system->Subsystems();
+            auto subsystem = findItem(*subsystems, kDemoSubsystemName);
+            if (!subsystem)
+                subsystem = subsystems->Add(kDemoSubsystemName);
+            auto device = subsystem->AppDevices()->Add(kDemoDeviceName, deviceTemplate, formatNames);
+            device->setNeuronId(kDemoNeuronId);
+            device->setCommissioned(true);
+            device->setState(kStateOnline);
+            fillDevice(device);
+            built = true;
+        }
+        if (built)
+            system->CommitTransaction();
+        else
+            system->CancelTransaction();
     } catch (...) {
         system->CancelTransaction();
         system->Close();
@@ -197,6 +213,7 @@ void buildDemoNetwork(Network& network, const fs::path& xif) {
     }
     system->Close();
     network.Close();
+    return built;
 }
 
 } // namespace
@@ -256,8 +273,9 @@ SeedResult seedListedNetwork(LcaObjectServer& server, const SeedOptions& options
             installConverter(converter, server.lonWorksFolder());
         return SeedResult::AlreadyThere;
     }
-    buildDemoNetwork(*network, convertDemoXif(server.lonWorksFolder(), options));
-    return SeedResult::Completed;
+    return buildDemoNetwork(*network, convertDemoXif(server.lonWorksFolder(), options))
+               ? SeedResult::Completed
+               : SeedResult::AlreadyThere;
 }
 
 } // namespace
@@ -282,8 +300,8 @@ SeedResult seedDemoNetwork(LcaObjectServer& server, const SeedOptions& options) 
         return seedListedNetwork(server, options);
     }
     // A database an interrupted creation of old left is listed as it was.
-    if (lacksTheDemoDevice(*network))
-        buildDemoNetwork(*network, xif);
+    if (lacksTheDemoDevice(*network) && !buildDemoNetwork(*network, xif))
+        return SeedResult::AlreadyThere;
     return SeedResult::Created;
 }
 

@@ -4,6 +4,7 @@
 // even when one is held after its database took its name and before the
 // list named it.
 
+#include "platform/lns/lns.h"
 #include "platform/process/child_process.h"
 #include "tests/tools/director/director_fixture.h"
 
@@ -26,6 +27,8 @@ namespace fs = std::filesystem;
 
 constexpr const char* kCreated =
     "Created network \"WSHP Demo\" with device \"WSHP Demo/Subsystem 1/WSHP-1\".\n";
+constexpr const char* kCompleted =
+    "Completed network \"WSHP Demo\" with device \"WSHP Demo/Subsystem 1/WSHP-1\".\n";
 constexpr const char* kLeftAsItIs = "Network \"WSHP Demo\" exists already; left as it is.\n";
 constexpr const char* kDemoDatabase = "WSHP Demo.sqlite";
 constexpr int kRounds = 8;
@@ -143,6 +146,31 @@ TEST_F(ConcurrentSeed, SeedingsAtOnceAllSucceedAndOneCreatesTheNetwork) {
                       count - 1);
             expectTheNetworkWhole();
         }
+    }
+}
+
+// A network an interrupted seeding left without its device (listed, its
+// system only): one seeding completes it, the others find it complete.
+TEST_F(ConcurrentSeed, SeedingsAtOnceCompleteAnInterruptedNetworkOnce) {
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        fs::remove_all(root_.path() / "LonWorks");
+        {
+            auto server = platform::lns::LcaObjectServer::create();
+            server->Open();
+            server->createNetwork("WSHP Demo", "WSHP Demo");
+            server->Close();
+        }
+        const auto results = seedAtOnce(3);
+        for (const auto& result : results)
+            EXPECT_EQ(result.exitCode, 0) << result.err;
+        EXPECT_EQ(std::count_if(results.begin(), results.end(),
+                                [](const auto& result) { return result.out == kCompleted; }),
+                  1);
+        EXPECT_EQ(std::count_if(results.begin(), results.end(),
+                                [](const auto& result) { return result.out == kLeftAsItIs; }),
+                  2);
+        expectTheNetworkWhole();
     }
 }
 
