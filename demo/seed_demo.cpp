@@ -11,6 +11,7 @@
 #include "platform/runtime/platform_error.h"
 #include "platform/runtime/read_descriptor.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <map>
@@ -30,6 +31,8 @@ constexpr const char* kConverterProgram = "xif32bin";
 // Where the plug-in starts the converter, below the LonWorks folder.
 constexpr const char* kLonWorksConverter = "\\bin\\XIF32BIN";
 constexpr const char* kImportFolder = "\\import";
+// The installed converter is compared with ours in pieces of this size.
+constexpr off_t kComparePiece = 64 * 1024;
 
 [[noreturn]] void fail(const std::string& description) {
     throw PlatformError(kErrSeedFailed, kSeedSource, description);
@@ -87,6 +90,28 @@ std::optional<std::string> wholeFile(const fs::path& file) {
     return content;
 }
 
+enum class Comparison { Same, Different, ProgramUnreadable };
+
+// Whether the installed copy holds the program, byte for byte: sizes first,
+// then piece by piece, so a run that finds it whole (the usual one) never
+// holds the megabytes of either in memory.
+Comparison compareInstalled(const platform::runtime::RegularFile& program, const fs::path& installed) {
+    platform::runtime::RegularFile copy(installed);
+    if (copy.failure() != platform::runtime::RegularFile::Failure::None || copy.size() != program.size())
+        return Comparison::Different;
+    std::string ours;
+    std::string theirs;
+    for (off_t left = program.size(); left > 0;) {
+        const auto piece = static_cast<std::size_t>(std::min<off_t>(left, kComparePiece));
+        if (!platform::runtime::readUpTo(program.fd(), piece, ours) || ours.size() != piece)
+            return Comparison::ProgramUnreadable;
+        if (!platform::runtime::readUpTo(copy.fd(), piece, theirs) || theirs != ours)
+            return Comparison::Different;
+        left -= static_cast<off_t>(piece);
+    }
+    return Comparison::Same;
+}
+
 // The plug-in starts the converter from the LonWorks folder's bin\. What is
 // there must be the converter we run, whole: a copy a killed seeding cut
 // short, or one of another build, is written anew, complete or not at all,
@@ -97,11 +122,22 @@ void installConverter(const fs::path& converter, const fs::path& lonWorksFolder)
     std::error_code ec;
     if (fs::equivalent(converter, installed, ec))
         return;
+    const std::string unreadable = "The XIF converter " + converter.string() + " cannot be read.";
+    {
+        const platform::runtime::RegularFile program(converter);
+        if (program.failure() != platform::runtime::RegularFile::Failure::None)
+            fail(unreadable);
+        if (isProgram(installed)) {
+            const auto comparison = compareInstalled(program, installed);
+            if (comparison == Comparison::Same)
+                return;
+            if (comparison == Comparison::ProgramUnreadable)
+                fail(unreadable);
+        }
+    }
     const auto program = wholeFile(converter);
     if (!program)
-        fail("The XIF converter " + converter.string() + " cannot be read.");
-    if (isProgram(installed) && wholeFile(installed) == program)
-        return;
+        fail(unreadable);
     fs::create_directories(installed.parent_path(), ec);
     try {
         platform::runtime::replaceFileAtomically(installed, *program, fs::perms(0755));
