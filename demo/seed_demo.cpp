@@ -32,7 +32,7 @@ constexpr const char* kConverterProgram = "xif32bin";
 constexpr const char* kLonWorksConverter = "\\bin\\XIF32BIN";
 constexpr const char* kImportFolder = "\\import";
 // The installed converter is compared with ours in pieces of this size.
-constexpr off_t kComparePiece = 64 * 1024;
+constexpr off_t kComparePiece = off_t{64} * 1024;
 
 [[noreturn]] void fail(const std::string& description) {
     throw PlatformError(kErrSeedFailed, kSeedSource, description);
