@@ -241,6 +241,7 @@ LcaObjectServer::createNetwork(const std::string& name, const std::string& syste
         // to its listing, with it.
         std::optional<detail::CreationLock> listing;
         std::optional<FileId> published;
+        bool built = false; // what fails from then on is the build's or the listing's
         try {
             detail::Store::createNew(
                 file, detail::Store::Kind::Network,
@@ -252,6 +253,7 @@ LcaObjectServer::createNetwork(const std::string& name, const std::string& syste
                         .run();
                 },
                 [&](const std::filesystem::path& temporary) {
+                    built = true;
                     if (build) {
                         // A network of its own on the unnamed file; nobody
                         // else can see it.
@@ -281,7 +283,7 @@ LcaObjectServer::createNetwork(const std::string& name, const std::string& syste
         } catch (const runtime::PlatformError&) {
             // Refused before it was built: the name may have been taken
             // since the check.
-            if (listing || attempt >= kCreationAttempts || !dbFile.empty())
+            if (built || attempt >= kCreationAttempts || !dbFile.empty())
                 throw;
             const detail::CreationLock lock(folder);
             if (hasNetwork(name))
