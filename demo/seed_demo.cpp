@@ -11,6 +11,7 @@
 #include "platform/runtime/platform_error.h"
 #include "platform/runtime/read_descriptor.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <map>
@@ -30,6 +31,8 @@ constexpr const char* kConverterProgram = "xif32bin";
 // Where the plug-in starts the converter, below the LonWorks folder.
 constexpr const char* kLonWorksConverter = "\\bin\\XIF32BIN";
 constexpr const char* kImportFolder = "\\import";
+// The installed converter is compared with ours in pieces of this size.
+constexpr off_t kComparePiece = off_t{64} * 1024;
 
 [[noreturn]] void fail(const std::string& description) {
     throw PlatformError(kErrSeedFailed, kSeedSource, description);
@@ -87,6 +90,28 @@ std::optional<std::string> wholeFile(const fs::path& file) {
     return content;
 }
 
+enum class Comparison { Same, Different, ProgramUnreadable };
+
+// Whether the installed copy holds the program, byte for byte: sizes first,
+// then piece by piece, so a run that finds it whole (the usual one) never
+// holds the megabytes of either in memory.
+Comparison compareInstalled(const platform::runtime::RegularFile& program, const fs::path& installed) {
+    platform::runtime::RegularFile copy(installed);
+    if (copy.failure() != platform::runtime::RegularFile::Failure::None || copy.size() != program.size())
+        return Comparison::Different;
+    std::string ours;
+    std::string theirs;
+    for (off_t left = program.size(); left > 0;) {
+        const auto piece = static_cast<std::size_t>(std::min<off_t>(left, kComparePiece));
+        if (!platform::runtime::readUpTo(program.fd(), piece, ours) || ours.size() != piece)
+            return Comparison::ProgramUnreadable;
+        if (!platform::runtime::readUpTo(copy.fd(), piece, theirs) || theirs != ours)
+            return Comparison::Different;
+        left -= static_cast<off_t>(piece);
+    }
+    return Comparison::Same;
+}
+
 // The plug-in starts the converter from the LonWorks folder's bin\. What is
 // there must be the converter we run, whole: a copy a killed seeding cut
 // short, or one of another build, is written anew, complete or not at all,
@@ -97,11 +122,22 @@ void installConverter(const fs::path& converter, const fs::path& lonWorksFolder)
     std::error_code ec;
     if (fs::equivalent(converter, installed, ec))
         return;
+    const std::string unreadable = "The XIF converter " + converter.string() + " cannot be read.";
+    {
+        const platform::runtime::RegularFile program(converter);
+        if (program.failure() != platform::runtime::RegularFile::Failure::None)
+            fail(unreadable);
+        if (isProgram(installed)) {
+            const auto comparison = compareInstalled(program, installed);
+            if (comparison == Comparison::Same)
+                return;
+            if (comparison == Comparison::ProgramUnreadable)
+                fail(unreadable);
+        }
+    }
     const auto program = wholeFile(converter);
     if (!program)
-        fail("The XIF converter " + converter.string() + " cannot be read.");
-    if (isProgram(installed) && wholeFile(installed) == program)
-        return;
+        fail(unreadable);
     fs::create_directories(installed.parent_path(), ec);
     try {
         platform::runtime::replaceFileAtomically(installed, *program, fs::perms(0755));
@@ -159,36 +195,52 @@ fs::path convertDemoXif(const fs::path& lonWorks, const SeedOptions& options) {
     return xif;
 }
 
+// Whether the demo subsystem holds the demo device: a seeding beside this
+// one completed the network first.
+bool holdsTheDemoDevice(System& system) {
+    auto subsystem = findItem(*system.Subsystems(), kDemoSubsystemName);
+    return subsystem && findItem(*subsystem->AppDevices(), kDemoDeviceName);
+}
+
 // Adds to the demo network's system what it lacks, as one change: OnNet,
 // the template imported from the XIF file, the subsystem and the device with
 // its values. What an interrupted seeding of old left (the system, perhaps
-// the template or the subsystem) is used as it is.
-void buildDemoNetwork(Network& network, const fs::path& xif) {
+// the template or the subsystem) is used as it is. False, changing nothing,
+// when another seeding added the device first.
+bool buildDemoNetwork(Network& network, const fs::path& xif) {
     network.Open();
     auto system = network.Systems()->Item(1);
     system->Open();
     system->StartTransaction();
+    bool built = false;
     try {
-        system->setManagementMode(kManagementOnNet);
-        auto templates = system->TemplateLibrary()->DeviceTemplates();
-        auto deviceTemplate = findItem(*templates, kDemoTemplateName);
-        if (!deviceTemplate)
-            deviceTemplate = templates->Add(kDemoTemplateName, 1);
-        deviceTemplate->Import(xif.string());
+        // Inside the change: no other seeding can add the device from here on.
+        if (!holdsTheDemoDevice(*system)) {
+            system->setManagementMode(kManagementOnNet);
+            auto templates = system->TemplateLibrary()->DeviceTemplates();
+            auto deviceTemplate = findItem(*templates, kDemoTemplateName);
+            if (!deviceTemplate)
+                deviceTemplate = templates->Add(kDemoTemplateName, 1);
+            deviceTemplate->Import(xif.string());
 
-        std::map<std::string, std::string> formatNames;
-        for (const auto& point : demoPoints())
-            formatNames[point.deviceName] = point.formatName;
-        auto subsystems = system->Subsystems();
-        auto subsystem = findItem(*subsystems, kDemoSubsystemName);
-        if (!subsystem)
-            subsystem = subsystems->Add(kDemoSubsystemName);
-        auto device = subsystem->AppDevices()->Add(kDemoDeviceName, deviceTemplate, formatNames);
-        device->setNeuronId(kDemoNeuronId);
-        device->setCommissioned(true);
-        device->setState(kStateOnline);
-        fillDevice(device);
-        system->CommitTransaction();
+            std::map<std::string, std::string> formatNames;
+            for (const auto& point : demoPoints())
+                formatNames[point.deviceName] = point.formatName;
+            auto subsystems = system->Subsystems();
+            auto subsystem = findItem(*subsystems, kDemoSubsystemName);
+            if (!subsystem)
+                subsystem = subsystems->Add(kDemoSubsystemName);
+            auto device = subsystem->AppDevices()->Add(kDemoDeviceName, deviceTemplate, formatNames);
+            device->setNeuronId(kDemoNeuronId);
+            device->setCommissioned(true);
+            device->setState(kStateOnline);
+            fillDevice(device);
+            built = true;
+        }
+        if (built)
+            system->CommitTransaction();
+        else
+            system->CancelTransaction();
     } catch (...) {
         system->CancelTransaction();
         system->Close();
@@ -197,6 +249,7 @@ void buildDemoNetwork(Network& network, const fs::path& xif) {
     }
     system->Close();
     network.Close();
+    return built;
 }
 
 } // namespace
@@ -256,8 +309,9 @@ SeedResult seedListedNetwork(LcaObjectServer& server, const SeedOptions& options
             installConverter(converter, server.lonWorksFolder());
         return SeedResult::AlreadyThere;
     }
-    buildDemoNetwork(*network, convertDemoXif(server.lonWorksFolder(), options));
-    return SeedResult::Completed;
+    return buildDemoNetwork(*network, convertDemoXif(server.lonWorksFolder(), options))
+               ? SeedResult::Completed
+               : SeedResult::AlreadyThere;
 }
 
 } // namespace
@@ -282,8 +336,8 @@ SeedResult seedDemoNetwork(LcaObjectServer& server, const SeedOptions& options) 
         return seedListedNetwork(server, options);
     }
     // A database an interrupted creation of old left is listed as it was.
-    if (lacksTheDemoDevice(*network))
-        buildDemoNetwork(*network, xif);
+    if (lacksTheDemoDevice(*network) && !buildDemoNetwork(*network, xif))
+        return SeedResult::AlreadyThere;
     return SeedResult::Created;
 }
 

@@ -1,14 +1,18 @@
 #include "platform/lns/object_server.h"
 
 #include "platform/lns/component_app.h"
+#include "platform/lns/creation_lock.h"
 #include "platform/lns/folder_networks.h"
 #include "platform/lns/network.h"
 #include "platform/lns/session.h"
 #include "platform/runtime/native_path.h"
+#include "platform/runtime/platform_error.h"
 #include "platform/runtime/platform_root.h"
 
 #include <cctype>
 #include <optional>
+#include <sys/stat.h>
+#include <utility>
 
 namespace platform::lns {
 
@@ -16,6 +20,11 @@ namespace {
 
 constexpr const char* kDefaultSystemName = "System 1";
 constexpr const char* kImportFolder = "import";
+// The files SQLite keeps beside a database.
+constexpr const char* kSideFileSuffixes[] = {"-wal", "-shm", "-journal"};
+// A creation whose database's name is taken while it builds starts again
+// this often: the second finds the network or the leftover that took it.
+constexpr int kCreationAttempts = 3;
 
 std::shared_ptr<detail::Session> newServerSession(std::filesystem::path folder) {
     auto state = std::make_shared<detail::ServerState>();
@@ -26,11 +35,38 @@ std::shared_ptr<detail::Session> newServerSession(std::filesystem::path folder) 
 // The file names a creation gives, shared with what remakes the list.
 using detail::fileStem;
 
+using FileId = std::pair<dev_t, ino_t>;
+
+std::optional<FileId> idOf(const std::filesystem::path& file) {
+    struct stat status {};
+    if (::lstat(file.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+        return std::nullopt;
+    return FileId{status.st_dev, status.st_ino};
+}
+
+// Removes a database with the files SQLite keeps beside it, those first, so
+// that none is ever left without its database.
 void removeDatabase(const std::filesystem::path& file) {
     std::error_code ec;
-    for (const char* suffix : {"", "-wal", "-shm"})
+    for (const char* suffix : kSideFileSuffixes)
         std::filesystem::remove(file.string() + suffix, ec);
+    std::filesystem::remove(file, ec);
 }
+
+// Whether the list as it is on disk now, read anew, names the database
+// file; one that cannot be read may name it.
+bool listNamesFile(detail::ServerState& state, const std::filesystem::path& file) {
+    try {
+        auto list = detail::Store::openExisting(state.catalogStore().file(), detail::Store::Kind::Catalog);
+        return list->query("SELECT 1 FROM networks WHERE file = ?").bind(1, state.storedPath(file)).step();
+    } catch (const runtime::PlatformError&) {
+        return true;
+    }
+}
+
+// Thrown out of a creation whose database's name another took while it
+// built: the creation starts again from the check.
+struct NameTakenMeanwhile {};
 
 } // namespace
 
@@ -167,63 +203,107 @@ LcaObjectServer::createNetwork(const std::string& name, const std::string& syste
     if (name.empty())
         detail::raise(kErrInvalidValue, "A network needs a name");
     auto& catalog = state_->catalogStore();
-    if (hasNetwork(name))
-        detail::raise(kErrInvalidValue, "A network named \"" + name + "\" exists already");
-    std::filesystem::path file = dbFile;
-    if (file.empty()) {
-        const auto stem = fileStem(name);
-        file = state_->dbFolder() / (stem + ".sqlite");
-        for (int n = 1; !detail::Store::notYetCreated(file); ++n) {
-            // The network is not listed (checked above), so a database that
-            // names it is its interrupted creation: it is the network. One
-            // that names none can serve nothing and gives its name back.
-            const auto leftover = detail::networkNameIn(file);
-            if (leftover == name)
-                return attachNetwork(file);
-            if (leftover && leftover->empty()) {
-                removeDatabase(file);
-                break;
-            }
-            file = state_->dbFolder() / (stem + " (" + std::to_string(n) + ").sqlite");
-        }
-    }
+    const auto folder = state_->dbFolder();
     const std::string xifFolder = runtime::toWindowsPath(state_->lonWorksFolder() / kImportFolder);
-    detail::Store::createNew(
-        file, detail::Store::Kind::Network,
-        [&](detail::Store& store) {
-            store.query("INSERT INTO meta(key, value) VALUES('network_name', ?)").bind(1, name).run();
-            store.query("INSERT INTO systems(name, management_mode, xif_folder) VALUES(?, 1, ?)")
-                .bind(1, systemName.empty() ? std::string(kDefaultSystemName) : systemName)
-                .bind(2, xifFolder)
-                .run();
-        },
-        [&](const std::filesystem::path& temporary) {
-            if (!build)
-                return;
-            // A network of its own on the unnamed file; nobody else can see it.
-            auto network = std::make_shared<lns::Network>(session_, name, temporary);
-            network->Open();
-            try {
-                build(*network);
-            } catch (...) {
-                network->Close();
-                throw;
+    for (int attempt = 1;; ++attempt) {
+        // The check and the choice of the file, one creation at a time.
+        std::filesystem::path file = dbFile;
+        {
+            const detail::CreationLock lock(folder);
+            if (hasNetwork(name))
+                detail::raise(kErrInvalidValue, "A network named \"" + name + "\" exists already");
+            if (file.empty()) {
+                const auto stem = fileStem(name);
+                file = folder / (stem + ".sqlite");
+                for (int n = 1; !detail::Store::notYetCreated(file); ++n) {
+                    // The network is not listed, and no living creation is
+                    // between naming its database and listing it (it would
+                    // hold the lock), so a database that names the network is
+                    // an interrupted creation's: it is the network. One that
+                    // names none can serve nothing and gives its name back.
+                    const auto leftover = detail::networkNameIn(file);
+                    if (leftover == name)
+                        return attachNetwork(file);
+                    if (leftover && leftover->empty()) {
+                        removeDatabase(file);
+                        break;
+                    }
+                    file = folder / (stem + " (" + std::to_string(n) + ").sqlite");
+                }
             }
-            network->Close();
-        });
-    try {
-        catalog.write([&] {
-            catalog.query("INSERT INTO networks(name, file) VALUES(?, ?)")
-                .bind(1, name)
-                .bind(2, state_->storedPath(file))
-                .run();
-        });
-    } catch (...) {
-        removeDatabase(file);
-        throw;
+        }
+        // Built without the lock; from the check before it takes its name
+        // to its listing, with it.
+        std::optional<detail::CreationLock> listing;
+        std::optional<FileId> published;
+        bool built = false; // what fails from then on is the build's or the listing's
+        try {
+            detail::Store::createNew(
+                file, detail::Store::Kind::Network,
+                [&](detail::Store& store) {
+                    store.query("INSERT INTO meta(key, value) VALUES('network_name', ?)").bind(1, name).run();
+                    store.query("INSERT INTO systems(name, management_mode, xif_folder) VALUES(?, 1, ?)")
+                        .bind(1, systemName.empty() ? std::string(kDefaultSystemName) : systemName)
+                        .bind(2, xifFolder)
+                        .run();
+                },
+                [&](const std::filesystem::path& temporary) {
+                    built = true;
+                    if (build) {
+                        // A network of its own on the unnamed file; nobody
+                        // else can see it.
+                        auto network = std::make_shared<lns::Network>(session_, name, temporary);
+                        network->Open();
+                        try {
+                            build(*network);
+                        } catch (...) {
+                            network->Close();
+                            throw;
+                        }
+                        network->Close();
+                    }
+                    listing.emplace(folder);
+                    if (hasNetwork(name))
+                        detail::raise(kErrInvalidValue, "A network named \"" + name + "\" exists already");
+                    if (!detail::Store::notYetCreated(file))
+                        throw NameTakenMeanwhile{};
+                    // Giving it its name keeps the file: this is the one
+                    // this creation may take back.
+                    published = idOf(temporary);
+                });
+        } catch (const NameTakenMeanwhile&) {
+            if (attempt < kCreationAttempts && dbFile.empty())
+                continue;
+            detail::raise(kErrDatabase, "The network database \"" + file.string() + "\" exists already");
+        } catch (const runtime::PlatformError&) {
+            // Refused before it was built: the name may have been taken
+            // since the check.
+            if (built || attempt >= kCreationAttempts || !dbFile.empty())
+                throw;
+            const detail::CreationLock lock(folder);
+            if (hasNetwork(name))
+                detail::raise(kErrInvalidValue, "A network named \"" + name + "\" exists already");
+            if (detail::Store::notYetCreated(file))
+                throw;
+            continue;
+        }
+        try {
+            catalog.write([&] {
+                catalog.query("INSERT INTO networks(name, file) VALUES(?, ?)")
+                    .bind(1, name)
+                    .bind(2, state_->storedPath(file))
+                    .run();
+            });
+        } catch (...) {
+            // Taken back only while it is the file this creation named and
+            // no list names it.
+            if (published && idOf(file) == published && !listNamesFile(*state_, file))
+                removeDatabase(file);
+            throw;
+        }
+        return std::make_shared<lns::Networks>(std::make_shared<detail::Session>(state_, state_->catalog))
+            ->Item(name);
     }
-    return std::make_shared<lns::Networks>(std::make_shared<detail::Session>(state_, state_->catalog))
-        ->Item(name);
 }
 
 std::shared_ptr<lns::Network> LcaObjectServer::attachNetwork(const std::filesystem::path& dbFile) {
@@ -237,14 +317,17 @@ std::shared_ptr<lns::Network> LcaObjectServer::attachNetwork(const std::filesyst
     }
     if (name.empty())
         detail::raise(kErrDatabase, "The network database \"" + dbFile.string() + "\" names no network");
-    if (hasNetwork(name))
-        detail::raise(kErrInvalidValue, "A network named \"" + name + "\" exists already");
-    catalog.write([&] {
-        catalog.query("INSERT INTO networks(name, file) VALUES(?, ?)")
-            .bind(1, name)
-            .bind(2, state_->storedPath(dbFile))
-            .run();
-    });
+    {
+        const detail::CreationLock lock(state_->dbFolder());
+        if (hasNetwork(name))
+            detail::raise(kErrInvalidValue, "A network named \"" + name + "\" exists already");
+        catalog.write([&] {
+            catalog.query("INSERT INTO networks(name, file) VALUES(?, ?)")
+                .bind(1, name)
+                .bind(2, state_->storedPath(dbFile))
+                .run();
+        });
+    }
     return std::make_shared<lns::Networks>(std::make_shared<detail::Session>(state_, state_->catalog))
         ->Item(name);
 }

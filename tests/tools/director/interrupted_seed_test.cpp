@@ -189,6 +189,12 @@ TEST_F(InterruptedSeed, ANetworkTheUserChangedIsLeftAsItIs) {
     EXPECT_EQ(networks.out.find("Subsystem 1"), std::string::npos) << networks.out;
 }
 
+// The text with one byte changed.
+std::string flipped(std::string text, std::size_t at) {
+    text[at] = static_cast<char>(~text[at]);
+    return text;
+}
+
 // A killed seeding left a converter cut short in bin\ (or another build left
 // its own there): the next seeding writes the program it runs there whole,
 // whether it creates the network or finds it there.
@@ -205,6 +211,10 @@ TEST_F(InterruptedSeed, SeedDemoWritesTheConverterWholeAgain) {
         {"nothing of it", "", false, kCreated},
         {"two thirds of it", program.substr(0, program.size() * 2 / 3), false, kCreated},
         {"another program, the network seeded", "#!/bin/sh\nexit 0\n", true, kLeftAsItIs},
+        // As long as the program, but not it: compared to the last byte.
+        {"its size, its first byte changed", flipped(program, 0), false, kCreated},
+        {"its size, its last byte changed, the network seeded", flipped(program, program.size() - 1), true,
+         kLeftAsItIs},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.left);
