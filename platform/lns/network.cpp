@@ -1,5 +1,6 @@
 #include "platform/lns/network.h"
 
+#include "platform/lns/creation_lock.h"
 #include "platform/lns/folder_networks.h"
 #include "platform/lns/session.h"
 #include "platform/lns/system.h"
@@ -101,6 +102,12 @@ std::shared_ptr<Network> Networks::Item(const std::string& name) const {
     // listed again; never in a copy. A list that cannot be written leaves
     // it unlisted, but found.
     auto& server = *session_->server;
+    // Under the creation lock: a creation names its database and lists it
+    // while holding it, so a database found here is not one a creation is
+    // about to list.
+    const detail::CreationLock lock(server.dbFolder());
+    if (auto listed = listedNetwork(session_, name))
+        return listed;
     const auto found = detail::networkInCreationFile(server.dbFolder(), name);
     if (!found || isListedFile(*session_, found->file))
         detail::raiseNotFound("Networks", "\"" + name + "\"");

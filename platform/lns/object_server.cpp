@@ -5,6 +5,7 @@
 #include "platform/lns/folder_networks.h"
 #include "platform/lns/network.h"
 #include "platform/lns/session.h"
+#include "platform/runtime/database_files.h"
 #include "platform/runtime/native_path.h"
 #include "platform/runtime/platform_error.h"
 #include "platform/runtime/platform_root.h"
@@ -20,8 +21,6 @@ namespace {
 
 constexpr const char* kDefaultSystemName = "System 1";
 constexpr const char* kImportFolder = "import";
-// The files SQLite keeps beside a database.
-constexpr const char* kSideFileSuffixes[] = {"-wal", "-shm", "-journal"};
 // A creation whose database's name is taken while it builds starts again
 // this often: the second finds the network or the leftover that took it.
 constexpr int kCreationAttempts = 3;
@@ -48,8 +47,8 @@ std::optional<FileId> idOf(const std::filesystem::path& file) {
 // that none is ever left without its database.
 void removeDatabase(const std::filesystem::path& file) {
     std::error_code ec;
-    for (const char* suffix : kSideFileSuffixes)
-        std::filesystem::remove(file.string() + suffix, ec);
+    for (const std::string_view suffix : runtime::kDatabaseSideFileSuffixes)
+        std::filesystem::remove(file.string() + std::string(suffix), ec);
     std::filesystem::remove(file, ec);
 }
 

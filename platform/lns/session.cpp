@@ -1,5 +1,6 @@
 #include "platform/lns/session.h"
 
+#include "platform/lns/creation_lock.h"
 #include "platform/lns/folder_networks.h"
 #include "platform/runtime/platform_root.h"
 #include "platform/runtime/user_notice.h"
@@ -48,7 +49,12 @@ Store& ServerState::catalogStore() {
             // A list made anew names the networks whose databases are there
             // already: a lost list must not hide them. What it leaves out is
             // said once it is made, naming each file and why.
+            // Under the creation lock, so that no database a creation has
+            // named but not yet listed is taken in beside it.
             std::vector<std::string> leftOut;
+            std::error_code ec;
+            std::filesystem::create_directories(dbFolder(), ec);
+            const CreationLock lock(dbFolder());
             catalog = Store::createNew(file, Store::Kind::Catalog, [&](Store& list) {
                 auto found = networksInFolder(dbFolder(), file);
                 for (const auto& network : found.listed)

@@ -128,13 +128,20 @@ int UnfinishedFile::openFolder(const std::filesystem::path& target) {
         failure_ = systemReason(errno);
         return -1;
     }
-    // With its folder's permissions, so that whoever may write there may
-    // make files here too.
-    if (::mkdir(folder_.c_str(), parentStatus.st_mode & 0777) != 0 && errno != EEXIST) {
-        failure_ = systemReason(errno);
-        return -1;
+    int fd = -1;
+    for (int attempt = 0; fd < 0 && attempt < kNameAttempts; ++attempt) {
+        // With its folder's permissions, so that whoever may write there may
+        // make files here too.
+        if (::mkdir(folder_.c_str(), parentStatus.st_mode & 0777) != 0 && errno != EEXIST) {
+            failure_ = systemReason(errno);
+            return -1;
+        }
+        fd = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        // Another maker may have removed it, found empty, between the two:
+        // it is made again.
+        if (fd < 0 && errno != ENOENT)
+            break;
     }
-    const int fd = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) {
         const int error = errno;
         struct stat status {};

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -32,6 +34,38 @@ TEST(FileReplace, WritesANewFileOrReplacesARegularOneLeavingNothingElse) {
     replaceFileAtomically(file, std::string(100000, 'x'));
     EXPECT_EQ(contentOf(file).size(), 100000u);
     EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"out.xfb"});
+}
+
+// Writers side by side in one folder share its folder of unfinished files,
+// which each removes once it finds it empty: one that another removes under
+// it makes it again, so no write fails.
+TEST(FileReplace, WritersSideBySideInOneFolderAllSucceed) {
+    test_support::TempRoot dir;
+    constexpr int kWriters = 6;
+    constexpr int kRounds = 150;
+    std::vector<std::string> failures(kWriters);
+    std::vector<std::thread> writers;
+    for (int w = 0; w < kWriters; ++w)
+        writers.emplace_back([&, w] {
+            const auto file = dir.path() / ("file-" + std::to_string(w));
+            for (int round = 0; round < kRounds && failures[w].empty(); ++round) {
+                try {
+                    replaceFileAtomically(file, std::to_string(w) + "/" + std::to_string(round));
+                } catch (const platform::runtime::PlatformError& e) {
+                    failures[w] = e.description;
+                }
+            }
+        });
+    for (auto& writer : writers)
+        writer.join();
+    std::vector<std::string> expected;
+    for (int w = 0; w < kWriters; ++w) {
+        EXPECT_EQ(failures[w], "") << "writer " << w;
+        EXPECT_EQ(contentOf(dir.path() / ("file-" + std::to_string(w))),
+                  std::to_string(w) + "/" + std::to_string(kRounds - 1));
+        expected.push_back("file-" + std::to_string(w));
+    }
+    EXPECT_EQ(namesIn(dir.path()), expected);
 }
 
 TEST(FileReplace, ATargetThatIsNoRegularFileIsRefusedAndLeftAlone) {
