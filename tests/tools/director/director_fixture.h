@@ -12,6 +12,16 @@
 #include <utility>
 #include <vector>
 
+// A table row's name as a test's name (its `name`, blanks and dashes
+// made '_'), for INSTANTIATE_TEST_SUITE_P.
+template <class Case> std::string caseName(const ::testing::TestParamInfo<Case>& info) {
+    std::string name = info.param.name;
+    for (char& c : name)
+        if (c == ' ' || c == '-')
+            c = '_';
+    return name;
+}
+
 // The device the demo network holds.
 inline constexpr const char* kDemoDevice = "WSHP Demo/Subsystem 1/WSHP-1";
 

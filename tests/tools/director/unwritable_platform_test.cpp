@@ -44,14 +44,6 @@ void PrintTo(const Case& c, std::ostream* os) {
     *os << c.name;
 }
 
-std::string caseName(const ::testing::TestParamInfo<Case>& info) {
-    std::string name = info.param.name;
-    for (char& c : name)
-        if (c == ' ' || c == '-')
-            c = '_';
-    return name;
-}
-
 class UnwritablePlatform : public DirectorTest, public ::testing::WithParamInterface<Case> {
   protected:
     void SetUp() override {
@@ -319,8 +311,8 @@ TEST_P(WriteLeftInTheLog, ThatIsDamagedIsNamed) {
         }
 }
 
-INSTANTIATE_TEST_SUITE_P(Conditions, WriteLeftInTheLog, ::testing::ValuesIn(kCases), caseName);
+INSTANTIATE_TEST_SUITE_P(Conditions, WriteLeftInTheLog, ::testing::ValuesIn(kCases), caseName<Case>);
 
-INSTANTIATE_TEST_SUITE_P(Conditions, UnwritablePlatform, ::testing::ValuesIn(kCases), caseName);
+INSTANTIATE_TEST_SUITE_P(Conditions, UnwritablePlatform, ::testing::ValuesIn(kCases), caseName<Case>);
 
 } // namespace

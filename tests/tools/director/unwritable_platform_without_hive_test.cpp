@@ -40,14 +40,6 @@ void PrintTo(const Case& c, std::ostream* os) {
     *os << c.name;
 }
 
-std::string caseName(const ::testing::TestParamInfo<Case>& info) {
-    std::string name = info.param.name;
-    for (char& c : name)
-        if (c == ' ' || c == '-')
-            c = '_';
-    return name;
-}
-
 class UnwritablePlatformWithoutHive : public DirectorTest, public ::testing::WithParamInterface<Case> {
   protected:
     void SetUp() override {
@@ -118,6 +110,7 @@ TEST_P(UnwritablePlatformWithoutHive, AReadFindsNoPlugInsAndAChangeIsRefusedNami
     EXPECT_NE(director({"plugins"}).out.find("Orvane VANTORX_WSHP TQ5M Plug-In\n"), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(Conditions, UnwritablePlatformWithoutHive, ::testing::ValuesIn(kCases), caseName);
+INSTANTIATE_TEST_SUITE_P(Conditions, UnwritablePlatformWithoutHive, ::testing::ValuesIn(kCases),
+                         caseName<Case>);
 
 } // namespace
