@@ -63,6 +63,19 @@ bool listNamesFile(detail::ServerState& state, const std::filesystem::path& file
     }
 }
 
+// Refuses a creation because the database at `file` cannot be read: it
+// names the file and why.
+[[noreturn]] void refuseBeside(const std::string& name, const std::filesystem::path& file) {
+    std::string why;
+    try {
+        detail::Store::openExisting(file, detail::Store::Kind::Network);
+    } catch (const runtime::PlatformError& e) {
+        why = e.description;
+    }
+    detail::raise(kErrDatabase, "A network named \"" + name + "\" is not created beside \"" + file.string() +
+                                    "\", which may be its database but cannot be read: " + why);
+}
+
 // Thrown out of a creation whose database's name another took while it
 // built: the creation starts again from the check.
 struct NameTakenMeanwhile {};
@@ -227,6 +240,11 @@ LcaObjectServer::createNetwork(const std::string& name, const std::string& syste
                         removeDatabase(file);
                         break;
                     }
+                    // One that cannot be read may be the network's own
+                    // database, damaged: a second beside it would leave two
+                    // files that could be meant.
+                    if (!leftover)
+                        refuseBeside(name, file);
                     file = folder / (stem + " (" + std::to_string(n) + ").sqlite");
                 }
             }

@@ -165,13 +165,24 @@ TEST_F(DatabaseCreation, WhatAnInterruptedCreationLeftDoesNotRenameTheNextNetwor
     }
 }
 
-TEST_F(DatabaseCreation, AnotherFileAtTheNameIsLeftAsItWas) {
+// A file at the name that cannot be read may be the network's own database,
+// damaged: no second one is made beside it, and it is left as it was.
+TEST_F(DatabaseCreation, AnotherFileAtTheNameIsNamedAndLeftAsItWas) {
     std::filesystem::create_directories(dbFolder());
     const std::string bytes(4096, 'x');
     std::ofstream(demoFile(), std::ios::binary) << bytes;
     auto server = openServer();
-    auto network = server->createNetwork("WSHP Demo");
-    EXPECT_EQ(network->databaseFile().filename(), "WSHP Demo (1).sqlite");
+    std::string refusal;
+    try {
+        server->createNetwork("WSHP Demo");
+    } catch (const platform::runtime::PlatformError& e) {
+        refusal = e.description;
+    }
+    EXPECT_EQ(refusal, "A network named \"WSHP Demo\" is not created beside \"" + demoFile().string() +
+                           "\", which may be its database but cannot be read: The network database \"" +
+                           demoFile().string() + "\" is damaged or not a database");
+    EXPECT_FALSE(server->hasNetwork("WSHP Demo"));
+    EXPECT_FALSE(std::filesystem::exists(dbFolder() / "WSHP Demo (1).sqlite"));
     std::ifstream in(demoFile(), std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), bytes);
 }

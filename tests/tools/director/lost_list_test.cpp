@@ -151,6 +151,14 @@ TEST_F(LostList, ADamagedDatabaseIsNamedAndFoundAgainOnceRepaired) {
     EXPECT_EQ(sent.err, "director: Cannot open the network WSHP Demo: " + damaged +
                             " (error 20006, Orvane VANTORX_WSHP TQ5M Plug-In)\n");
 
+    // No second database is made beside the damaged one, which may be meant.
+    auto seeded = director({"seed-demo"});
+    EXPECT_EQ(seeded.exitCode, 1);
+    EXPECT_EQ(seeded.err, "director: A network named \"WSHP Demo\" is not created beside \"" + own.string() +
+                              "\", which may be its database but cannot be read: " + damaged +
+                              " (error -2147203300, LcaObjectServer)\n");
+    EXPECT_FALSE(fs::exists(db("WSHP Demo (1).sqlite")));
+
     overwrite(own, kept);
     shown = director({"show", kDemoDevice, "nviSetpoint"});
     EXPECT_EQ(shown.exitCode, 0) << shown.err;
