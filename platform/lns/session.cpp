@@ -2,7 +2,9 @@
 
 #include "platform/lns/creation_lock.h"
 #include "platform/lns/folder_networks.h"
+#include "platform/runtime/folder_access.h"
 #include "platform/runtime/platform_root.h"
+#include "platform/runtime/sqlite_refusal.h"
 #include "platform/runtime/user_notice.h"
 
 #include <algorithm>
@@ -45,33 +47,42 @@ Store& ServerState::catalogStore() {
     const auto file = dbFolder() / kCatalogFile;
     // An empty list is what an interrupted first use leaves: not yet made.
     if (Store::notYetCreated(file)) {
+        // A list made anew names the networks whose databases are there
+        // already: a lost list must not hide them. What it leaves out is
+        // said once it is made, naming each file and why.
+        std::vector<std::string> leftOut;
+        const auto fill = [&](Store& list) {
+            auto found = networksInFolder(dbFolder(), file);
+            for (const auto& network : found.listed)
+                list.query("INSERT OR IGNORE INTO networks(name, file) VALUES(?, ?)")
+                    .bind(1, network.name)
+                    .bind(2, storedPath(network.file))
+                    .run();
+            leftOut = std::move(found.leftOut);
+        };
         try {
-            // A list made anew names the networks whose databases are there
-            // already: a lost list must not hide them. What it leaves out is
-            // said once it is made, naming each file and why.
-            // Under the creation lock, so that no database a creation has
-            // named but not yet listed is taken in beside it.
-            std::vector<std::string> leftOut;
             std::error_code ec;
             std::filesystem::create_directories(dbFolder(), ec);
+            // Under the creation lock, so that no database a creation has
+            // named but not yet listed is taken in beside it.
             const CreationLock lock(dbFolder());
-            catalog = Store::createNew(file, Store::Kind::Catalog, [&](Store& list) {
-                auto found = networksInFolder(dbFolder(), file);
-                for (const auto& network : found.listed)
-                    list.query("INSERT OR IGNORE INTO networks(name, file) VALUES(?, ?)")
-                        .bind(1, network.name)
-                        .bind(2, storedPath(network.file))
-                        .run();
-                leftOut = std::move(found.leftOut);
-            });
+            catalog = Store::createNew(file, Store::Kind::Catalog, fill);
+        } catch (const runtime::PlatformError&) {
+            // Another program (a director beside the plug-in) may have
+            // created it a moment ago; then it is opened below. In a folder
+            // that may not be written the list is read from the databases
+            // there, as it would be made, and kept in memory.
+            if (Store::notYetCreated(file)) {
+                if (!runtime::folderIsReadOnly(dbFolder()))
+                    throw;
+                catalog =
+                    Store::createStandIn(file, Store::Kind::Catalog, fill, runtime::kWriteRefusedReadOnly);
+            }
+        }
+        if (catalog) {
             for (const auto& line : leftOut)
                 runtime::tellUser(line);
             return *catalog;
-        } catch (const runtime::PlatformError&) {
-            // Another program (a director beside the plug-in) may have
-            // created it a moment ago; then it is opened below.
-            if (Store::notYetCreated(file))
-                throw;
         }
     }
     const auto start = std::chrono::steady_clock::now();

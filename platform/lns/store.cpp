@@ -531,15 +531,7 @@ std::shared_ptr<Store> Store::createNew(const std::filesystem::path& file, Kind 
             failFile(file, "cannot be created: " + temp.failure());
         {
             Store building(openConnection(temp.file(), Opening::Writing), temp.file());
-            building.write([&] {
-                building.exec(kSharedSchema);
-                building.exec(kind == Kind::Network ? kNetworkSchema : kCatalogSchema);
-                building.query("INSERT INTO meta(key, value) VALUES('format', ?)")
-                    .bind(1, formatOf(kind))
-                    .run();
-                if (fill)
-                    fill(building);
-            });
+            building.fillNew(kind, fill);
         }
         if (finish) {
             finish(temp.file());
@@ -552,6 +544,33 @@ std::shared_ptr<Store> Store::createNew(const std::filesystem::path& file, Kind 
         publish(temp.file(), file);
     }
     return openExisting(file, kind);
+}
+
+void Store::fillNew(Kind kind, const std::function<void(Store&)>& fill) {
+    write([&] {
+        exec(kSharedSchema);
+        exec(kind == Kind::Network ? kNetworkSchema : kCatalogSchema);
+        query("INSERT INTO meta(key, value) VALUES('format', ?)").bind(1, formatOf(kind)).run();
+        if (fill)
+            fill(*this);
+    });
+}
+
+std::shared_ptr<Store> Store::createStandIn(const std::filesystem::path& file, Kind kind,
+                                            const std::function<void(Store&)>& fill, const char* refusal) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        failFile(file, "cannot be made in memory");
+    }
+    sqlite3_extended_result_codes(db, 1);
+    std::shared_ptr<Store> store(new Store(db, file));
+    store->fillNew(kind, fill);
+    // From here on every change is refused, for the reason the file could
+    // not be made.
+    store->exec("PRAGMA query_only = 1");
+    store->refusal_ = refusal;
+    return store;
 }
 
 bool Store::notYetCreated(const std::filesystem::path& file) {

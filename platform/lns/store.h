@@ -84,6 +84,12 @@ class Store {
     static std::shared_ptr<Store>
     createNew(const std::filesystem::path& file, Kind kind, const std::function<void(Store&)>& fill = {},
               const std::function<void(const std::filesystem::path&)>& finish = {});
+    // In place of a file that cannot be made (its folder may not be
+    // written): the database createNew would make, in memory. It reads as
+    // that file would; every change is refused naming `file` and `refusal`,
+    // and nothing is ever written anywhere.
+    static std::shared_ptr<Store> createStandIn(const std::filesystem::path& file, Kind kind,
+                                                const std::function<void(Store&)>& fill, const char* refusal);
     // No file, or an empty one: nothing has been created there yet.
     static bool notYetCreated(const std::filesystem::path& file);
     ~Store();
@@ -153,6 +159,9 @@ class Store {
 
   private:
     Store(sqlite3* db, std::filesystem::path file);
+    // The schema of the kind, its format mark and what `fill` writes, in one
+    // write transaction.
+    void fillNew(Kind kind, const std::function<void(Store&)>& fill);
     // Transaction control, run for every change and every read scope: from
     // the statement cache instead of parsed anew each time. control raises
     // as exec does; tryControl says whether it worked.

@@ -17,6 +17,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <random>
+#include <set>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -135,6 +136,44 @@ TEST_P(UnwritablePlatform, EveryReadingCommandReads) {
         EXPECT_NE(result.out.find(read.says), std::string::npos) << result.out;
     }
     EXPECT_EQ(runDirector({"show", kDemoDevice, kSetpoint}).out, before_);
+}
+
+// A list of networks lost in a folder that may not be written is read from
+// the databases there as it would be made, and kept in memory: the network
+// is shown from its own database, never from a copy beside it, a change is
+// refused, and nothing is written.
+TEST_P(UnwritablePlatform, ALostListIsReadFromTheDatabasesThere) {
+    if (GetParam().condition != Condition::ReadOnlyFolder)
+        GTEST_SKIP() << "only a folder that may not be written keeps a list from being made";
+    chmod({"-R", "u+w", root_.path().string()});
+    const fs::path db = root_.path() / "LonWorks" / "db";
+    fs::copy_file(db / "WSHP Demo.sqlite", db / "WSHP Demo copy.sqlite");
+    ASSERT_EQ(director({"set", kDemoDevice, kSetpoint, "75"}).exitCode, 0);
+    std::ofstream(db / "networks.sqlite", std::ios::trunc).close();
+    std::set<std::string> planted;
+    for (const auto& entry : fs::directory_iterator(db))
+        planted.insert(entry.path().filename().string() + " " + std::to_string(fs::file_size(entry.path())));
+    makeUnwritable();
+
+    const std::string leftOut = "director: Left out of the list of networks made anew: \"" +
+                                (db / "WSHP Demo copy.sqlite").string() +
+                                "\" names the network \"WSHP Demo\" too, which is listed from \"" +
+                                (db / "WSHP Demo.sqlite").string() + "\"\n";
+    auto shown = runDirector({"show", kDemoDevice, kSetpoint});
+    EXPECT_EQ(shown.exitCode, 0) << shown.err;
+    EXPECT_EQ(shown.out, "nviSetpoint\tSNVT_temp_p#US\t75.00\n");
+    EXPECT_EQ(shown.err, leftOut);
+    auto listed = runDirector({"networks"});
+    EXPECT_EQ(listed.exitCode, 0) << listed.err;
+    EXPECT_EQ(listed.out.rfind("network WSHP Demo\n", 0), 0u) << listed.out;
+    auto set = runDirector({"set", kDemoDevice, kSetpoint, "76"});
+    EXPECT_EQ(set.exitCode, 1);
+    EXPECT_NE(set.err.find("cannot be written: it is read-only"), std::string::npos) << set.err;
+
+    std::set<std::string> after;
+    for (const auto& entry : fs::directory_iterator(db))
+        after.insert(entry.path().filename().string() + " " + std::to_string(fs::file_size(entry.path())));
+    EXPECT_EQ(after, planted);
 }
 
 // The window reads the device and shows it; its images go to a folder that
