@@ -1,6 +1,7 @@
 // A symbolic link planted where one of the programs' files belongs (the
 // registry hive, the list of networks, a network database or a file SQLite
-// keeps beside one, the resource catalog, the log, an .XFB, a screenshot) is
+// keeps beside one, the resource catalog, the log, an .XFB, a screenshot, the
+// folder files are written in before they take their names) is
 // refused with a message naming it, and the file it names stays exactly as
 // it was: nothing is written through it, and a dangling link never makes the
 // program create the file it names.
@@ -41,6 +42,17 @@ class PlantedLinks : public DirectorTest {
         return away;
     }
 
+    // Links `folder`'s folder of unfinished files to a folder outside that
+    // holds a file named as an abandoned unfinished file is; returns it.
+    fs::path linkAwayFolderOfUnfinishedFiles(const fs::path& folder) {
+        const fs::path away = outside_.path() / "linked-unfinished";
+        fs::create_directories(away);
+        fs::create_directories(folder);
+        std::ofstream(away / "XIF32BIN.abc123", std::ios::binary) << kKept;
+        fs::create_directory_symlink(away, folder / ".being-written");
+        return away / "XIF32BIN.abc123";
+    }
+
     test_support::TempRoot outside_;
 };
 
@@ -77,6 +89,29 @@ TEST_F(PlantedLinks, NoProgramWritesThroughALinkWhereItsFileBelongs) {
          },
          directorCommand({"set", kDemoDevice, "nviSetpoint", "70"}), "LonWorks/db/WSHP Demo.sqlite",
          "\" is a symbolic link"},
+        {"network database beside a lost list, showing a point",
+         [&] {
+             EXPECT_EQ(director({"seed-demo"}).exitCode, 0);
+             const fs::path away = linkAway(db("WSHP Demo.sqlite"));
+             std::ofstream(db("networks.sqlite"), std::ios::trunc).close();
+             return away;
+         },
+         directorCommand({"show", kDemoDevice, "nviSetpoint"}), "LonWorks/db/WSHP Demo.sqlite",
+         "\" is a symbolic link"},
+        {"network database beside a lost list, seeding the demo",
+         [&] {
+             EXPECT_EQ(director({"seed-demo"}).exitCode, 0);
+             const fs::path away = linkAway(db("WSHP Demo.sqlite"));
+             std::ofstream(db("networks.sqlite"), std::ios::trunc).close();
+             return away;
+         },
+         directorCommand({"seed-demo"}), "LonWorks/db/WSHP Demo.sqlite", "\" is a symbolic link"},
+        {"folder of unfinished files of the databases, seeding the demo",
+         [&] { return linkAwayFolderOfUnfinishedFiles(lonWorks() / "db"); }, directorCommand({"seed-demo"}),
+         "LonWorks/db/.being-written", "\" is a symbolic link, not a folder"},
+        {"folder of unfinished files of the converter, seeding the demo",
+         [&] { return linkAwayFolderOfUnfinishedFiles(lonWorks() / "bin"); }, directorCommand({"seed-demo"}),
+         "LonWorks/bin/.being-written", "\" is a symbolic link, not a folder"},
         {"log of a network database, setting a point",
          [&] {
              EXPECT_EQ(director({"seed-demo"}).exitCode, 0);
