@@ -41,10 +41,7 @@ FileRead readFile(const std::filesystem::path& file) {
         return read;
     }
     try {
-        auto store = Store::openExisting(file, Store::Kind::Network);
-        auto q = store->query("SELECT value FROM meta WHERE key = 'network_name'");
-        if (q.step())
-            read.name = q.text(0);
+        read.name = networkNameIn(file);
     } catch (const runtime::PlatformError& e) {
         // The description names the file and what is wrong with it.
         read.reason = e.description;
@@ -88,14 +85,10 @@ std::filesystem::path creationFile(const std::filesystem::path& folder, const st
     return folder / (fileStem(name) + kDatabaseExtension);
 }
 
-std::optional<std::string> networkNameIn(const std::filesystem::path& file) {
-    try {
-        auto store = Store::openExisting(file, Store::Kind::Network);
-        auto q = store->query("SELECT value FROM meta WHERE key = 'network_name'");
-        return q.step() ? q.text(0) : std::string();
-    } catch (const runtime::PlatformError&) {
-        return std::nullopt;
-    }
+std::string networkNameIn(const std::filesystem::path& file) {
+    auto store = Store::openExisting(file, Store::Kind::Network);
+    auto q = store->query("SELECT value FROM meta WHERE key = 'network_name'");
+    return q.step() ? q.text(0) : std::string();
 }
 
 FolderNetworks networksInFolder(const std::filesystem::path& folder, const std::filesystem::path& list) {
@@ -151,11 +144,7 @@ std::optional<FolderNetwork> networkInCreationFile(const std::filesystem::path& 
     if (Store::notYetCreated(file))
         return std::nullopt;
     // Raises for a file that is no readable network database, naming it.
-    auto store = Store::openExisting(file, Store::Kind::Network);
-    auto q = store->query("SELECT value FROM meta WHERE key = 'network_name'");
-    if (!q.step())
-        return std::nullopt;
-    std::string named = q.text(0);
+    std::string named = networkNameIn(file);
     if (named.empty() || lowerCase(named) != lowerCase(name))
         return std::nullopt;
     return FolderNetwork{std::move(named), file};

@@ -20,10 +20,10 @@ std::string fileStem(const std::string& name);
 // first: "<fileStem(name)>.sqlite".
 std::filesystem::path creationFile(const std::filesystem::path& folder, const std::string& name);
 
-// The network a database names ("" for none), nullopt when it cannot be
-// read as a network database. A creation killed before the database named
-// its network leaves such a file behind.
-std::optional<std::string> networkNameIn(const std::filesystem::path& file);
+// The network a database names ("" for none: what a creation of old killed
+// before it named its network left). A file that cannot be read as a
+// network database raises kErrDatabase naming it and the reason.
+std::string networkNameIn(const std::filesystem::path& file);
 
 struct FolderNetwork {
     std::string name;

@@ -74,16 +74,6 @@ std::shared_ptr<Network> listedNetwork(const std::shared_ptr<detail::Session>& s
     return networkFor(session, q.text(0), q.text(1));
 }
 
-// Whether the list names `file` (under any network's name).
-bool isListedFile(detail::Session& session, const std::filesystem::path& file) {
-    const auto wanted = std::filesystem::absolute(file).lexically_normal();
-    auto q = session.db().query("SELECT file FROM networks");
-    while (q.step())
-        if (std::filesystem::absolute(session.server->resolvedPath(q.text(0))).lexically_normal() == wanted)
-            return true;
-    return false;
-}
-
 } // namespace
 
 int Networks::Count() const {
@@ -109,7 +99,7 @@ std::shared_ptr<Network> Networks::Item(const std::string& name) const {
     if (auto listed = listedNetwork(session_, name))
         return listed;
     const auto found = detail::networkInCreationFile(server.dbFolder(), name);
-    if (!found || isListedFile(*session_, found->file))
+    if (!found || server.listsFile(found->file))
         detail::raiseNotFound("Networks", "\"" + name + "\"");
     try {
         auto& list = session_->db();

@@ -31,9 +31,6 @@ std::shared_ptr<detail::Session> newServerSession(std::filesystem::path folder) 
     return std::make_shared<detail::Session>(state);
 }
 
-// The file names a creation gives, shared with what remakes the list.
-using detail::fileStem;
-
 using FileId = std::pair<dev_t, ino_t>;
 
 std::optional<FileId> idOf(const std::filesystem::path& file) {
@@ -52,28 +49,27 @@ void removeDatabase(const std::filesystem::path& file) {
     std::filesystem::remove(file, ec);
 }
 
-// Whether the list as it is on disk now, read anew, names the database
-// file; one that cannot be read may name it.
+// Whether the list names the database file; one that cannot be read may.
 bool listNamesFile(detail::ServerState& state, const std::filesystem::path& file) {
     try {
-        auto list = detail::Store::openExisting(state.catalogStore().file(), detail::Store::Kind::Catalog);
-        return list->query("SELECT 1 FROM networks WHERE file = ?").bind(1, state.storedPath(file)).step();
+        return state.listsFile(file);
     } catch (const runtime::PlatformError&) {
         return true;
     }
 }
 
-// Refuses a creation because the database at `file` cannot be read: it
-// names the file and why.
-[[noreturn]] void refuseBeside(const std::string& name, const std::filesystem::path& file) {
-    std::string why;
+// The network the database at `file` names, for a creation that found it
+// at the name it would take. One that cannot be read may be the network's
+// own database, damaged: the creation is refused naming it, since a second
+// beside it would leave two files that could be meant.
+std::string leftoverNetworkName(const std::string& name, const std::filesystem::path& file) {
     try {
-        detail::Store::openExisting(file, detail::Store::Kind::Network);
+        return detail::networkNameIn(file);
     } catch (const runtime::PlatformError& e) {
-        why = e.description;
+        detail::raise(kErrDatabase, "A network named \"" + name + "\" is not created beside \"" +
+                                        file.string() +
+                                        "\", which may be its database but cannot be read: " + e.description);
     }
-    detail::raise(kErrDatabase, "A network named \"" + name + "\" is not created beside \"" + file.string() +
-                                    "\", which may be its database but cannot be read: " + why);
 }
 
 // Thrown out of a creation whose database's name another took while it
@@ -225,27 +221,21 @@ LcaObjectServer::createNetwork(const std::string& name, const std::string& syste
             if (hasNetwork(name))
                 detail::raise(kErrInvalidValue, "A network named \"" + name + "\" exists already");
             if (file.empty()) {
-                const auto stem = fileStem(name);
-                file = folder / (stem + ".sqlite");
+                file = detail::creationFile(folder, name);
                 for (int n = 1; !detail::Store::notYetCreated(file); ++n) {
                     // The network is not listed, and no living creation is
                     // between naming its database and listing it (it would
                     // hold the lock), so a database that names the network is
                     // an interrupted creation's: it is the network. One that
                     // names none can serve nothing and gives its name back.
-                    const auto leftover = detail::networkNameIn(file);
+                    const std::string leftover = leftoverNetworkName(name, file);
                     if (leftover == name)
                         return attachNetwork(file);
-                    if (leftover && leftover->empty()) {
+                    if (leftover.empty()) {
                         removeDatabase(file);
                         break;
                     }
-                    // One that cannot be read may be the network's own
-                    // database, damaged: a second beside it would leave two
-                    // files that could be meant.
-                    if (!leftover)
-                        refuseBeside(name, file);
-                    file = folder / (stem + " (" + std::to_string(n) + ").sqlite");
+                    file = folder / (detail::fileStem(name) + " (" + std::to_string(n) + ").sqlite");
                 }
             }
         }
@@ -325,13 +315,7 @@ LcaObjectServer::createNetwork(const std::string& name, const std::string& syste
 
 std::shared_ptr<lns::Network> LcaObjectServer::attachNetwork(const std::filesystem::path& dbFile) {
     auto& catalog = state_->catalogStore();
-    std::string name;
-    {
-        auto store = detail::Store::openExisting(dbFile, detail::Store::Kind::Network);
-        auto q = store->query("SELECT value FROM meta WHERE key = 'network_name'");
-        if (q.step())
-            name = q.text(0);
-    }
+    const std::string name = detail::networkNameIn(dbFile);
     if (name.empty())
         detail::raise(kErrDatabase, "The network database \"" + dbFile.string() + "\" names no network");
     {

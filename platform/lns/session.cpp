@@ -102,6 +102,15 @@ Store& ServerState::catalogStore() {
     }
 }
 
+bool ServerState::listsFile(const std::filesystem::path& file) {
+    const auto wanted = std::filesystem::absolute(file).lexically_normal();
+    auto q = catalogStore().query("SELECT file FROM networks");
+    while (q.step())
+        if (std::filesystem::absolute(resolvedPath(q.text(0))).lexically_normal() == wanted)
+            return true;
+    return false;
+}
+
 void Session::enterItem(std::string_view operation, int position) const {
     // The text of the position is made only when a listener or a rule may
     // want it: without either the call costs the one load.

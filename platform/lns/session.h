@@ -57,6 +57,9 @@ struct ServerState {
     std::filesystem::path resolvedPath(const std::string& stored) const;
     // The list of networks, created on first use.
     Store& catalogStore();
+    // Whether the list names `file`, under any network's name and however
+    // its path is stored.
+    bool listsFile(const std::filesystem::path& file);
 };
 
 class Session {
