@@ -202,6 +202,30 @@ bool holdsTheDemoDevice(System& system) {
     return subsystem && findItem(*subsystem->AppDevices(), kDemoDeviceName);
 }
 
+// OnNet, the template imported from the XIF file, the subsystem and the
+// device with its values, on a system in a change.
+void addTheDemoDevice(System& system, const fs::path& xif) {
+    system.setManagementMode(kManagementOnNet);
+    auto templates = system.TemplateLibrary()->DeviceTemplates();
+    auto deviceTemplate = findItem(*templates, kDemoTemplateName);
+    if (!deviceTemplate)
+        deviceTemplate = templates->Add(kDemoTemplateName, 1);
+    deviceTemplate->Import(xif.string());
+
+    std::map<std::string, std::string> formatNames;
+    for (const auto& point : demoPoints())
+        formatNames[point.deviceName] = point.formatName;
+    auto subsystems = system.Subsystems();
+    auto subsystem = findItem(*subsystems, kDemoSubsystemName);
+    if (!subsystem)
+        subsystem = subsystems->Add(kDemoSubsystemName);
+    auto device = subsystem->AppDevices()->Add(kDemoDeviceName, deviceTemplate, formatNames);
+    device->setNeuronId(kDemoNeuronId);
+    device->setCommissioned(true);
+    device->setState(kStateOnline);
+    fillDevice(device);
+}
+
 // Adds to the demo network's system what it lacks, as one change: OnNet,
 // the template imported from the XIF file, the subsystem and the device with
 // its values. What an interrupted seeding of old left (the system, perhaps
@@ -215,32 +239,13 @@ bool buildDemoNetwork(Network& network, const fs::path& xif) {
     bool built = false;
     try {
         // Inside the change: no other seeding can add the device from here on.
-        if (!holdsTheDemoDevice(*system)) {
-            system->setManagementMode(kManagementOnNet);
-            auto templates = system->TemplateLibrary()->DeviceTemplates();
-            auto deviceTemplate = findItem(*templates, kDemoTemplateName);
-            if (!deviceTemplate)
-                deviceTemplate = templates->Add(kDemoTemplateName, 1);
-            deviceTemplate->Import(xif.string());
-
-            std::map<std::string, std::string> formatNames;
-            for (const auto& point : demoPoints())
-                formatNames[point.deviceName] = point.formatName;
-            auto subsystems = system->Subsystems();
-            auto subsystem = findItem(*subsystems, kDemoSubsystemName);
-            if (!subsystem)
-                subsystem = subsystems->Add(kDemoSubsystemName);
-            auto device = subsystem->AppDevices()->Add(kDemoDeviceName, deviceTemplate, formatNames);
-            device->setNeuronId(kDemoNeuronId);
-            device->setCommissioned(true);
-            device->setState(kStateOnline);
-            fillDevice(device);
-            built = true;
-        }
-        if (built)
+        built = !holdsTheDemoDevice(*system);
+        if (built) {
+            addTheDemoDevice(*system, xif);
             system->CommitTransaction();
-        else
+        } else {
             system->CancelTransaction();
+        }
     } catch (...) {
         system->CancelTransaction();
         system->Close();

@@ -5,6 +5,7 @@
 #include "platform/lns/wal_check.h"
 #include "platform/runtime/database_files.h"
 #include "platform/runtime/file_kind.h"
+#include "platform/runtime/folder_access.h"
 #include "platform/runtime/no_follow.h"
 #include "platform/runtime/platform_error.h"
 #include "platform/runtime/sqlite_refusal.h"
@@ -183,8 +184,7 @@ bool logRecoverableInPlace(const std::filesystem::path& file) {
     const std::string sharedMemory = file.string() + "-shm";
     if (::access(sharedMemory.c_str(), F_OK) == 0)
         return ::access(sharedMemory.c_str(), W_OK) == 0;
-    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
-    return ::access(folder.c_str(), W_OK) == 0;
+    return !runtime::folderIsReadOnly(file.has_parent_path() ? file.parent_path() : ".");
 }
 
 // Without what the WAL holds the values read would be old ones.
@@ -448,14 +448,18 @@ std::shared_ptr<Store> Store::openExisting(const std::filesystem::path& file, Ki
     // SQLite recovers a WAL it cannot read as an empty one, which is sound
     // only where it can reset it: elsewhere the file alone would answer old
     // values as current ones. A full disk is found on the last road.
-    if (logHoldsChanges && !logRecoverableInPlace(file))
+    bool logChecked = false;
+    const auto checkLog = [&] {
         if (const auto why = unreadableLog(walFile(file)))
             failLog(file, *why);
+        logChecked = true;
+    };
+    if (logHoldsChanges && !logRecoverableInPlace(file))
+        checkLog();
     for (const Opening opening : {Opening::Writing, Opening::Reading,
                                   logHoldsChanges ? Opening::LogWithoutSharedMemory : Opening::Immutable}) {
-        if (opening == Opening::LogWithoutSharedMemory)
-            if (const auto why = unreadableLog(walFile(file)))
-                failLog(file, *why);
+        if (opening == Opening::LogWithoutSharedMemory && !logChecked)
+            checkLog();
         std::shared_ptr<Store> store(new Store(openConnection(file, opening), file));
         const int rc = checkFormat(store->db_, file, formatOf(kind));
         if (rc == SQLITE_OK) {

@@ -2,12 +2,9 @@
 
 #include "platform/runtime/read_descriptor.h"
 
-#include <array>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
-#include <unistd.h>
-#include <vector>
 
 namespace platform::lns::detail {
 
@@ -54,22 +51,19 @@ struct Checksum {
     }
 };
 
-// Reads exactly size bytes at offset; false with errno set when a read
-// fails, false with errno 0 when the file ends first.
-bool readAt(int fd, unsigned char* into, std::size_t size, off_t offset) {
-    std::size_t filled = 0;
-    while (filled < size) {
-        const ssize_t got = ::pread(fd, into + filled, size - filled, offset + static_cast<off_t>(filled));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0) {
-            if (got == 0)
-                errno = 0;
-            return false;
-        }
-        filled += static_cast<std::size_t>(got);
-    }
-    return true;
+// Reads the next `size` bytes of the log into `into`; false with errno set
+// when a read fails, false with errno 0 when the file ends first.
+bool readNext(int fd, std::size_t size, std::string& into) {
+    if (!runtime::readUpTo(fd, size, into))
+        return false;
+    if (into.size() == size)
+        return true;
+    errno = 0; // the file ended first
+    return false;
+}
+
+const unsigned char* bytes(const std::string& text) {
+    return reinterpret_cast<const unsigned char*>(text.data());
 }
 
 std::string readFailure() {
@@ -97,17 +91,19 @@ std::optional<std::string> unreadableLog(const std::filesystem::path& wal) {
         return "it is cut short: " + std::to_string(size) + " bytes, less than the " +
                std::to_string(kHeaderSize) + " bytes of a log's header";
 
-    std::array<unsigned char, kHeaderSize> header{};
-    if (!readAt(log.fd(), header.data(), header.size(), 0))
+    std::string read;
+    if (!readNext(log.fd(), kHeaderSize, read))
         return readFailure();
-    const std::uint32_t magic = bigEndianWord(header.data());
-    const std::uint32_t pageSize = bigEndianWord(header.data() + 8);
+    const std::string headerText = read;
+    const unsigned char* header = bytes(headerText);
+    const std::uint32_t magic = bigEndianWord(header);
+    const std::uint32_t pageSize = bigEndianWord(header + 8);
     Checksum sum;
     sum.bigEndian = (magic & 1) != 0;
-    sum.add(header.data(), 24);
-    if ((magic & ~std::uint32_t{1}) != kMagic || bigEndianWord(header.data() + 4) != kFormatVersion ||
+    sum.add(header, 24);
+    if ((magic & ~std::uint32_t{1}) != kMagic || bigEndianWord(header + 4) != kFormatVersion ||
         pageSize < kMinPageSize || pageSize > kMaxPageSize || (pageSize & (pageSize - 1)) != 0 ||
-        !sum.matches(header.data() + 24))
+        !sum.matches(header + 24))
         return kNotALogHeader;
     // A header alone holds no change: the database file is all there is.
     if (size == kHeaderSize)
@@ -116,15 +112,16 @@ std::optional<std::string> unreadableLog(const std::filesystem::path& wal) {
     // The first frame: its header, then its page.
     if (size < kHeaderSize + kFrameHeaderSize + pageSize)
         return kNoIntactPage;
-    std::array<unsigned char, kFrameHeaderSize> frameHeader{};
-    std::vector<unsigned char> page(pageSize);
-    if (!readAt(log.fd(), frameHeader.data(), frameHeader.size(), kHeaderSize) ||
-        !readAt(log.fd(), page.data(), page.size(), kHeaderSize + kFrameHeaderSize))
+    if (!readNext(log.fd(), kFrameHeaderSize, read))
         return readFailure();
-    const bool sameSalts = std::memcmp(frameHeader.data() + 8, header.data() + 16, 8) == 0;
-    sum.add(frameHeader.data(), 8);
-    sum.add(page.data(), page.size());
-    if (!sameSalts || bigEndianWord(frameHeader.data()) == 0 || !sum.matches(frameHeader.data() + 16))
+    const std::string frameHeaderText = read;
+    const unsigned char* frameHeader = bytes(frameHeaderText);
+    const bool sameSalts = std::memcmp(frameHeader + 8, header + 16, 8) == 0;
+    sum.add(frameHeader, 8);
+    if (!readNext(log.fd(), pageSize, read))
+        return readFailure();
+    sum.add(bytes(read), read.size());
+    if (!sameSalts || bigEndianWord(frameHeader) == 0 || !sum.matches(frameHeader + 16))
         return kNoIntactPage;
     return std::nullopt;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/registry/registry.h"
 #include "platform/runtime/database_files.h"
+#include "platform/runtime/folder_access.h"
 #include "platform/runtime/no_follow.h"
 #include "platform/runtime/platform_error.h"
 #include "platform/runtime/platform_root.h"
@@ -58,7 +59,7 @@ bool holdsNothing(const std::filesystem::path& file) {
 // True when a missing `file` could not be made: its folder takes no new file.
 bool cannotBeMade(const std::filesystem::path& file) {
     std::error_code ec;
-    return !std::filesystem::exists(file, ec) && ::access(file.parent_path().c_str(), W_OK) != 0;
+    return !std::filesystem::exists(file, ec) && runtime::folderIsReadOnly(file.parent_path());
 }
 
 } // namespace

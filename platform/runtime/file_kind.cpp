@@ -5,13 +5,13 @@
 namespace platform::runtime {
 
 namespace {
-constexpr const char* kNotRegularTail = ", not a regular file";
-} // namespace
 
-std::string fileKindAt(const std::filesystem::path& path) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    switch (fs::symlink_status(path, ec).type()) {
+namespace fs = std::filesystem;
+
+constexpr const char* kNotRegularTail = ", not a regular file";
+
+std::string kindName(fs::file_type type) {
+    switch (type) {
     case fs::file_type::not_found:
         return "nothing";
     case fs::file_type::regular:
@@ -33,13 +33,20 @@ std::string fileKindAt(const std::filesystem::path& path) {
     }
 }
 
+} // namespace
+
+std::string fileKindAt(const std::filesystem::path& path) {
+    std::error_code ec;
+    return kindName(fs::symlink_status(path, ec).type());
+}
+
 std::string notARegularFile(const std::filesystem::path& path) {
     std::error_code ec;
-    const auto type = std::filesystem::symlink_status(path, ec).type();
+    const auto type = fs::symlink_status(path, ec).type();
     // Attributes that cannot be read leave the reason to the open.
-    if (ec || type == std::filesystem::file_type::regular || type == std::filesystem::file_type::not_found)
+    if (ec || type == fs::file_type::regular || type == fs::file_type::not_found)
         return "";
-    return "is " + fileKindAt(path) + kNotRegularTail;
+    return "is " + kindName(type) + kNotRegularTail;
 }
 
 } // namespace platform::runtime
