@@ -110,6 +110,19 @@ class ConcurrentSeed : public DirectorTest {
 
     // The network as one seeding leaves it: listed once, its device there
     // with its seeded values, and seeding it again leaves it as it is.
+    // Every seeding succeeded: exactly one answered `one`, the others that
+    // they left the network as it is.
+    static void expectOneAnswered(const std::vector<test_support::ProgramOutput>& results, const char* one) {
+        for (const auto& result : results)
+            EXPECT_EQ(result.exitCode, 0) << result.err;
+        EXPECT_EQ(std::count_if(results.begin(), results.end(),
+                                [&](const auto& result) { return result.out == one; }),
+                  1);
+        EXPECT_EQ(std::count_if(results.begin(), results.end(),
+                                [](const auto& result) { return result.out == kLeftAsItIs; }),
+                  static_cast<std::ptrdiff_t>(results.size()) - 1);
+    }
+
     void expectTheNetworkWhole() const {
         EXPECT_EQ(listings(), 1);
         auto networks = director({"networks"});
@@ -135,15 +148,7 @@ TEST_F(ConcurrentSeed, SeedingsAtOnceAllSucceedAndOneCreatesTheNetwork) {
         for (int round = 0; round < kRounds; ++round) {
             SCOPED_TRACE(std::to_string(count) + " seedings, round " + std::to_string(round));
             fs::remove_all(root_.path() / "LonWorks");
-            const auto results = seedAtOnce(count);
-            for (const auto& result : results)
-                EXPECT_EQ(result.exitCode, 0) << result.err;
-            EXPECT_EQ(std::count_if(results.begin(), results.end(),
-                                    [](const auto& result) { return result.out == kCreated; }),
-                      1);
-            EXPECT_EQ(std::count_if(results.begin(), results.end(),
-                                    [](const auto& result) { return result.out == kLeftAsItIs; }),
-                      count - 1);
+            expectOneAnswered(seedAtOnce(count), kCreated);
             expectTheNetworkWhole();
         }
     }
@@ -161,15 +166,7 @@ TEST_F(ConcurrentSeed, SeedingsAtOnceCompleteAnInterruptedNetworkOnce) {
             server->createNetwork("WSHP Demo", "WSHP Demo");
             server->Close();
         }
-        const auto results = seedAtOnce(3);
-        for (const auto& result : results)
-            EXPECT_EQ(result.exitCode, 0) << result.err;
-        EXPECT_EQ(std::count_if(results.begin(), results.end(),
-                                [](const auto& result) { return result.out == kCompleted; }),
-                  1);
-        EXPECT_EQ(std::count_if(results.begin(), results.end(),
-                                [](const auto& result) { return result.out == kLeftAsItIs; }),
-                  2);
+        expectOneAnswered(seedAtOnce(3), kCompleted);
         expectTheNetworkWhole();
     }
 }
