@@ -42,6 +42,15 @@ class PlantedLinks : public DirectorTest {
         return away;
     }
 
+    // The demo network's database linked away and the list of networks
+    // lost, so that it is made anew beside the link; returns the database.
+    fs::path linkAwayTheDatabaseAndLoseTheList() {
+        EXPECT_EQ(director({"seed-demo"}).exitCode, 0);
+        const fs::path away = linkAway(db("WSHP Demo.sqlite"));
+        std::ofstream(db("networks.sqlite"), std::ios::trunc).close();
+        return away;
+    }
+
     // Links `folder`'s folder of unfinished files to a folder outside that
     // holds a file named as an abandoned unfinished file is; returns it.
     fs::path linkAwayFolderOfUnfinishedFiles(const fs::path& folder) {
@@ -90,22 +99,12 @@ TEST_F(PlantedLinks, NoProgramWritesThroughALinkWhereItsFileBelongs) {
          directorCommand({"set", kDemoDevice, "nviSetpoint", "70"}), "LonWorks/db/WSHP Demo.sqlite",
          "\" is a symbolic link"},
         {"network database beside a lost list, showing a point",
-         [&] {
-             EXPECT_EQ(director({"seed-demo"}).exitCode, 0);
-             const fs::path away = linkAway(db("WSHP Demo.sqlite"));
-             std::ofstream(db("networks.sqlite"), std::ios::trunc).close();
-             return away;
-         },
+         [&] { return linkAwayTheDatabaseAndLoseTheList(); },
          directorCommand({"show", kDemoDevice, "nviSetpoint"}), "LonWorks/db/WSHP Demo.sqlite",
          "\" is a symbolic link"},
         {"network database beside a lost list, seeding the demo",
-         [&] {
-             EXPECT_EQ(director({"seed-demo"}).exitCode, 0);
-             const fs::path away = linkAway(db("WSHP Demo.sqlite"));
-             std::ofstream(db("networks.sqlite"), std::ios::trunc).close();
-             return away;
-         },
-         directorCommand({"seed-demo"}), "LonWorks/db/WSHP Demo.sqlite", "\" is a symbolic link"},
+         [&] { return linkAwayTheDatabaseAndLoseTheList(); }, directorCommand({"seed-demo"}),
+         "LonWorks/db/WSHP Demo.sqlite", "\" is a symbolic link"},
         {"folder of unfinished files of the databases, seeding the demo",
          [&] { return linkAwayFolderOfUnfinishedFiles(lonWorks() / "db"); }, directorCommand({"seed-demo"}),
          "LonWorks/db/.being-written", "\" is a symbolic link, not a folder"},
