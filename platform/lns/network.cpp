@@ -1,7 +1,5 @@
 #include "platform/lns/network.h"
 
-#include "platform/lns/creation_lock.h"
-#include "platform/lns/folder_networks.h"
 #include "platform/lns/session.h"
 #include "platform/lns/system.h"
 #include "platform/runtime/platform_error.h"
@@ -55,73 +53,38 @@ Networks::Networks(std::shared_ptr<detail::Session> session) : LnsObject(std::mo
 
 namespace {
 
-std::shared_ptr<Network> networkFor(const std::shared_ptr<detail::Session>& session, const std::string& name,
-                                    const std::string& file) {
-    const auto resolved = session->server->resolvedPath(file);
-    auto& slot = session->server->networks[detail::lowerCase(name)];
-    if (slot && slot->databaseFile() == resolved)
+// One Network object per network, shared by every look-up of it.
+std::shared_ptr<Network> networkFor(const std::shared_ptr<detail::Session>& session,
+                                    const detail::ListedNetwork& listed) {
+    auto& slot = session->server->networks[detail::lowerCase(listed.name)];
+    if (slot && slot->databaseFile() == listed.file)
         return slot;
-    auto network = std::make_shared<Network>(session, name, resolved);
+    auto network = std::make_shared<Network>(session, listed.name, listed.file);
     slot = network;
     return network;
-}
-
-std::shared_ptr<Network> listedNetwork(const std::shared_ptr<detail::Session>& session,
-                                       const std::string& name) {
-    auto q = session->db().query("SELECT name, file FROM networks WHERE name = ?");
-    if (!q.bind(1, name).step())
-        return nullptr;
-    return networkFor(session, q.text(0), q.text(1));
 }
 
 } // namespace
 
 int Networks::Count() const {
     session_->enter("Networks.Count", "");
-    auto q = session_->db().query("SELECT COUNT(*) FROM networks");
-    q.step();
-    return static_cast<int>(q.integer(0));
+    session_->db();
+    return session_->server->networkList().count();
 }
 
 std::shared_ptr<Network> Networks::Item(const std::string& name) const {
     session_->enterItem("Networks.Item", name);
-    if (auto listed = listedNetwork(session_, name))
-        return listed;
-    // A network the list lost (made anew without a database that could not
-    // be read then) is still found in the file its creation gave it, and
-    // listed again; never in a copy. A list that cannot be written leaves
-    // it unlisted, but found.
-    auto& server = *session_->server;
-    // Under the creation lock: a creation names its database and lists it
-    // while holding it, so a database found here is not one a creation is
-    // about to list.
-    const detail::CreationLock lock(server.dbFolder());
-    if (auto listed = listedNetwork(session_, name))
-        return listed;
-    const auto found = detail::networkInCreationFile(server.dbFolder(), name);
-    if (!found || server.listsFile(found->file))
-        detail::raiseNotFound("Networks", "\"" + name + "\"");
-    try {
-        auto& list = session_->db();
-        list.write([&] {
-            list.query("INSERT OR IGNORE INTO networks(name, file) VALUES(?, ?)")
-                .bind(1, found->name)
-                .bind(2, server.storedPath(found->file))
-                .run();
-        });
-    } catch (const runtime::PlatformError&) {
-    }
-    if (auto listed = listedNetwork(session_, name))
-        return listed;
-    return networkFor(session_, found->name, server.storedPath(found->file));
+    session_->db();
+    return networkFor(session_, session_->server->networkList().find(name));
 }
 
 std::shared_ptr<Network> Networks::Item(int position) const {
     session_->enterItem("Networks.Item", position);
-    auto q = session_->db().query("SELECT name, file FROM networks ORDER BY id LIMIT 1 OFFSET ?");
-    if (position < 1 || !q.bind(1, position - 1).step())
+    session_->db();
+    const auto listed = session_->server->networkList().listedAt(position);
+    if (!listed)
         detail::raiseNotFound("Networks", "at position " + std::to_string(position));
-    return networkFor(session_, q.text(0), q.text(1));
+    return networkFor(session_, *listed);
 }
 
 } // namespace platform::lns

@@ -1,18 +1,13 @@
 #include "platform/lns/object_server.h"
 
 #include "platform/lns/component_app.h"
-#include "platform/lns/creation_lock.h"
-#include "platform/lns/folder_networks.h"
 #include "platform/lns/network.h"
 #include "platform/lns/session.h"
-#include "platform/runtime/database_files.h"
+#include "platform/lns/store.h"
 #include "platform/runtime/native_path.h"
 #include "platform/runtime/platform_error.h"
 #include "platform/runtime/platform_root.h"
 
-#include <cctype>
-#include <optional>
-#include <sys/stat.h>
 #include <utility>
 
 namespace platform::lns {
@@ -21,8 +16,8 @@ namespace {
 
 constexpr const char* kDefaultSystemName = "System 1";
 constexpr const char* kImportFolder = "import";
-// A creation whose database's name is taken while it builds starts again
-// this often: the second finds the network or the leftover that took it.
+// A creation whose database's name another file took while it built
+// chooses its file again this often.
 constexpr int kCreationAttempts = 3;
 
 std::shared_ptr<detail::Session> newServerSession(std::filesystem::path folder) {
@@ -30,51 +25,6 @@ std::shared_ptr<detail::Session> newServerSession(std::filesystem::path folder) 
     state->folderOverride = std::move(folder);
     return std::make_shared<detail::Session>(state);
 }
-
-using FileId = std::pair<dev_t, ino_t>;
-
-std::optional<FileId> idOf(const std::filesystem::path& file) {
-    struct stat status {};
-    if (::lstat(file.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
-        return std::nullopt;
-    return FileId{status.st_dev, status.st_ino};
-}
-
-// Removes a database with the files SQLite keeps beside it, those first, so
-// that none is ever left without its database.
-void removeDatabase(const std::filesystem::path& file) {
-    std::error_code ec;
-    for (const std::string_view suffix : runtime::kDatabaseSideFileSuffixes)
-        std::filesystem::remove(file.string() + std::string(suffix), ec);
-    std::filesystem::remove(file, ec);
-}
-
-// Whether the list names the database file; one that cannot be read may.
-bool listNamesFile(detail::ServerState& state, const std::filesystem::path& file) {
-    try {
-        return state.listsFile(file);
-    } catch (const runtime::PlatformError&) {
-        return true;
-    }
-}
-
-// The network the database at `file` names, for a creation that found it
-// at the name it would take. One that cannot be read may be the network's
-// own database, damaged: the creation is refused naming it, since a second
-// beside it would leave two files that could be meant.
-std::string leftoverNetworkName(const std::string& name, const std::filesystem::path& file) {
-    try {
-        return detail::networkNameIn(file);
-    } catch (const runtime::PlatformError& e) {
-        detail::raise(kErrDatabase, "A network named \"" + name + "\" is not created beside \"" +
-                                        file.string() +
-                                        "\", which may be its database but cannot be read: " + e.description);
-    }
-}
-
-// Thrown out of a creation whose database's name another took while it
-// built: the creation starts again from the check.
-struct NameTakenMeanwhile {};
 
 } // namespace
 
@@ -98,8 +48,7 @@ void LcaObjectServer::Open() {
         runtime::ensurePlatformFolders();
     else
         std::filesystem::create_directories(state_->dbFolder());
-    state_->catalogStore();
-    session_->store = state_->catalog;
+    session_->store = state_->networkList().store();
     state_->open = true;
 }
 
@@ -114,7 +63,7 @@ void LcaObjectServer::Close() {
             network->Close();
     state_->networks.clear();
     session_->store.reset();
-    state_->catalog.reset();
+    state_->closeNetworkList();
     state_->open = false;
 }
 
@@ -210,141 +159,76 @@ LcaObjectServer::createNetwork(const std::string& name, const std::string& syste
                                const std::function<void(lns::Network&)>& build) {
     if (name.empty())
         detail::raise(kErrInvalidValue, "A network needs a name");
-    auto& catalog = state_->catalogStore();
-    const auto folder = state_->dbFolder();
-    const std::string xifFolder = runtime::toWindowsPath(state_->lonWorksFolder() / kImportFolder);
+    auto& list = state_->networkList();
     for (int attempt = 1;; ++attempt) {
-        // The check and the choice of the file, one creation at a time.
-        std::filesystem::path file = dbFile;
+        const auto chosen = list.fileForNewNetwork(name, dbFile);
+        if (chosen.interrupted)
+            return listedNetwork(name);
         {
-            const detail::CreationLock lock(folder);
-            if (hasNetwork(name))
-                detail::raise(kErrInvalidValue, "A network named \"" + name + "\" exists already");
-            if (file.empty()) {
-                file = detail::creationFile(folder, name);
-                for (int n = 1; !detail::Store::notYetCreated(file); ++n) {
-                    // The network is not listed, and no living creation is
-                    // between naming its database and listing it (it would
-                    // hold the lock), so a database that names the network is
-                    // an interrupted creation's: it is the network. One that
-                    // names none can serve nothing and gives its name back.
-                    const std::string leftover = leftoverNetworkName(name, file);
-                    if (leftover == name)
-                        return attachNetwork(file);
-                    if (leftover.empty()) {
-                        removeDatabase(file);
-                        break;
-                    }
-                    file = folder / (detail::fileStem(name) + " (" + std::to_string(n) + ").sqlite");
-                }
-            }
+            // Built without the list's lock: a slow build holds up nobody.
+            detail::UnfinishedDatabase database(chosen.file, detail::Store::Kind::Network,
+                                                newNetworkFill(name, systemName));
+            if (build)
+                database.build(
+                    [&](const std::filesystem::path& building) { buildOn(building, name, build); });
+            if (list.publish(name, database))
+                break;
         }
-        // Built without the lock; from the check before it takes its name
-        // to its listing, with it.
-        std::optional<detail::CreationLock> listing;
-        std::optional<FileId> published;
-        bool built = false; // what fails from then on is the build's or the listing's
-        try {
-            detail::Store::createNew(
-                file, detail::Store::Kind::Network,
-                [&](detail::Store& store) {
-                    store.query("INSERT INTO meta(key, value) VALUES('network_name', ?)").bind(1, name).run();
-                    store.query("INSERT INTO systems(name, management_mode, xif_folder) VALUES(?, 1, ?)")
-                        .bind(1, systemName.empty() ? std::string(kDefaultSystemName) : systemName)
-                        .bind(2, xifFolder)
-                        .run();
-                },
-                [&](const std::filesystem::path& temporary) {
-                    built = true;
-                    if (build) {
-                        // A network of its own on the unnamed file; nobody
-                        // else can see it.
-                        auto network = std::make_shared<lns::Network>(session_, name, temporary);
-                        network->Open();
-                        try {
-                            build(*network);
-                        } catch (...) {
-                            network->Close();
-                            throw;
-                        }
-                        network->Close();
-                    }
-                    listing.emplace(folder);
-                    if (hasNetwork(name))
-                        detail::raise(kErrInvalidValue, "A network named \"" + name + "\" exists already");
-                    if (!detail::Store::notYetCreated(file))
-                        throw NameTakenMeanwhile{};
-                    // Giving it its name keeps the file: this is the one
-                    // this creation may take back.
-                    published = idOf(temporary);
-                });
-        } catch (const NameTakenMeanwhile&) {
-            if (attempt < kCreationAttempts && dbFile.empty())
-                continue;
-            detail::raise(kErrDatabase, "The network database \"" + file.string() + "\" exists already");
-        } catch (const runtime::PlatformError&) {
-            // Refused before it was built: the name may have been taken
-            // since the check.
-            if (built || attempt >= kCreationAttempts || !dbFile.empty())
-                throw;
-            const detail::CreationLock lock(folder);
-            if (hasNetwork(name))
-                detail::raise(kErrInvalidValue, "A network named \"" + name + "\" exists already");
-            if (detail::Store::notYetCreated(file))
-                throw;
-            continue;
-        }
-        try {
-            catalog.write([&] {
-                catalog.query("INSERT INTO networks(name, file) VALUES(?, ?)")
-                    .bind(1, name)
-                    .bind(2, state_->storedPath(file))
-                    .run();
-            });
-        } catch (...) {
-            // Taken back only while it is the file this creation named and
-            // no list names it.
-            if (published && idOf(file) == published && !listNamesFile(*state_, file))
-                removeDatabase(file);
-            throw;
-        }
-        return std::make_shared<lns::Networks>(std::make_shared<detail::Session>(state_, state_->catalog))
-            ->Item(name);
+        // Its name was taken while it was built: chosen again.
+        if (!dbFile.empty() || attempt == kCreationAttempts)
+            detail::raise(kErrDatabase,
+                          "The network database \"" + chosen.file.string() + "\" exists already");
     }
+    return listedNetwork(name);
 }
 
-std::shared_ptr<lns::Network> LcaObjectServer::attachNetwork(const std::filesystem::path& dbFile) {
-    auto& catalog = state_->catalogStore();
-    const std::string name = detail::networkNameIn(dbFile);
-    if (name.empty())
-        detail::raise(kErrDatabase, "The network database \"" + dbFile.string() + "\" names no network");
-    {
-        const detail::CreationLock lock(state_->dbFolder());
-        if (hasNetwork(name))
-            detail::raise(kErrInvalidValue, "A network named \"" + name + "\" exists already");
-        catalog.write([&] {
-            catalog.query("INSERT INTO networks(name, file) VALUES(?, ?)")
-                .bind(1, name)
-                .bind(2, state_->storedPath(dbFile))
-                .run();
-        });
+std::function<void(detail::Store&)> LcaObjectServer::newNetworkFill(const std::string& name,
+                                                                    const std::string& systemName) const {
+    const std::string system = systemName.empty() ? std::string(kDefaultSystemName) : systemName;
+    const std::string xifFolder = runtime::toWindowsPath(state_->lonWorksFolder() / kImportFolder);
+    return [name, system, xifFolder](detail::Store& store) {
+        store.query("INSERT INTO meta(key, value) VALUES('network_name', ?)").bind(1, name).run();
+        store.query("INSERT INTO systems(name, management_mode, xif_folder) VALUES(?, 1, ?)")
+            .bind(1, system)
+            .bind(2, xifFolder)
+            .run();
+    };
+}
+
+void LcaObjectServer::buildOn(const std::filesystem::path& building, const std::string& name,
+                              const std::function<void(lns::Network&)>& build) {
+    // A network of its own on the unfinished file; nobody else can see it.
+    auto network = std::make_shared<lns::Network>(session_, name, building);
+    network->Open();
+    try {
+        build(*network);
+    } catch (...) {
+        network->Close();
+        throw;
     }
-    return std::make_shared<lns::Networks>(std::make_shared<detail::Session>(state_, state_->catalog))
+    network->Close();
+}
+
+std::shared_ptr<lns::Network> LcaObjectServer::listedNetwork(const std::string& name) {
+    return std::make_shared<lns::Networks>(
+               std::make_shared<detail::Session>(state_, state_->networkList().store()))
         ->Item(name);
 }
 
+std::shared_ptr<lns::Network> LcaObjectServer::attachNetwork(const std::filesystem::path& dbFile) {
+    return listedNetwork(state_->networkList().add(dbFile).name);
+}
+
 bool LcaObjectServer::hasNetwork(const std::string& name) {
-    auto q = state_->catalogStore().query("SELECT 1 FROM networks WHERE name = ?");
-    return q.bind(1, name).step();
+    return state_->networkList().listed(name).has_value();
 }
 
 void LcaObjectServer::addNetworkInterface(const std::string& name) {
     if (name.empty())
         detail::raise(kErrInvalidValue, "A network interface needs a name");
-    auto& catalog = state_->catalogStore();
-    catalog.write([&] {
-        catalog.query("INSERT OR IGNORE INTO network_interfaces(name) VALUES(?)").bind(1, name).run();
-    });
+    auto list = state_->networkList().store();
+    list->write(
+        [&] { list->query("INSERT OR IGNORE INTO network_interfaces(name) VALUES(?)").bind(1, name).run(); });
 }
 
 std::filesystem::path LcaObjectServer::lonWorksFolder() const {

@@ -23,7 +23,8 @@ class NetworkInterfaces;
 
 namespace detail {
 struct ServerState;
-}
+class Store;
+} // namespace detail
 
 class LcaObjectServer : public LnsObject {
   public:
@@ -91,6 +92,15 @@ class LcaObjectServer : public LnsObject {
     std::filesystem::path lonWorksFolder() const;
 
   private:
+    // What a new network database holds before any build: its name and its
+    // one system.
+    std::function<void(detail::Store&)> newNetworkFill(const std::string& name,
+                                                       const std::string& systemName) const;
+    // Runs a creation's build on the network's unfinished database.
+    void buildOn(const std::filesystem::path& building, const std::string& name,
+                 const std::function<void(lns::Network&)>& build);
+    std::shared_ptr<lns::Network> listedNetwork(const std::string& name);
+
     std::shared_ptr<detail::ServerState> state_;
 };
 

@@ -6,6 +6,7 @@
 #include "platform/lns/fault_injector.h"
 #include "platform/lns/lns_errors.h"
 #include "platform/lns/lns_event.h"
+#include "platform/lns/network_list.h"
 #include "platform/lns/store.h"
 #include "platform/lns/value_arg.h"
 #include "platform/runtime/platform_error.h"
@@ -39,7 +40,6 @@ struct ServerState {
     bool networksInMemory = false;
     std::int32_t remoteFlags = 0;
     std::string networkInterface; // empty: none
-    std::shared_ptr<Store> catalog;
     // One Network object per network, so its open state is shared by every
     // look-up of it, as long as the object server lives; keyed by the name in
     // lower case. LcaObjectServer's destructor clears it.
@@ -49,17 +49,13 @@ struct ServerState {
     std::filesystem::path dbFolder() const { return lonWorksFolder() / "db"; }
     // The platform folder: the one that holds the LonWorks folder.
     std::filesystem::path platformFolder() const { return lonWorksFolder().parent_path(); }
-    // How the list of networks names a database file: relative to the
-    // platform folder when it lies inside, so that a copied folder uses its
-    // own databases; absolute otherwise.
-    std::string storedPath(const std::filesystem::path& file) const;
-    // The file a stored path names (absolute ones as they are).
-    std::filesystem::path resolvedPath(const std::string& stored) const;
-    // The list of networks, created on first use.
-    Store& catalogStore();
-    // Whether the list names `file`, under any network's name and however
-    // its path is stored.
-    bool listsFile(const std::filesystem::path& file);
+    // The list of networks of the LonWorks folder, from first use until
+    // the object server closes.
+    NetworkList& networkList();
+    void closeNetworkList() { list_.reset(); }
+
+  private:
+    std::unique_ptr<NetworkList> list_;
 };
 
 class Session {

@@ -10,6 +10,7 @@
 #include "platform/runtime/platform_error.h"
 #include "platform/runtime/sqlite_refusal.h"
 #include "platform/runtime/unfinished_files.h"
+#include "platform/runtime/write_refusal.h"
 
 #include <algorithm>
 #include <cctype>
@@ -150,9 +151,12 @@ const char* formatOf(Store::Kind kind) {
     return kind == Store::Kind::Network ? kNetworkFormat : kCatalogFormat;
 }
 
+std::string describe(const std::filesystem::path& file, const std::string& what) {
+    return "The network database \"" + file.string() + "\" " + what;
+}
+
 [[noreturn]] void failFile(const std::filesystem::path& file, const std::string& what) {
-    throw runtime::PlatformError(kErrDatabase, kLnsSource,
-                                 "The network database \"" + file.string() + "\" " + what);
+    throw runtime::PlatformError(kErrDatabase, kLnsSource, describe(file, what));
 }
 
 // Opening never creates: a link at the name is let through to be refused
@@ -312,6 +316,13 @@ int checkFormat(sqlite3* db, const std::filesystem::path& file, const char* expe
     return rc;
 }
 
+[[noreturn]] void failCreation(const std::filesystem::path& file, int error) {
+    const std::string what = std::string("cannot be created: ") + std::strerror(error);
+    if (const char* refusal = runtime::writeRefusalFor(error))
+        throw WriteRefused(file, what, refusal);
+    failFile(file, what);
+}
+
 // Gives the finished temporary file the database's name without replacing
 // anything but an empty file.
 void publish(const std::filesystem::path& temp, const std::filesystem::path& file) {
@@ -322,11 +333,11 @@ void publish(const std::filesystem::path& temp, const std::filesystem::path& fil
         if (!Store::notYetCreated(file))
             failFile(file, "exists already");
     } else if (error != EPERM && error != EOPNOTSUPP && error != EXDEV) {
-        failFile(file, std::string("cannot be created: ") + std::strerror(error));
+        failCreation(file, error);
     }
     // An empty leftover, or a file system without hard links.
     if (std::rename(temp.c_str(), file.c_str()) != 0)
-        failFile(file, std::string("cannot be created: ") + std::strerror(errno));
+        failCreation(file, errno);
 }
 
 } // namespace
@@ -518,34 +529,12 @@ std::shared_ptr<Store> Store::openInMemory(const std::filesystem::path& file, Ki
 }
 
 std::shared_ptr<Store> Store::createNew(const std::filesystem::path& file, Kind kind,
-                                        const std::function<void(Store&)>& fill,
-                                        const std::function<void(const std::filesystem::path&)>& finish) {
-    std::error_code ec;
+                                        const std::function<void(Store&)>& fill) {
     if (!notYetCreated(file))
         failFile(file, "exists already");
-    if (file.has_parent_path())
-        std::filesystem::create_directories(file.parent_path(), ec);
-    // A database is built here: what killed creations left here goes first.
-    runtime::removeAbandonedUnfinishedFiles(file.has_parent_path() ? file.parent_path() : ".");
     {
-        // Gone, and its lock with it, before the database is opened under
-        // its name: closing the lock's descriptor would drop SQLite's locks.
-        const runtime::UnfinishedFile temp(file, kDatabaseMode);
-        if (!temp.made())
-            failFile(file, "cannot be created: " + temp.failure());
-        {
-            Store building(openConnection(temp.file(), Opening::Writing), temp.file());
-            building.fillNew(kind, fill);
-        }
-        if (finish) {
-            finish(temp.file());
-            // Its changes must be in the file itself: a WAL that could not be
-            // written back would be left behind with the temporary name.
-            if (walHoldsChanges(temp.file()))
-                failFile(file, "cannot be created: its changes could not be written back");
-        }
-        // Closed: the file is complete and its journal gone.
-        publish(temp.file(), file);
+        UnfinishedDatabase database(file, kind, fill);
+        database.publish();
     }
     return openExisting(file, kind);
 }
@@ -561,7 +550,8 @@ void Store::fillNew(Kind kind, const std::function<void(Store&)>& fill) {
 }
 
 std::shared_ptr<Store> Store::createStandIn(const std::filesystem::path& file, Kind kind,
-                                            const std::function<void(Store&)>& fill, const char* refusal) {
+                                            const std::function<void(Store&)>& fill,
+                                            const std::string& refusal) {
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
         sqlite3_close(db);
@@ -780,12 +770,81 @@ int Store::changes() const {
 void Store::fail(const std::string& what) const {
     // A refused write names its reason; on a connection that only reads,
     // the reason it could not be opened for writing.
-    if (const char* reason = runtime::sqliteWriteRefusal(db_))
-        failFile(file_, std::string("cannot be written: ") + (refusal_.empty() ? reason : refusal_));
+    if (const char* reason = runtime::sqliteWriteRefusal(db_)) {
+        const std::string refusal = refusal_.empty() ? reason : refusal_;
+        throw WriteRefused(file_, "cannot be written: " + refusal, refusal);
+    }
     // Past the busy wait: the user is told who stands in the way.
     if ((sqlite3_extended_errcode(db_) & 0xff) == SQLITE_BUSY)
         failFile(file_, what + ": " + kHeldByAnother + " (" + sqlite3_errmsg(db_) + ")");
     failFile(file_, what + ": " + sqlite3_errmsg(db_));
+}
+
+WriteRefused::WriteRefused(const std::filesystem::path& file, std::string failure, std::string refusal)
+    : runtime::PlatformError(kErrDatabase, kLnsSource, describe(file, failure)), failure(std::move(failure)),
+      refusal(std::move(refusal)) {}
+
+// --- UnfinishedDatabase ---
+
+namespace {
+
+// `e` with the unfinished file's path in its description replaced by the
+// database's own: the user knows the one, never the other.
+[[noreturn]] void raiseNaming(const runtime::PlatformError& e, const std::filesystem::path& unfinished,
+                              const std::filesystem::path& file) {
+    if (const auto* refused = dynamic_cast<const WriteRefused*>(&e))
+        throw WriteRefused(file, refused->failure, refused->refusal);
+    std::string description = e.description;
+    const std::string from = unfinished.string();
+    for (auto at = description.find(from); at != std::string::npos;
+         at = description.find(from, at + file.string().size()))
+        description.replace(at, from.size(), file.string());
+    throw runtime::PlatformError(e.number, e.source, description);
+}
+
+} // namespace
+
+UnfinishedDatabase::UnfinishedDatabase(std::filesystem::path file, Store::Kind kind,
+                                       const std::function<void(Store&)>& fill)
+    : file_(std::move(file)) {
+    const std::filesystem::path folder = file_.has_parent_path() ? file_.parent_path() : ".";
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    // A database is built here: what killed creations left here goes first.
+    runtime::removeAbandonedUnfinishedFiles(folder);
+    unfinished_ = std::make_unique<runtime::UnfinishedFile>(file_, kDatabaseMode);
+    if (!unfinished_->made()) {
+        const std::string failure = unfinished_->failure();
+        unfinished_.reset();
+        // No file can be made for it here: as good as a folder that may
+        // not be written.
+        throw WriteRefused(file_, "cannot be created: " + failure, failure);
+    }
+    build([&](const std::filesystem::path& building) {
+        Store store(openConnection(building, Opening::Writing), building);
+        store.fillNew(kind, fill);
+    });
+}
+
+UnfinishedDatabase::~UnfinishedDatabase() = default;
+
+void UnfinishedDatabase::build(const std::function<void(const std::filesystem::path&)>& fn) {
+    const std::filesystem::path& building = unfinished_->file();
+    try {
+        fn(building);
+        // Its changes must be in the file itself: a WAL that could not be
+        // written back would be left behind without its database.
+        if (walHoldsChanges(building))
+            failFile(building, "cannot be created: its changes could not be written back");
+    } catch (const runtime::PlatformError& e) {
+        raiseNaming(e, building, file_);
+    }
+}
+
+void UnfinishedDatabase::publish() {
+    // Closed: the file is complete and its journal gone. The unfinished
+    // name, where a link gave it the new one, goes with this object.
+    detail::publish(unfinished_->file(), file_);
 }
 
 } // namespace platform::lns::detail

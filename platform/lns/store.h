@@ -5,6 +5,7 @@
 // file waits for it instead of losing an update.
 
 #include "platform/lns/codecs/value_codec.h"
+#include "platform/runtime/platform_error.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -20,10 +21,24 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
+namespace platform::runtime {
+class UnfinishedFile;
+}
+
 namespace platform::lns::detail {
 
 class SnapshotRows;
 class Store;
+
+// A change or a creation refused for want of writing: the file or its
+// folder may not be written, the disk is full, or the folder its
+// unfinished files are made in cannot be. `refusal` says which, in the
+// words the user is shown; the description names the file too.
+struct WriteRefused : runtime::PlatformError {
+    WriteRefused(const std::filesystem::path& file, std::string failure, std::string refusal);
+    std::string failure; // what failed, after the file's name
+    std::string refusal; // why
+};
 
 // A prepared statement in use; resets it when it goes.
 class Query {
@@ -75,21 +90,21 @@ class Store {
     // programs' own databases: another connection does not see its changes.
     static std::shared_ptr<Store> openInMemory(const std::filesystem::path& file, Kind kind);
     // Creates a new file with the schema of the kind and what `fill` writes,
-    // complete or not at all: it is built in a temporary file beside it that
-    // then takes its name, so an interrupted creation leaves no half file.
-    // An empty file at the name (what an interrupted creation of old left)
-    // is replaced; any other existing file is refused. `finish`, when given,
-    // runs on the closed temporary file (its path) before it takes the name:
-    // what it adds through a connection of its own is part of the creation.
-    static std::shared_ptr<Store>
-    createNew(const std::filesystem::path& file, Kind kind, const std::function<void(Store&)>& fill = {},
-              const std::function<void(const std::filesystem::path&)>& finish = {});
-    // In place of a file that cannot be made (its folder may not be
-    // written): the database createNew would make, in memory. It reads as
-    // that file would; every change is refused naming `file` and `refusal`,
-    // and nothing is ever written anywhere.
+    // complete or not at all: it is built among the folder's unfinished
+    // files and then takes its name (UnfinishedDatabase), so an interrupted
+    // creation leaves no half file. An empty file at the name (what an
+    // interrupted creation of old left) is replaced; any other existing
+    // file is refused. A creation refused for want of writing raises
+    // WriteRefused.
+    static std::shared_ptr<Store> createNew(const std::filesystem::path& file, Kind kind,
+                                            const std::function<void(Store&)>& fill = {});
+    // In place of a file that cannot be made (see runtime/stand_in_rule.h):
+    // the database createNew would make, in memory. It reads as that file
+    // would; every change is refused naming `file` and `refusal`, and
+    // nothing is ever written anywhere.
     static std::shared_ptr<Store> createStandIn(const std::filesystem::path& file, Kind kind,
-                                                const std::function<void(Store&)>& fill, const char* refusal);
+                                                const std::function<void(Store&)>& fill,
+                                                const std::string& refusal);
     // No file, or an empty one: nothing has been created there yet.
     static bool notYetCreated(const std::filesystem::path& file);
     ~Store();
@@ -154,10 +169,12 @@ class Store {
     const std::filesystem::path& file() const { return file_; }
 
     // Throws kErrDatabase with the file, what failed and SQLite's message;
-    // a write refused for a read-only file or a full disk says so.
+    // a write refused for a read-only file or a full disk says so
+    // (WriteRefused).
     [[noreturn]] void fail(const std::string& what) const;
 
   private:
+    friend class UnfinishedDatabase;
     Store(sqlite3* db, std::filesystem::path file);
     // The schema of the kind, its format mark and what `fill` writes, in one
     // write transaction.
@@ -205,6 +222,31 @@ class Store {
     // Why this connection only reads ("" when it writes): what a refused
     // write reports.
     std::string refusal_;
+};
+
+// A database being built: made among the unfinished files of the folder it
+// is to lie in, with the schema of its kind and what `fill` writes, and
+// closed. It takes its name by publish(); one not published goes with this
+// object. Every failure names the database it becomes, never the
+// unfinished file.
+class UnfinishedDatabase {
+  public:
+    UnfinishedDatabase(std::filesystem::path file, Store::Kind kind, const std::function<void(Store&)>& fill);
+    ~UnfinishedDatabase();
+    UnfinishedDatabase(const UnfinishedDatabase&) = delete;
+    UnfinishedDatabase& operator=(const UnfinishedDatabase&) = delete;
+
+    // The name it takes.
+    const std::filesystem::path& file() const { return file_; }
+    // Runs `fn` on the unfinished file (its path), for what a builder adds
+    // through a connection of its own; it must close what it opens.
+    void build(const std::function<void(const std::filesystem::path&)>& fn);
+    // Gives it its name, replacing nothing but an empty file there.
+    void publish();
+
+  private:
+    std::filesystem::path file_;
+    std::unique_ptr<runtime::UnfinishedFile> unfinished_;
 };
 
 } // namespace platform::lns::detail

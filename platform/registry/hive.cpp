@@ -7,6 +7,7 @@
 #include "platform/runtime/platform_error.h"
 #include "platform/runtime/platform_root.h"
 #include "platform/runtime/sqlite_refusal.h"
+#include "platform/runtime/stand_in_rule.h"
 
 #include <memory>
 #include <sqlite3.h>
@@ -209,14 +210,14 @@ void Hive::open() {
     // A hive not made yet where nothing may be written (a read-only folder,
     // a full disk) reads as a new one would; every change is refused.
     const bool empty = holdsNothing(file_);
-    if (empty && cannotBeMade(file_)) {
+    if (runtime::standsInMemory(empty, cannotBeMade(file_) ? runtime::kWriteRefusedReadOnly : "")) {
         openStandIn(runtime::kWriteRefusedReadOnly);
         return;
     }
     try {
         openFile();
     } catch (const runtime::PlatformError&) {
-        if (!empty || !writeRefusal_ || !holdsNothing(file_))
+        if (!empty || !runtime::standsInMemory(holdsNothing(file_), writeRefusal_ ? writeRefusal_ : ""))
             throw;
         sqlite3_close(db_);
         db_ = nullptr;

@@ -5,13 +5,12 @@
 // change never reads as a vague "disk I/O error". Header only: its users
 // link SQLite, the runtime layer does not.
 
+#include "platform/runtime/write_refusal.h"
+
 #include <cerrno>
 #include <sqlite3.h>
 
 namespace platform::runtime {
-
-inline constexpr const char* kWriteRefusedReadOnly = "it is read-only";
-inline constexpr const char* kWriteRefusedDiskFull = "the disk is full";
 
 // The reason for the last failure on `db` when it is one of those two, else
 // nullptr. A file size limit (EFBIG) is reported as a full disk: either way

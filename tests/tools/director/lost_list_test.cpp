@@ -10,7 +10,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <string>
 #include <vector>
 
@@ -46,6 +48,28 @@ class LostList : public DirectorTest {
     }
 
     std::string log() const { return test_support::fileBytes(root_.path() / "wshp-plugin.log"); }
+
+    // The network a database names, changed as a copy renamed by hand would be.
+    static void nameNetwork(const fs::path& file, const std::string& name) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+        sqlite3_stmt* stmt = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(db, "UPDATE meta SET value = ? WHERE key = 'network_name'", -1, &stmt,
+                                     nullptr),
+                  SQLITE_OK);
+        sqlite3_bind_text(stmt, 1, name.c_str(), -1, SQLITE_TRANSIENT);
+        EXPECT_EQ(sqlite3_step(stmt), SQLITE_DONE);
+        sqlite3_finalize(stmt);
+        sqlite3_close(db);
+    }
+
+    // The fan hours of the demo device in the network `network`.
+    test_support::ProgramOutput fanHours(const std::string& network) const {
+        return director({"show", network + "/Subsystem 1/WSHP-1", "nviFanHours"});
+    }
+    static std::string fanHoursLine(const std::string& value) {
+        return "nviFanHours\tSNVT_count\t" + value + "\n";
+    }
 };
 
 // A backup holding the demo network beside its own database, named to sort
@@ -94,7 +118,8 @@ TEST_F(LostList, ABackupBesideTheNetworksDatabaseNeverTakesItsPlace) {
 }
 
 // Copies of one network without the database it was created in: none is
-// listed, each is named with the others, and the network is not found.
+// listed, each is named with the others, and asking for the network names
+// them.
 TEST_F(LostList, CopiesWithoutTheNetworksOwnDatabaseAreNamedNotListed) {
     ASSERT_EQ(director({"seed-demo"}).exitCode, 0);
     const fs::path copy = db("WSHP Demo copy.sqlite");
@@ -114,9 +139,10 @@ TEST_F(LostList, CopiesWithoutTheNetworksOwnDatabaseAreNamedNotListed) {
     EXPECT_NE(log().find(copySaid), std::string::npos);
     EXPECT_NE(log().find(olderSaid), std::string::npos);
 
+    // Asked for by its name, it is refused naming both.
     auto shown = director({"show", kDemoDevice, "nviSetpoint"});
     EXPECT_EQ(shown.exitCode, 1);
-    EXPECT_EQ(shown.err.rfind("director: Unknown network \"WSHP Demo\"", 0), 0u) << shown.err;
+    EXPECT_EQ(shown.err, "director: " + copySaid + " (error -2147203300, LcaObjectServer)\n");
     EXPECT_TRUE(fs::exists(copy));
     EXPECT_TRUE(fs::exists(older));
 }
@@ -170,6 +196,137 @@ TEST_F(LostList, ADamagedDatabaseIsNamedAndFoundAgainOnceRepaired) {
     EXPECT_EQ(sent.exitCode, 0) << sent.err;
     EXPECT_NE(sent.out.find("command 13 on " + std::string(kDemoDevice) + " done"), std::string::npos)
         << sent.out;
+}
+
+// The network's own database cannot be read while its backup lies beside
+// it: the backup is named and never listed, so no command reads old values
+// from it or writes into it; once the own database can be read again, it
+// answers, and the backup is as it was.
+TEST_F(LostList, ABackupNeverAnswersForAnOwnDatabaseThatCannotBeRead) {
+    ASSERT_EQ(director({"seed-demo"}).exitCode, 0);
+    const fs::path own = db("WSHP Demo.sqlite");
+    const fs::path backup = db("WSHP Demo copy.sqlite");
+    ASSERT_EQ(director({"set", kDemoDevice, "nviFanHours", "1500"}).exitCode, 0);
+    fs::copy_file(own, backup);
+    const std::string backedUp = test_support::fileBytes(backup);
+    ASSERT_EQ(director({"set", kDemoDevice, "nviFanHours", "1600"}).exitCode, 0);
+    const std::string kept = test_support::fileBytes(own);
+    const fs::path wal = own.string() + "-wal";
+    struct Case {
+        const char* name;
+        std::function<void()> spoil;
+        std::function<void()> repair;
+        std::string says; // why the own database cannot be read
+    } cases[] = {
+        {"damaged", [&] { overwrite(own, std::string(4096, 'x')); }, [&] { overwrite(own, kept); },
+         "The network database \"" + own.string() + "\" is damaged or not a database"},
+        {"a link at its log", [&] { fs::create_symlink(root_.path() / "elsewhere", wal); },
+         [&] { fs::remove(wal); },
+         "The network database \"" + own.string() + "\" is not opened: \"" + wal.string() +
+             "\" is a symbolic link, not a regular file: nothing is written through it"},
+    };
+    const std::string backupSaid =
+        kLeftOut +
+        ("\"" + backup.string() + "\" names the network \"WSHP Demo\", " + "whose own database \"" +
+         own.string() + "\" cannot be read; no other file is listed in its place");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.spoil();
+        loseTheList();
+
+        auto listed = director({"networks"});
+        EXPECT_EQ(listed.exitCode, 0) << listed.err;
+        EXPECT_EQ(listed.out, "No networks.\n");
+        EXPECT_EQ(listed.err, backupSaid + "\n" + kLeftOut + c.says + "\n");
+        for (const auto& args : std::vector<std::vector<std::string>>{
+                 {"show", kDemoDevice, "nviFanHours"}, {"set", kDemoDevice, "nviFanHours", "1700"}}) {
+            auto refused = director(args);
+            EXPECT_EQ(refused.exitCode, 1) << args.front();
+            EXPECT_EQ(refused.out, "") << args.front();
+            EXPECT_EQ(refused.err, "director: " + c.says + " (error -2147203300, LcaObjectServer)\n")
+                << args.front();
+        }
+
+        c.repair();
+        auto shown = fanHours("WSHP Demo");
+        EXPECT_EQ(shown.exitCode, 0) << shown.err;
+        EXPECT_EQ(shown.out, fanHoursLine("1600"));
+        EXPECT_TRUE(test_support::fileBytes(backup) == backedUp) << "the backup was written";
+    }
+}
+
+// Two databases whose networks' names differ only in letter case are one
+// network's to the list: neither answers for it, whichever name is asked
+// for first, and both are named.
+TEST_F(LostList, NetworksWhoseNamesDifferInLetterCaseAreRefusedInEveryOrder) {
+    ASSERT_EQ(director({"seed-demo"}).exitCode, 0);
+    const fs::path upper = db("WSHP Demo.sqlite");
+    const fs::path lower = db("wshp demo.sqlite");
+    fs::copy_file(upper, lower); // fan hours 1523, as seeded
+    nameNetwork(lower, "wshp demo");
+    ASSERT_EQ(director({"set", kDemoDevice, "nviFanHours", "1600"}).exitCode, 0);
+    const std::string said = "\"" + upper.string() + "\" names the network \"WSHP Demo\", as \"" +
+                             lower.string() + "\" does; none of them is listed";
+    for (const auto& order : {std::vector<std::string>{"wshp demo", "WSHP Demo"},
+                              std::vector<std::string>{"WSHP Demo", "wshp demo"}}) {
+        SCOPED_TRACE(order.front() + " first");
+        loseTheList();
+        for (const auto& network : order) {
+            auto shown = fanHours(network);
+            EXPECT_EQ(shown.exitCode, 1) << network << ": " << shown.out;
+            EXPECT_EQ(shown.out, "") << network;
+            EXPECT_NE(shown.err.find(said + " (error -2147203300"), std::string::npos) << shown.err;
+        }
+    }
+}
+
+// A network whose name has characters its file name replaces lies in
+// "Plant _1.sqlite" for "Plant #1": the list made anew beside a copy of it
+// takes it from there, names the copy, and its values are its own.
+TEST_F(LostList, ANetworkWhoseFileNameDiffersFromItsNameIsListedFromItsOwnFile) {
+    ASSERT_EQ(director({"seed-demo"}).exitCode, 0);
+    const fs::path own = db("Plant _1.sqlite");
+    const fs::path copy = db("Plant _1 copy.sqlite");
+    fs::copy_file(db("WSHP Demo.sqlite"), own);
+    nameNetwork(own, "Plant #1");
+    fs::copy_file(own, copy); // fan hours 1523, as seeded
+    loseTheList();
+    ASSERT_EQ(director({"set", "Plant #1/Subsystem 1/WSHP-1", "nviFanHours", "1777"}).exitCode, 0);
+    const std::string copied = test_support::fileBytes(copy);
+    loseTheList();
+
+    auto listed = director({"networks"});
+    EXPECT_EQ(listed.exitCode, 0) << listed.err;
+    EXPECT_NE(listed.out.find("network Plant #1\n"), std::string::npos) << listed.out;
+    EXPECT_EQ(listed.err,
+              kLeftOut + ("\"" + copy.string() + "\" names the network \"Plant #1\" too, which is " +
+                          "listed from \"" + own.string() + "\"\n"));
+    auto shown = fanHours("Plant #1");
+    EXPECT_EQ(shown.exitCode, 0) << shown.err;
+    EXPECT_EQ(shown.out, fanHoursLine("1777"));
+    EXPECT_TRUE(test_support::fileBytes(copy) == copied) << "the copy was written";
+}
+
+// A folder of unfinished files that cannot be made in db/ (a file of the
+// user's at its name) keeps a lost list from being written, not from being
+// read: it is read from the databases and kept in memory, and the user's
+// file stays as it is.
+TEST_F(LostList, IsReadWhereItsFolderOfUnfinishedFilesCannotBeMade) {
+    ASSERT_EQ(director({"seed-demo"}).exitCode, 0);
+    ASSERT_EQ(director({"set", kDemoDevice, "nviFanHours", "1600"}).exitCode, 0);
+    const fs::path users = db(".being-written");
+    overwrite(users, "the user's notes");
+    loseTheList();
+    for (int run = 0; run < 2; ++run) {
+        auto shown = fanHours("WSHP Demo");
+        EXPECT_EQ(shown.exitCode, 0) << shown.err;
+        EXPECT_EQ(shown.out, fanHoursLine("1600"));
+        auto listed = director({"networks"});
+        EXPECT_EQ(listed.exitCode, 0) << listed.err;
+        EXPECT_EQ(listed.out.rfind("network WSHP Demo\n", 0), 0u) << listed.out;
+    }
+    EXPECT_EQ(test_support::fileBytes(users), "the user's notes");
+    EXPECT_EQ(fs::file_size(db("networks.sqlite")), 0u);
 }
 
 } // namespace

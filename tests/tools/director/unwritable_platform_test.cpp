@@ -138,21 +138,31 @@ TEST_P(UnwritablePlatform, EveryReadingCommandReads) {
     EXPECT_EQ(runDirector({"show", kDemoDevice, kSetpoint}).out, before_);
 }
 
-// A list of networks lost in a folder that may not be written is read from
-// the databases there as it would be made, and kept in memory: the network
-// is shown from its own database, never from a copy beside it, a change is
-// refused, and nothing is written.
+// A list of networks lost in a folder that may not be written, or on a full
+// disk, is read from the databases there as it would be made, and kept in
+// memory: the network is shown from its own database, never from a copy
+// beside it, a change is refused, and nothing is written.
 TEST_P(UnwritablePlatform, ALostListIsReadFromTheDatabasesThere) {
-    if (GetParam().condition != Condition::ReadOnlyFolder)
-        GTEST_SKIP() << "only a folder that may not be written keeps a list from being made";
+    if (GetParam().condition == Condition::ReadOnlyFiles)
+        GTEST_SKIP() << "a folder that may be written takes a list made anew";
     chmod({"-R", "u+w", root_.path().string()});
     const fs::path db = root_.path() / "LonWorks" / "db";
     fs::copy_file(db / "WSHP Demo.sqlite", db / "WSHP Demo copy.sqlite");
     ASSERT_EQ(director({"set", kDemoDevice, kSetpoint, "75"}).exitCode, 0);
     std::ofstream(db / "networks.sqlite", std::ios::trunc).close();
-    std::set<std::string> planted;
-    for (const auto& entry : fs::directory_iterator(db))
-        planted.insert(entry.path().filename().string() + " " + std::to_string(fs::file_size(entry.path())));
+    // What the folder holds, by name and size; the empty side files a
+    // reading connection opens on a full disk hold nothing.
+    const auto held = [&] {
+        std::set<std::string> files;
+        for (const auto& entry : fs::directory_iterator(db)) {
+            const auto name = entry.path().filename().string();
+            const auto size = fs::file_size(entry.path());
+            if (size > 0 || !(name.ends_with("-wal") || name.ends_with("-shm")))
+                files.insert(name + " " + std::to_string(size));
+        }
+        return files;
+    };
+    const std::set<std::string> planted = held();
     makeUnwritable();
 
     const std::string leftOut = "director: Left out of the list of networks made anew: \"" +
@@ -168,12 +178,9 @@ TEST_P(UnwritablePlatform, ALostListIsReadFromTheDatabasesThere) {
     EXPECT_EQ(listed.out.rfind("network WSHP Demo\n", 0), 0u) << listed.out;
     auto set = runDirector({"set", kDemoDevice, kSetpoint, "76"});
     EXPECT_EQ(set.exitCode, 1);
-    EXPECT_NE(set.err.find("cannot be written: it is read-only"), std::string::npos) << set.err;
+    EXPECT_NE(set.err.find(GetParam().refusal), std::string::npos) << set.err;
 
-    std::set<std::string> after;
-    for (const auto& entry : fs::directory_iterator(db))
-        after.insert(entry.path().filename().string() + " " + std::to_string(fs::file_size(entry.path())));
-    EXPECT_EQ(after, planted);
+    EXPECT_EQ(held(), planted);
 }
 
 // The window reads the device and shows it; its images go to a folder that

@@ -1,9 +1,9 @@
-// The lock network creations take turns by: a thread may take it again, a
+// The lock of the list of networks, which its changes take turns by: a thread may take it again, a
 // second thread waits for the first to let go, and a wait that runs out
 // names the folder and the process that holds it.
 
-#include "platform/lns/creation_lock.h"
 #include "platform/lns/lns_errors.h"
+#include "platform/lns/network_list_lock.h"
 #include "platform/runtime/platform_error.h"
 #include "tests/support/temp_root.h"
 
@@ -18,10 +18,10 @@
 
 namespace {
 
-using platform::lns::detail::CreationLock;
+using platform::lns::detail::NetworkListLock;
 using namespace std::chrono_literals;
 
-class CreationLockTest : public ::testing::Test {
+class NetworkListLockTest : public ::testing::Test {
   protected:
     void SetUp() override { std::filesystem::create_directories(folder()); }
     std::filesystem::path folder() const { return root_.path() / "db"; }
@@ -38,12 +38,12 @@ class CreationLockTest : public ::testing::Test {
     test_support::TempRoot root_;
 };
 
-TEST_F(CreationLockTest, ATakenLockIsTakenAgainByItsThreadAndLetGoByTheOutermost) {
+TEST_F(NetworkListLockTest, ATakenLockIsTakenAgainByItsThreadAndLetGoByTheOutermost) {
     {
-        const CreationLock outer(folder());
+        const NetworkListLock outer(folder());
         EXPECT_FALSE(folderIsFree());
         {
-            const CreationLock inner(folder(), 100ms);
+            const NetworkListLock inner(folder(), 100ms);
             EXPECT_FALSE(folderIsFree());
         }
         // Letting the inner go keeps the outer's.
@@ -52,14 +52,14 @@ TEST_F(CreationLockTest, ATakenLockIsTakenAgainByItsThreadAndLetGoByTheOutermost
     EXPECT_TRUE(folderIsFree());
 }
 
-TEST_F(CreationLockTest, AnotherThreadWaitsUntilItIsLetGo) {
+TEST_F(NetworkListLockTest, AnotherThreadWaitsUntilItIsLetGo) {
     std::atomic<bool> released{false};
     std::atomic<bool> takenBeforeRelease{false};
     std::thread other;
     {
-        const CreationLock first(folder());
+        const NetworkListLock first(folder());
         other = std::thread([&] {
-            const CreationLock second(folder());
+            const NetworkListLock second(folder());
             takenBeforeRelease = !released;
         });
         std::this_thread::sleep_for(200ms);
@@ -69,25 +69,25 @@ TEST_F(CreationLockTest, AnotherThreadWaitsUntilItIsLetGo) {
     EXPECT_FALSE(takenBeforeRelease);
 }
 
-TEST_F(CreationLockTest, AWaitThatRunsOutNamesTheFolderAndTheProcessHoldingIt) {
+TEST_F(NetworkListLockTest, AWaitThatRunsOutNamesTheFolderAndTheProcessHoldingIt) {
     // Another open description of the folder holds it, as another program would.
     const int holder = ::open(folder().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     ASSERT_GE(holder, 0);
     ASSERT_EQ(::flock(holder, LOCK_EX), 0);
     const auto start = std::chrono::steady_clock::now();
     try {
-        const CreationLock lock(folder(), 300ms);
+        const NetworkListLock lock(folder(), 300ms);
         ADD_FAILURE() << "the lock was taken while another held it";
     } catch (const platform::runtime::PlatformError& e) {
         EXPECT_EQ(e.number, platform::lns::kErrDatabase);
         EXPECT_EQ(e.description, "Another program (process " + std::to_string(::getpid()) +
-                                     ") is creating a network in \"" + folder().string() +
+                                     ") is changing the list of networks in \"" + folder().string() +
                                      "\" and has not finished within 300 ms");
     }
     EXPECT_GE(std::chrono::steady_clock::now() - start, 300ms);
     ::close(holder);
     // Let go, it is taken at once.
-    const CreationLock lock(folder(), 0ms);
+    const NetworkListLock lock(folder(), 0ms);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "platform/lns/creation_lock.h"
+#include "platform/lns/network_list_lock.h"
 
 #include "platform/lns/lns_errors.h"
 #include "platform/lns/session.h"
@@ -64,13 +64,13 @@ std::optional<long> holderOf(const FolderId& folder) {
                             std::chrono::milliseconds wait) {
     const std::string waited = wait.count() % 1000 == 0 ? std::to_string(wait.count() / 1000) + " seconds"
                                                         : std::to_string(wait.count()) + " ms";
-    raise(kErrDatabase, holder + " is creating a network in \"" + folder.string() +
+    raise(kErrDatabase, holder + " is changing the list of networks in \"" + folder.string() +
                             "\" and has not finished within " + waited);
 }
 
 } // namespace
 
-CreationLock::CreationLock(const std::filesystem::path& folder, std::chrono::milliseconds wait) {
+NetworkListLock::NetworkListLock(const std::filesystem::path& folder, std::chrono::milliseconds wait) {
     const auto deadline = std::chrono::steady_clock::now() + wait;
     if (!turn.try_lock_until(deadline))
         raiseHeld(kOtherThread, folder, wait);
@@ -117,7 +117,7 @@ CreationLock::CreationLock(const std::filesystem::path& folder, std::chrono::mil
     }
 }
 
-CreationLock::~CreationLock() {
+NetworkListLock::~NetworkListLock() {
     if (auto it = held.find(folder_); it != held.end() && --it->second.depth == 0) {
         if (it->second.fd >= 0)
             ::close(it->second.fd);
