@@ -232,6 +232,37 @@ TEST_F(DatabaseCreation, ANetworkBuiltBeforeItIsListedIsCompleteOrAbsent) {
     EXPECT_EQ(network->Systems()->Item(1)->Subsystems()->Item(1)->Name(), "Subsystem 1");
 }
 
+// The user knows the database by its name, never by the unfinished file it
+// is built in: a failure of the build, or of making its file, names it.
+TEST_F(DatabaseCreation, AFailedCreationNamesTheDatabaseNotItsUnfinishedFile) {
+    auto server = openServer();
+    std::string failure;
+    try {
+        server->createNetwork("WSHP Demo", "System 1", {}, [](Network& network) {
+            throw platform::runtime::PlatformError(kErrDatabase, "test",
+                                                   "\"" + network.databaseFile().string() + "\" failed");
+        });
+    } catch (const platform::runtime::PlatformError& e) {
+        failure = e.description;
+    }
+    EXPECT_EQ(failure, "\"" + demoFile().string() + "\" failed");
+
+    // No folder of unfinished files can be made: a refusal for want of
+    // writing, naming the database.
+    std::ofstream(dbFolder() / ".being-written") << "the user's";
+    try {
+        server->createNetwork("WSHP Demo");
+        ADD_FAILURE() << "created";
+    } catch (const platform::runtime::PlatformError& e) {
+        EXPECT_EQ(e.description.rfind(
+                      "The network database \"" + demoFile().string() + "\" cannot be created: ", 0),
+                  0u)
+            << e.description;
+        EXPECT_NE(e.description.find(".being-written"), std::string::npos) << e.description;
+    }
+    EXPECT_FALSE(server->hasNetwork("WSHP Demo"));
+}
+
 TEST_F(DatabaseCreation, ATransactionIsSeenWholeOrNotAtAll) {
     auto server = openServer();
     auto network = server->createNetwork("WSHP Demo");
