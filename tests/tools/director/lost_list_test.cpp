@@ -70,6 +70,11 @@ class LostList : public DirectorTest {
     static std::string fanHoursLine(const std::string& value) {
         return "nviFanHours\tSNVT_count\t" + value + "\n";
     }
+    void expectFanHours(const std::string& network, const std::string& value) const {
+        auto shown = fanHours(network);
+        EXPECT_EQ(shown.exitCode, 0) << shown.err;
+        EXPECT_EQ(shown.out, fanHoursLine(value));
+    }
 };
 
 // A backup holding the demo network beside its own database, named to sort
@@ -248,9 +253,7 @@ TEST_F(LostList, ABackupNeverAnswersForAnOwnDatabaseThatCannotBeRead) {
         }
 
         c.repair();
-        auto shown = fanHours("WSHP Demo");
-        EXPECT_EQ(shown.exitCode, 0) << shown.err;
-        EXPECT_EQ(shown.out, fanHoursLine("1600"));
+        expectFanHours("WSHP Demo", "1600");
         EXPECT_TRUE(test_support::fileBytes(backup) == backedUp) << "the backup was written";
     }
 }
@@ -301,9 +304,7 @@ TEST_F(LostList, ANetworkWhoseFileNameDiffersFromItsNameIsListedFromItsOwnFile) 
     EXPECT_EQ(listed.err,
               kLeftOut + ("\"" + copy.string() + "\" names the network \"Plant #1\" too, which is " +
                           "listed from \"" + own.string() + "\"\n"));
-    auto shown = fanHours("Plant #1");
-    EXPECT_EQ(shown.exitCode, 0) << shown.err;
-    EXPECT_EQ(shown.out, fanHoursLine("1777"));
+    expectFanHours("Plant #1", "1777");
     EXPECT_TRUE(test_support::fileBytes(copy) == copied) << "the copy was written";
 }
 
@@ -318,9 +319,7 @@ TEST_F(LostList, IsReadWhereItsFolderOfUnfinishedFilesCannotBeMade) {
     overwrite(users, "the user's notes");
     loseTheList();
     for (int run = 0; run < 2; ++run) {
-        auto shown = fanHours("WSHP Demo");
-        EXPECT_EQ(shown.exitCode, 0) << shown.err;
-        EXPECT_EQ(shown.out, fanHoursLine("1600"));
+        expectFanHours("WSHP Demo", "1600");
         auto listed = director({"networks"});
         EXPECT_EQ(listed.exitCode, 0) << listed.err;
         EXPECT_EQ(listed.out.rfind("network WSHP Demo\n", 0), 0u) << listed.out;
