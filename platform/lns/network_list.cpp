@@ -249,7 +249,7 @@ ListedNetwork NetworkList::find(const std::string& name) {
         raise(kErrDatabase, claim->second.unreadableOwn.front()->reason);
     if (!claim->second.standing)
         raise(kErrDatabase, read.reasonLeftOut(*claim->second.claimants.front()));
-    const ListedNetwork found{claim->second.standing->name, claim->second.standing->file};
+    ListedNetwork found{claim->second.standing->name, claim->second.standing->file};
     if (namesFile(found.file))
         raiseNotFound("Networks", "\"" + name + "\"");
     try {
