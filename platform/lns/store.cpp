@@ -274,8 +274,11 @@ sqlite3* openConnection(const std::filesystem::path& file, Opening opening) {
 }
 
 // A read that failed for want of writing: the shared-memory file or the WAL
-// could not be made, or not grown.
-bool failedForWriting(int rc) {
+// could not be made, or not grown; or, where the shared-memory file may not
+// be written, one a killed writer left that no longer matches the log:
+// SQLite cannot set it right there, and gives up retrying ("locking
+// protocol").
+bool failedForWriting(int rc, bool logRecoverableInPlace) {
     switch (rc & 0xff) {
     case SQLITE_READONLY:
     case SQLITE_CANTOPEN:
@@ -283,6 +286,8 @@ bool failedForWriting(int rc) {
     case SQLITE_FULL:
     case SQLITE_PERM:
         return true;
+    case SQLITE_PROTOCOL:
+        return !logRecoverableInPlace;
     default:
         return false;
     }
@@ -456,19 +461,27 @@ std::shared_ptr<Store> Store::openExisting(const std::filesystem::path& file, Ki
     const char* refusal = nullptr;
     std::string firstFailure;
     const bool logHoldsChanges = walHoldsChanges(file);
-    // SQLite recovers a WAL it cannot read as an empty one, which is sound
-    // only where it can reset it: elsewhere the file alone would answer old
-    // values as current ones. A full disk is found on the last road.
+    const bool recoverableInPlace = logRecoverableInPlace(file);
+    // SQLite reads the WAL by its own rules wherever it is read: what a
+    // killed writer leaves answers the last commit, as in a folder that may
+    // be written. A file at its name that is no log at all stands for
+    // changes that are gone; SQLite reads it as an empty log, which is sound
+    // only where it can reset it. A full disk is found on the last road.
     bool logChecked = false;
     const auto checkLog = [&] {
         if (const auto why = unreadableLog(walFile(file)))
             failLog(file, *why);
         logChecked = true;
     };
-    if (logHoldsChanges && !logRecoverableInPlace(file))
+    if (logHoldsChanges && !recoverableInPlace)
         checkLog();
+    // After "locking protocol" the reading road would take the same
+    // shared-memory file and retry as long again.
+    bool sharedMemoryOutOfStep = false;
     for (const Opening opening : {Opening::Writing, Opening::Reading,
                                   logHoldsChanges ? Opening::LogWithoutSharedMemory : Opening::Immutable}) {
+        if (opening == Opening::Reading && sharedMemoryOutOfStep)
+            continue;
         if (opening == Opening::LogWithoutSharedMemory && !logChecked)
             checkLog();
         std::shared_ptr<Store> store(new Store(openConnection(file, opening), file));
@@ -487,8 +500,9 @@ std::shared_ptr<Store> Store::openExisting(const std::filesystem::path& file, Ki
         }
         if (firstFailure.empty())
             firstFailure = sqlite3_errmsg(store->db_);
-        if (!failedForWriting(rc))
+        if (!failedForWriting(rc, recoverableInPlace))
             break;
+        sharedMemoryOutOfStep = (rc & 0xff) == SQLITE_PROTOCOL;
         if (!refusal) {
             const char* reason = runtime::sqliteWriteRefusal(store->db_);
             refusal = reason ? reason : runtime::kWriteRefusedReadOnly;

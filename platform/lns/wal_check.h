@@ -1,10 +1,14 @@
 #pragma once
-// Internal: whether a database's write-ahead log (its "-wal" file) holds
-// changes that can be read, checked the way SQLite reads it. SQLite takes a
-// log it cannot read for an empty one and answers from the database file
-// alone; where it cannot recover the log itself (no shared-memory file can
-// be made), that would answer values from before acknowledged writes as
-// current ones.
+// Internal: whether the file at a database's write-ahead log name (its
+// "-wal" file) is a log at all. Everything a writer leaves there, killed at
+// any moment, SQLite reads by its own rules: a file shorter than a header,
+// or frames that do not match their header (cut short, changed, left from
+// an earlier log), hold nothing, and the database file answers alone, as it
+// does in a folder that may be written. What SQLite cannot tell is a file
+// that no writer made: a header's length or more that does not begin with
+// a log's header. SQLite reads that as an empty log too, but it stands in
+// the place of changes that are gone, and where the log cannot be set right
+// in place it is named instead.
 
 #include <filesystem>
 #include <optional>
@@ -12,11 +16,12 @@
 
 namespace platform::lns::detail {
 
-// Why the log at `wal` holds nothing that can be read, in the words the user
-// is shown; nothing when it is empty, when it is a whole log header alone, or
-// when its header is followed by at least one whole page of changes that
-// matches it (the header's salts and the checksum carried on from it). Reads
-// the header and the first frame only.
+// Why the file at `wal` cannot be read as a log, in the words the user is
+// shown: it is not a regular file, it cannot be opened or read, or it is a
+// header long or longer and its magic, format version, page size or header
+// checksum are not a log's. Nothing otherwise: empty, shorter than a
+// header, or a log's header followed by anything at all. Reads the header
+// only.
 std::optional<std::string> unreadableLog(const std::filesystem::path& wal);
 
 } // namespace platform::lns::detail

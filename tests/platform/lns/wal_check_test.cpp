@@ -1,8 +1,8 @@
-// The check of a database's write-ahead log before it is read without a
-// shared-memory file: a log SQLite wrote passes, and so do the states it
-// leaves without changes (none, a header alone); a log whose header or first
-// page does not hold is named with the reason, and a pipe at its name is not
-// waited on.
+// The check of what stands at a database's write-ahead log name before it is
+// read without a shared-memory file: anything that begins with a log's header
+// passes, whatever follows it, and so does anything shorter than a header;
+// SQLite reads those by its own rules. A header's length that is not a log's
+// header is named, and a pipe at the name is not waited on.
 
 #include "platform/lns/wal_check.h"
 #include "tests/support/file_bytes.h"
@@ -25,7 +25,6 @@ using platform::lns::detail::unreadableLog;
 constexpr std::size_t kHeaderSize = 32;
 constexpr std::size_t kFrameHeaderSize = 24;
 constexpr const char* kNotALog = "it does not begin with a log's header";
-constexpr const char* kNoPage = "no page in it matches its header: the log is damaged";
 
 // The log of one committed write, as SQLite leaves it while a connection
 // still has the database open.
@@ -44,7 +43,7 @@ std::string writtenLog(const fs::path& folder) {
     return log;
 }
 
-TEST(LogCheck, PassesWhatSqliteLeavesAndNamesWhatItCannotRead) {
+TEST(LogCheck, PassesWhatBeginsWithALogHeaderAndNamesWhatDoesNot) {
     test_support::TempRoot folder;
     const std::string written = writtenLog(folder.path());
     ASSERT_GT(written.size(), kHeaderSize + kFrameHeaderSize + 512);
@@ -61,16 +60,18 @@ TEST(LogCheck, PassesWhatSqliteLeavesAndNamesWhatItCannotRead) {
         {"as written", written, std::nullopt},
         {"empty", "", std::nullopt},
         {"its header alone", written.substr(0, kHeaderSize), std::nullopt},
-        {"one byte short of a header", written.substr(0, kHeaderSize - 1),
-         "it is cut short: 31 bytes, less than the 32 bytes of a log's header"},
+        {"one byte short of a header", written.substr(0, kHeaderSize - 1), std::nullopt},
         {"magic changed", changed(1), kNotALog},
         {"salt changed, header checksum kept", changed(17), kNotALog},
         {"header checksum changed", changed(30), kNotALog},
-        {"frame's salt from another log", changed(kHeaderSize + 9), kNoPage},
-        {"frame's page number changed", changed(kHeaderSize + 2), kNoPage},
-        {"frame's checksum changed", changed(kHeaderSize + 20), kNoPage},
-        {"last byte of the first page changed", changed(kHeaderSize + kFrameHeaderSize + 4095), kNoPage},
-        {"first frame cut one byte short", written.substr(0, kHeaderSize + kFrameHeaderSize + 4095), kNoPage},
+        {"zeros a header long", std::string(kHeaderSize, '\0'), kNotALog},
+        {"frame's salt from another log", changed(kHeaderSize + 9), std::nullopt},
+        {"frame's page number changed", changed(kHeaderSize + 2), std::nullopt},
+        {"frame's checksum changed", changed(kHeaderSize + 20), std::nullopt},
+        {"last byte of the first page changed", changed(kHeaderSize + kFrameHeaderSize + 4095), std::nullopt},
+        {"first frame cut one byte short", written.substr(0, kHeaderSize + kFrameHeaderSize + 4095),
+         std::nullopt},
+        {"its frame's header alone", written.substr(0, kHeaderSize + kFrameHeaderSize), std::nullopt},
     };
     const fs::path wal = folder.path() / "checked.sqlite-wal";
     for (const auto& c : cases) {

@@ -279,22 +279,24 @@ TEST_P(WriteLeftInTheLog, ThatCannotBeReadIsNamed) {
         << show.err;
 }
 
-// A damaged log is named too: SQLite would read it as an empty one, and
-// the file alone holds the values from before the write; so is one beside
-// a shared-memory file taken with the copy, which may not be written
-// either. Where the folder may be written, SQLite makes its shared-memory
-// file and recovers the log by its own rules instead.
-TEST_P(WriteLeftInTheLog, ThatIsDamagedIsNamed) {
+// A damaged log is read as SQLite reads it in a folder that may be
+// written: frames that no longer match their header hold nothing, and the
+// database file answers alone, with the value from before the write; so
+// it is beside a shared-memory file taken with the copy, which may not be
+// written either. A file at the log's name that is no log at all is named:
+// SQLite would read it as an empty one, and it stands where changes were.
+// Where the folder may be written, SQLite makes its shared-memory file and
+// recovers the log by its own rules, that one too.
+TEST_P(WriteLeftInTheLog, ThatIsDamagedIsReadAsInAWritableFolderAndNoLogIsNamed) {
     if (GetParam().condition == Condition::ReadOnlyFiles)
         GTEST_SKIP() << "a folder that can be written keeps the database's own recovery";
     constexpr std::size_t kHeaderSize = 32;
     constexpr std::size_t kFrameHeaderSize = 24;
     constexpr const char* kNotALog = "it does not begin with a log's header";
-    constexpr const char* kNoPage = "no page in it matches its header: the log is damaged";
     struct Damage {
         const char* name;
         std::function<std::string(const std::string&)> make; // from the log as written
-        std::string says;
+        const char* refusal;                                 // none: read as in a folder that may be written
     };
     const Damage damages[] = {
         {"random bytes",
@@ -311,18 +313,17 @@ TEST_P(WriteLeftInTheLog, ThatIsDamagedIsNamed) {
          [&](const std::string& log) {
              return log.substr(0, kHeaderSize) + std::string(log.size() - kHeaderSize, '\0');
          },
-         kNoPage},
+         nullptr},
         {"first page changed",
          [&](const std::string& log) {
              const std::size_t at = kHeaderSize + kFrameHeaderSize + 100;
              return log.substr(0, at) + static_cast<char>(log[at] ^ 0x5a) + log.substr(at + 1);
          },
-         kNoPage},
+         nullptr},
         {"frame cut off",
          [&](const std::string& log) { return log.substr(0, kHeaderSize + kFrameHeaderSize + 100); },
-         kNoPage},
-        {"header cut short", [](const std::string& log) { return log.substr(0, 20); },
-         "it is cut short: 20 bytes, less than the 32 bytes of a log's header"},
+         nullptr},
+        {"header cut short", [](const std::string& log) { return log.substr(0, 20); }, nullptr},
     };
     const fs::path wal = database_.string() + "-wal";
     const std::string written = test_support::fileBytes(wal);
@@ -342,18 +343,26 @@ TEST_P(WriteLeftInTheLog, ThatIsDamagedIsNamed) {
             if (withIt)
                 std::ofstream(sharedMemory, std::ios::binary) << sharedMemory_;
             makeUnwritable();
-            for (const char* command : {"show", "read"}) {
-                const auto result = command == std::string("show")
-                                        ? runDirector({command, kDemoDevice, kFanHours})
-                                        : runDirector({command, kDemoDevice});
-                EXPECT_EQ(result.exitCode, 1) << command;
-                EXPECT_EQ(result.out, "") << command;
-                EXPECT_NE(result.err.find("\"" + database_.string() +
-                                          "\" cannot be read: its latest changes, in \"" + wal.string() +
-                                          "\", cannot be read: " + damage.says),
-                          std::string::npos)
-                    << command << ": " << result.err;
+            const auto show = runDirector({"show", kDemoDevice, kFanHours});
+            const auto read = runDirector({"read", kDemoDevice});
+            if (damage.refusal) {
+                for (const auto* result : {&show, &read}) {
+                    EXPECT_EQ(result->exitCode, 1);
+                    EXPECT_EQ(result->out, "");
+                    EXPECT_NE(result->err.find("\"" + database_.string() +
+                                               "\" cannot be read: its latest changes, in \"" + wal.string() +
+                                               "\", cannot be read: " + damage.refusal),
+                              std::string::npos)
+                        << result->err;
+                }
+                continue;
             }
+            EXPECT_EQ(show.exitCode, 0) << show.err;
+            EXPECT_EQ(show.out, "nviFanHours\tSNVT_count\t1523\n");
+            EXPECT_EQ(read.exitCode, 0) << read.err;
+            EXPECT_NE(read.out.find("nviFanHours\tValue=1523\n"), std::string::npos) << read.out;
+            TearDown();
+            EXPECT_EQ(director({"show", kDemoDevice, kFanHours}).out, show.out) << "where it may be written";
         }
 }
 
