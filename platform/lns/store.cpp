@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <system_error>
 #include <unistd.h>
@@ -189,6 +190,26 @@ bool logRecoverableInPlace(const std::filesystem::path& file) {
     if (::access(sharedMemory.c_str(), F_OK) == 0)
         return ::access(sharedMemory.c_str(), W_OK) == 0;
     return !runtime::folderIsReadOnly(file.has_parent_path() ? file.parent_path() : ".");
+}
+
+// Whether a connection of another process has the database open: every
+// connection that reads a WAL database holds a shared lock on one byte of
+// its shared-memory file (SQLite's "dead man switch", past the lock slots),
+// from its opening to its closing. A shared-memory file nobody holds is
+// what a program that ended left.
+bool sharedMemoryInUse(const std::filesystem::path& file) {
+    constexpr off_t kConnectionsByte = 128;
+    const int fd = ::open((file.string() + "-shm").c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct flock probe {};
+    probe.l_type = F_WRLCK;
+    probe.l_whence = SEEK_SET;
+    probe.l_start = kConnectionsByte;
+    probe.l_len = 1;
+    const bool held = ::fcntl(fd, F_GETLK, &probe) != 0 || probe.l_type != F_UNLCK;
+    ::close(fd);
+    return held;
 }
 
 // Without what the WAL holds the values read would be old ones.
@@ -476,10 +497,19 @@ std::shared_ptr<Store> Store::openExisting(const std::filesystem::path& file, Ki
     if (logHoldsChanges && !recoverableInPlace)
         checkLog();
     // After "locking protocol" the reading road would take the same
-    // shared-memory file and retry as long again.
+    // shared-memory file and retry as long again. Where the log cannot be
+    // recovered in place and no program has the database open, SQLite could
+    // only give up on a shared-memory file a killed writer left out of step
+    // with the log, after seconds of retries: the log is read in the
+    // connection's own memory at once, and nothing may be written.
+    const bool nobodyReadsTheLog = logHoldsChanges && !recoverableInPlace && !sharedMemoryInUse(file);
+    if (nobodyReadsTheLog)
+        refusal = runtime::kWriteRefusedReadOnly;
     bool sharedMemoryOutOfStep = false;
     for (const Opening opening : {Opening::Writing, Opening::Reading,
                                   logHoldsChanges ? Opening::LogWithoutSharedMemory : Opening::Immutable}) {
+        if (opening != Opening::LogWithoutSharedMemory && nobodyReadsTheLog)
+            continue;
         if (opening == Opening::Reading && sharedMemoryOutOfStep)
             continue;
         if (opening == Opening::LogWithoutSharedMemory && !logChecked)

@@ -18,6 +18,7 @@
 #include <optional>
 #include <sqlite3.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -123,6 +124,27 @@ class KilledSetLogs : public DirectorTest, public ::testing::WithParamInterface<
         return test_support::runProgram(argv);
     }
 
+    // Commits the row's first value, then runs its set killed as it says.
+    void leave(const Kill& kill) const {
+        std::optional<KeptConnection> kept;
+        if (kill.earlierLogKept)
+            kept.emplace(database_);
+        ASSERT_EQ(director({"set", kDemoDevice, kFanHours, kill.before}).exitCode, 0);
+        if (kept)
+            kept->writeBack();
+        EXPECT_EQ(killedSet(kill, kill.after).exitCode, kill.killed ? -1 : 0);
+    }
+
+    // The fan hours shown from a read-only copy of the platform folder, as
+    // nobody, and then from the folder itself.
+    std::pair<test_support::ProgramOutput, test_support::ProgramOutput> showInBothFolders() const {
+        fs::copy(root_.path(), readOnly_, fs::copy_options::recursive);
+        chmod({"-R", "a+rX,a-w", readOnly_.string()});
+        auto readOnly = test_support::runProgram(
+            asNobody({director_.string(), "--root", readOnly_.string(), "show", kDemoDevice, kFanHours}));
+        return {std::move(readOnly), director({"show", kDemoDevice, kFanHours})};
+    }
+
     static void chmod(std::vector<std::string> args) {
         args.insert(args.begin(), "/bin/chmod");
         test_support::runProgram(args);
@@ -135,27 +157,40 @@ class KilledSetLogs : public DirectorTest, public ::testing::WithParamInterface<
 
 TEST_P(KilledSetLogs, AnswerTheLastCommitInAWritableAndAReadOnlyFolderAlike) {
     const Kill& kill = GetParam();
-    {
-        std::optional<KeptConnection> kept;
-        if (kill.earlierLogKept)
-            kept.emplace(database_);
-        ASSERT_EQ(director({"set", kDemoDevice, kFanHours, kill.before}).exitCode, 0);
-        if (kept)
-            kept->writeBack();
-        EXPECT_EQ(killedSet(kill, kill.after).exitCode, kill.killed ? -1 : 0);
-    }
+    leave(kill);
     const fs::path log = database_.string() + "-wal";
     EXPECT_EQ(fs::exists(log) ? static_cast<long>(fs::file_size(log)) : kNoLog, kill.logBytes);
 
-    fs::copy(root_.path(), readOnly_, fs::copy_options::recursive);
-    chmod({"-R", "a+rX,a-w", readOnly_.string()});
-    const auto readOnly = test_support::runProgram(
-        asNobody({director_.string(), "--root", readOnly_.string(), "show", kDemoDevice, kFanHours}));
-    const auto writable = director({"show", kDemoDevice, kFanHours});
+    const auto [readOnly, writable] = showInBothFolders();
     EXPECT_EQ(readOnly.exitCode, 0) << readOnly.err;
     EXPECT_EQ(writable.exitCode, 0) << writable.err;
     EXPECT_EQ(readOnly.out, writable.out);
     EXPECT_EQ(writable.out, std::string(kFanHours) + "\tSNVT_count\t" + kill.answer + "\n");
+}
+
+// The same files beside an older backup of the network's database, with
+// the list of networks lost: the list made anew takes the network from its
+// own database in both folders, so the backup's value is shown in neither.
+TEST_P(KilledSetLogs, AnswerFromTheNetworksOwnDatabaseBesideABackupWithTheListLost) {
+    const Kill& kill = GetParam();
+    ASSERT_EQ(director({"set", kDemoDevice, kFanHours, "1500"}).exitCode, 0);
+    const fs::path backup = database_.parent_path() / "WSHP Demo copy.sqlite";
+    fs::copy_file(database_, backup);
+    leave(kill);
+    const fs::path list = database_.parent_path() / "networks.sqlite";
+    for (const char* suffix : {"-wal", "-shm"})
+        fs::remove(list.string() + suffix);
+    fs::resize_file(list, 0);
+
+    const auto [readOnly, writable] = showInBothFolders();
+    EXPECT_EQ(readOnly.exitCode, 0) << readOnly.err;
+    EXPECT_EQ(writable.exitCode, 0) << writable.err;
+    EXPECT_EQ(readOnly.out, writable.out);
+    EXPECT_EQ(writable.out, std::string(kFanHours) + "\tSNVT_count\t" + kill.answer + "\n");
+    for (const auto* shown : {&readOnly, &writable})
+        EXPECT_NE(shown->err.find("WSHP Demo copy.sqlite\" names the network \"WSHP Demo\" too"),
+                  std::string::npos)
+            << shown->err;
 }
 
 INSTANTIATE_TEST_SUITE_P(Kills, KilledSetLogs, ::testing::ValuesIn(kKills), caseName<Kill>);
