@@ -526,11 +526,11 @@ std::shared_ptr<Store> Store::createNew(const std::filesystem::path& file, Kind 
     if (file.has_parent_path())
         std::filesystem::create_directories(file.parent_path(), ec);
     // A database is built here: what killed creations left here goes first.
-    runtime::removeAbandonedUnfinishedFiles(file.has_parent_path() ? file.parent_path() : ".");
+    runtime::removeAbandonedUnfinishedFiles(file);
     {
         // Gone, and its lock with it, before the database is opened under
         // its name: closing the lock's descriptor would drop SQLite's locks.
-        const runtime::UnfinishedFile temp(file, kDatabaseMode);
+        const auto temp = runtime::UnfinishedFile::makeEmpty(file, kDatabaseMode);
         if (!temp.made())
             failFile(file, "cannot be created: " + temp.failure());
         {
