@@ -207,8 +207,9 @@ std::string flipped(std::string text, std::size_t at) {
 }
 
 // A killed seeding left a converter cut short in bin\ (or another build left
-// its own there): the next seeding writes the program it runs there whole,
-// whether it creates the network or finds it there.
+// its own there, shorter, as long or longer): the next seeding writes the
+// program it runs there whole, whether it creates the network or finds it
+// there.
 TEST_F(InterruptedSeed, SeedDemoWritesTheConverterWholeAgain) {
     const std::string program =
         test_support::fileBytes(test_support::builtProgram("tools/xif32bin/xif32bin"));
@@ -226,6 +227,8 @@ TEST_F(InterruptedSeed, SeedDemoWritesTheConverterWholeAgain) {
         {"its size, its first byte changed", flipped(program, 0), false, kCreated},
         {"its size, its last byte changed, the network seeded", flipped(program, program.size() - 1), true,
          kLeftAsItIs},
+        // All of it, and more: compared to its length.
+        {"it with bytes after it, the network seeded", program + "left after it", true, kLeftAsItIs},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.left);
