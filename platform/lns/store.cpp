@@ -855,8 +855,9 @@ UnfinishedDatabase::UnfinishedDatabase(std::filesystem::path file, Store::Kind k
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     // A database is built here: what killed creations left here goes first.
-    runtime::removeAbandonedUnfinishedFiles(folder);
-    unfinished_ = std::make_unique<runtime::UnfinishedFile>(file_, kDatabaseMode);
+    runtime::removeAbandonedUnfinishedFiles(file_);
+    unfinished_ =
+        std::make_unique<runtime::UnfinishedFile>(runtime::UnfinishedFile::makeEmpty(file_, kDatabaseMode));
     if (!unfinished_->made()) {
         const std::string failure = unfinished_->failure();
         unfinished_.reset();

@@ -12,10 +12,6 @@ constexpr const char* kNotRegularTail = ", not a regular file";
 
 std::string kindName(fs::file_type type) {
     switch (type) {
-    case fs::file_type::not_found:
-        return "nothing";
-    case fs::file_type::regular:
-        return "a regular file";
     case fs::file_type::directory:
         return "a folder";
     case fs::file_type::symlink:
@@ -34,11 +30,6 @@ std::string kindName(fs::file_type type) {
 }
 
 } // namespace
-
-std::string fileKindAt(const std::filesystem::path& path) {
-    std::error_code ec;
-    return kindName(fs::symlink_status(path, ec).type());
-}
 
 std::string notARegularFile(const std::filesystem::path& path) {
     std::error_code ec;

@@ -9,14 +9,10 @@
 
 namespace platform::runtime {
 
-// "a regular file", "a folder", "a symbolic link", "a named pipe",
-// "a socket", "a character device", "a block device"; "nothing" where the
-// path names nothing, "something unknown" where its kind cannot be read.
-// The path itself is looked at, not what a link at it names.
-std::string fileKindAt(const std::filesystem::path& path);
-
 // "is a folder, not a regular file" (any kind but a regular file or
-// nothing); "" for a regular file or nothing at all.
+// nothing: "a symbolic link", "a named pipe", "a socket", "a character
+// device", "a block device", "something unknown"); "" for a regular file or
+// nothing at all. The path itself is looked at, not what a link at it names.
 std::string notARegularFile(const std::filesystem::path& path);
 
 } // namespace platform::runtime

@@ -55,13 +55,13 @@ std::unique_ptr<UnfinishedFile> written(const std::filesystem::path& target,
             ::close(unnamed);
             throw;
         }
-        auto file = std::make_unique<UnfinishedFile>(target, unnamed);
+        auto file = std::make_unique<UnfinishedFile>(UnfinishedFile::nameUnnamed(target, unnamed));
         if (file->made())
             return file;
         if (!file->failure().empty())
             fail(target, file->failure());
     }
-    auto file = std::make_unique<UnfinishedFile>(target, mode);
+    auto file = std::make_unique<UnfinishedFile>(UnfinishedFile::makeEmpty(target, mode));
     if (!file->made())
         fail(target, file->failure());
     writeAll(target, file->fd(), content);
@@ -78,8 +78,8 @@ void replaceFileAtomically(const std::filesystem::path& target, std::string_view
     if (::lstat(target.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode))
         fail(target, "it exists and is not a regular file");
     const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
-    // A file is made here: what killed writers left here goes first.
-    removeAbandonedUnfinishedFiles(folder);
+    // The target is written here: what killed writers left of it goes first.
+    removeAbandonedUnfinishedFiles(target);
     const auto file = written(target, folder, content, mode);
     if (::rename(file->file().c_str(), target.c_str()) != 0)
         fail(target, systemReason(errno));

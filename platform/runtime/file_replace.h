@@ -2,7 +2,8 @@
 // Writing a file that others read (an .XFB, the demo's resource files): a
 // reader sees the old file or the whole new one, never half of one. A failed
 // run leaves no temporary file behind; what a killed one left is removed by
-// the next replacement in that folder (see unfinished_files.h).
+// the next replacement of that file, in the platform folder by the next
+// replacement in that folder (see unfinished_files.h).
 
 #include <filesystem>
 #include <string_view>

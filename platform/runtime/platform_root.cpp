@@ -3,6 +3,7 @@
 #include "platform/runtime/platform_error.h"
 #include "platform/runtime/runtime_errors.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -102,6 +103,21 @@ void requireReachablePlatformFolder() {
         if (!std::filesystem::exists(std::filesystem::symlink_status(at, ec)))
             return;
     }
+}
+
+bool liesInPlatformFolder(int folder) {
+    std::error_code ec;
+    const std::filesystem::path root = std::filesystem::canonical(platformRoot(), ec);
+    if (ec)
+        return false;
+    // The folder's place as the system has it for the descriptor, so that
+    // the answer is about the folder opened, not whatever a name leads to now.
+    const std::filesystem::path at =
+        std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(folder), ec);
+    if (ec || !at.is_absolute())
+        return false;
+    // Compared name by name: "/data/lns-platform-old" is not in "/data/lns-platform".
+    return std::mismatch(root.begin(), root.end(), at.begin(), at.end()).first == root.end();
 }
 
 void ensurePlatformFolders() {

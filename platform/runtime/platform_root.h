@@ -17,6 +17,11 @@ std::filesystem::path lonWorksFolder();
 // where the disk, once mounted, hides it. Folders that do not exist yet are
 // no fault; first use makes them.
 void requireReachablePlatformFolder();
+// Whether the folder open at the descriptor `folder` lies in the platform
+// folder: where it really is, every link on the way followed, is the
+// platform folder's real place or below it. One reached from there through
+// a link to elsewhere does not, nor one whose place cannot be told.
+bool liesInPlatformFolder(int folder);
 // Creates the root and the LonWorks folder with bin/, types/, import/ and db/,
 // after requireReachablePlatformFolder.
 void ensurePlatformFolders();

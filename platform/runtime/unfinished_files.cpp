@@ -1,18 +1,18 @@
 #include "platform/runtime/unfinished_files.h"
 
 #include "platform/runtime/database_files.h"
+#include "platform/runtime/platform_root.h"
+#include "platform/runtime/unfinished_name.h"
 
-#include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <mutex>
 #include <set>
 #include <string_view>
 #include <sys/file.h>
-#include <sys/random.h>
 #include <sys/stat.h>
-#include <system_error>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -22,11 +22,14 @@ namespace platform::runtime {
 namespace {
 
 constexpr int kNameAttempts = 100;
-constexpr std::size_t kUniqueLetters = 6;
-constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr const char* kFolder = "the folder \"";
 constexpr const char* kFolderIsLink = "\" is a symbolic link, not a folder: nothing is written through it";
 constexpr const char* kFolderIsNoFolder = "\" is not a folder";
 constexpr const char* kFolderElsewhere = "\" lies on another file system";
+constexpr const char* kFolderNotMade = "\" cannot be made: ";
+constexpr const char* kFolderNotOpened = "\" cannot be opened: ";
+constexpr const char* kFolderNotWritable = "\" may not be written: ";
+constexpr const char* kNoFileInFolder = "no file can be made in the folder \"";
 
 using FileId = std::pair<dev_t, ino_t>;
 
@@ -55,38 +58,22 @@ std::string systemReason(int error) {
     return std::strerror(error);
 }
 
-// What ends every unfinished file's name: '.' and letters no other name
-// of it shares.
-std::string uniqueEnding() {
-    unsigned char random[kUniqueLetters] = {};
-    std::size_t got = 0;
-    while (got < sizeof random) {
-        const ssize_t n = ::getrandom(random + got, sizeof random - got, 0);
-        if (n > 0)
-            got += static_cast<std::size_t>(n);
-        else if (errno != EINTR)
-            break;
-    }
-    std::string ending = ".";
-    for (const unsigned char r : random)
-        ending += kLetters[r % kLetters.size()];
-    return ending;
+std::filesystem::path folderOf(const std::filesystem::path& target) {
+    return target.has_parent_path() ? target.parent_path() : ".";
 }
 
-bool isUnfinishedName(std::string_view name) {
-    if (name.size() <= kUniqueLetters + 1 || name[name.size() - kUniqueLetters - 1] != '.')
-        return false;
-    for (std::size_t i = name.size() - kUniqueLetters; i < name.size(); ++i)
-        if (!std::isalnum(static_cast<unsigned char>(name[i])))
-            return false;
-    return true;
+// Why no file could be made in `folder`, naming it.
+std::string cannotMakeFileIn(const std::filesystem::path& folder, int error) {
+    if (error == EACCES || error == EPERM || error == EROFS)
+        return kFolder + folder.string() + kFolderNotWritable + systemReason(error);
+    return kNoFileInFolder + folder.string() + "\": " + systemReason(error);
 }
 
 // The unfinished file a side file ("<file>-wal", ...) belongs to; empty for
 // a name that is none.
 std::string_view sideFileOwner(std::string_view name) {
     for (const std::string_view suffix : kDatabaseSideFileSuffixes)
-        if (name.ends_with(suffix) && isUnfinishedName(name.substr(0, name.size() - suffix.size())))
+        if (name.ends_with(suffix) && isUnfinishedFileName(name.substr(0, name.size() - suffix.size())))
             return name.substr(0, name.size() - suffix.size());
     return {};
 }
@@ -96,32 +83,81 @@ void removeSideFiles(const std::filesystem::path& file) {
         ::unlink((file.string() + std::string(suffix)).c_str());
 }
 
-// Removes an abandoned unfinished file with its side files; one another
-// process holds, or that is no longer the file the name was found with, is
-// left.
-void removeIfAbandoned(const std::filesystem::path& file) {
+void removeSideFilesIn(int folder, const std::string& name) {
+    for (const std::string_view suffix : kDatabaseSideFileSuffixes)
+        ::unlinkat(folder, (name + std::string(suffix)).c_str(), 0);
+}
+
+// Removes the abandoned unfinished file `name` in `folder` with its side
+// files; one another process holds, or that is no longer the file the name
+// was found with, is left.
+void removeIfAbandoned(int folder, const std::string& name) {
     struct stat named {};
-    if (::lstat(file.c_str(), &named) != 0 || !S_ISREG(named.st_mode) || isHeldHere(named))
+    if (::fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(named.st_mode) ||
+        isHeldHere(named))
         return;
-    const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const int fd = ::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return;
     struct stat opened {};
     if (::fstat(fd, &opened) == 0 && idOf(opened) == idOf(named) && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
         // Locked: its maker is gone. The name is checked again under the lock.
         struct stat now {};
-        if (::lstat(file.c_str(), &now) == 0 && idOf(now) == idOf(opened)) {
-            removeSideFiles(file);
-            ::unlink(file.c_str());
+        if (::fstatat(folder, name.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 && idOf(now) == idOf(opened)) {
+            removeSideFilesIn(folder, name);
+            ::unlinkat(folder, name.c_str(), 0);
         }
     }
     ::close(fd);
 }
 
+// The names in the folder open at `folder`.
+std::vector<std::string> namesIn(int folder) {
+    std::vector<std::string> names;
+    const int listed = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (listed < 0)
+        return names;
+    DIR* dir = ::fdopendir(listed);
+    if (!dir) {
+        ::close(listed);
+        return names;
+    }
+    while (const dirent* entry = ::readdir(dir))
+        names.emplace_back(entry->d_name);
+    ::closedir(dir);
+    return names;
+}
+
+// Removes what killed makers left in the folder of unfinished files open at
+// `folder`: every marked file, or only those of `target`.
+void removeAbandonedIn(int folder, const std::filesystem::path& target, bool ofAnyTarget) {
+    auto mayGo = [&](std::string_view name) {
+        return ofAnyTarget ? isUnfinishedFileName(name) : isUnfinishedFileNameOf(name, target);
+    };
+    std::vector<std::string> sideFiles;
+    for (const auto& name : namesIn(folder)) {
+        if (const std::string_view owner = sideFileOwner(name); !owner.empty()) {
+            if (mayGo(owner))
+                sideFiles.push_back(name);
+        } else if (mayGo(name)) {
+            removeIfAbandoned(folder, name);
+        }
+    }
+    // A side file whose file is gone belongs to nobody: every maker removes
+    // its side files first.
+    for (const auto& name : sideFiles) {
+        const std::string owner(sideFileOwner(name));
+        struct stat status {};
+        if (::fstatat(folder, owner.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT &&
+            ::fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode))
+            ::unlinkat(folder, name.c_str(), 0);
+    }
+}
+
 } // namespace
 
 int UnfinishedFile::openFolder(const std::filesystem::path& target) {
-    const std::filesystem::path parent = target.has_parent_path() ? target.parent_path() : ".";
+    const std::filesystem::path parent = folderOf(target);
     folder_ = parent / kUnfinishedFolder;
     struct stat parentStatus {};
     if (::stat(parent.c_str(), &parentStatus) != 0) {
@@ -133,7 +169,7 @@ int UnfinishedFile::openFolder(const std::filesystem::path& target) {
         // With its folder's permissions, so that whoever may write there may
         // make files here too.
         if (::mkdir(folder_.c_str(), parentStatus.st_mode & 0777) != 0 && errno != EEXIST) {
-            failure_ = systemReason(errno);
+            failure_ = kFolder + folder_.string() + kFolderNotMade + systemReason(errno);
             return -1;
         }
         fd = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
@@ -150,7 +186,7 @@ int UnfinishedFile::openFolder(const std::filesystem::path& target) {
         else if (error == ENOTDIR)
             failure_ = "\"" + folder_.string() + kFolderIsNoFolder;
         else
-            failure_ = systemReason(error);
+            failure_ = kFolder + folder_.string() + kFolderNotOpened + systemReason(error);
         return -1;
     }
     // A file takes its name by a link or a rename, which stay within one
@@ -176,12 +212,25 @@ void UnfinishedFile::hold(int fd) {
     }
 }
 
-UnfinishedFile::UnfinishedFile(const std::filesystem::path& target, mode_t mode) {
+UnfinishedFile UnfinishedFile::makeEmpty(const std::filesystem::path& target, mode_t mode) {
+    UnfinishedFile file;
+    file.makeEmptyFile(target, mode);
+    return file;
+}
+
+UnfinishedFile UnfinishedFile::nameUnnamed(const std::filesystem::path& target, int unnamedFd) {
+    UnfinishedFile file;
+    file.fd_ = unnamedFd;
+    file.giveName(target);
+    return file;
+}
+
+void UnfinishedFile::makeEmptyFile(const std::filesystem::path& target, mode_t mode) {
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
         const int folder = openFolder(target);
         if (folder < 0)
             return;
-        const std::string name = target.filename().string() + uniqueEnding();
+        const std::string name = freshUnfinishedFileName(target);
         const int fd =
             ::openat(folder, name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
         if (fd < 0) {
@@ -191,7 +240,7 @@ UnfinishedFile::UnfinishedFile(const std::filesystem::path& target, mode_t mode)
             // tried again.
             if (error == EEXIST || error == ENOENT)
                 continue;
-            failure_ = systemReason(error);
+            failure_ = cannotMakeFileIn(folder_, error);
             return;
         }
         hold(fd);
@@ -211,10 +260,10 @@ UnfinishedFile::UnfinishedFile(const std::filesystem::path& target, mode_t mode)
         forget(fd);
         ::close(fd);
     }
-    failure_ = systemReason(EEXIST);
+    failure_ = cannotMakeFileIn(folder_, EEXIST);
 }
 
-UnfinishedFile::UnfinishedFile(const std::filesystem::path& target, int unnamed) : fd_(unnamed) {
+void UnfinishedFile::giveName(const std::filesystem::path& target) {
     // Locked before it has a name: no cleaner ever finds it unlocked.
     hold(fd_);
     const std::string procPath = "/proc/self/fd/" + std::to_string(fd_);
@@ -222,7 +271,7 @@ UnfinishedFile::UnfinishedFile(const std::filesystem::path& target, int unnamed)
         const int folder = openFolder(target);
         if (folder < 0)
             break;
-        const std::string name = target.filename().string() + uniqueEnding();
+        const std::string name = freshUnfinishedFileName(target);
         const bool linked =
             ::linkat(AT_FDCWD, procPath.c_str(), folder, name.c_str(), AT_SYMLINK_FOLLOW) == 0;
         const int error = errno;
@@ -241,6 +290,10 @@ UnfinishedFile::UnfinishedFile(const std::filesystem::path& target, int unnamed)
     ::close(std::exchange(fd_, -1));
 }
 
+UnfinishedFile::UnfinishedFile(UnfinishedFile&& other) noexcept
+    : folder_(std::exchange(other.folder_, {})), file_(std::exchange(other.file_, {})),
+      failure_(std::move(other.failure_)), fd_(std::exchange(other.fd_, -1)), nameGone_(other.nameGone_) {}
+
 UnfinishedFile::~UnfinishedFile() {
     if (made() && !nameGone_) {
         removeSideFiles(file_);
@@ -255,33 +308,20 @@ UnfinishedFile::~UnfinishedFile() {
         ::rmdir(folder_.c_str());
 }
 
-void removeAbandonedUnfinishedFiles(const std::filesystem::path& folder) {
-    const std::filesystem::path unfinished = folder / kUnfinishedFolder;
-    struct stat status {};
-    if (::lstat(unfinished.c_str(), &status) != 0 || !S_ISDIR(status.st_mode))
+void removeAbandonedUnfinishedFiles(const std::filesystem::path& target) {
+    const int parent = ::open(folderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (parent < 0)
         return;
-    std::error_code ec;
-    std::vector<std::filesystem::path> files;
-    std::vector<std::filesystem::path> sideFiles;
-    for (std::filesystem::directory_iterator it(unfinished, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        if (!sideFileOwner(name).empty())
-            sideFiles.push_back(it->path());
-        else if (isUnfinishedName(name))
-            files.push_back(it->path());
+    // Never through a link: what it leads to is not ours.
+    const int folder = ::openat(parent, kUnfinishedFolder, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (folder >= 0) {
+        // In the platform folder every file being written is one of ours;
+        // in the user's folders we answer only for the file we write.
+        removeAbandonedIn(folder, target, liesInPlatformFolder(folder));
+        ::close(folder);
     }
-    for (const auto& file : files)
-        removeIfAbandoned(file);
-    // A side file whose file is gone belongs to nobody: every maker removes
-    // its side files first.
-    for (const auto& file : sideFiles) {
-        const std::string name = file.filename().string();
-        const std::filesystem::path owner = unfinished / std::string(sideFileOwner(name));
-        if (::lstat(owner.c_str(), &status) != 0 && errno == ENOENT && ::lstat(file.c_str(), &status) == 0 &&
-            S_ISREG(status.st_mode))
-            ::unlink(file.c_str());
-    }
-    ::rmdir(unfinished.c_str());
+    ::unlinkat(parent, kUnfinishedFolder, AT_REMOVEDIR);
+    ::close(parent);
 }
 
 } // namespace platform::runtime

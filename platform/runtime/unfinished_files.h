@@ -1,12 +1,15 @@
 #pragma once
 // Files being written (a database being built, the new content of a file
 // being replaced) are made in a folder of their own, ".being-written" inside
-// the folder of the file they become, and take that file's name by a link or
-// a rename within the same file system. Their maker holds an flock on each
-// from its making to its removal, so a file there that no process holds is
-// what a killed maker left. The next maker in that folder removes it; a
-// program that only reads removes nothing, and nothing outside that folder
-// is ever taken for one of them. The folder goes again once it is empty.
+// the folder of the file they become, under a name that carries our writers'
+// mark and which file each is to become (unfinished_name.h), and take that
+// file's name by a link or a rename within the same file system. Their maker
+// holds an flock on each from its making to its removal, so a marked file
+// there that no process holds is what a killed maker left. The next maker
+// in that folder removes it (outside the platform folder, only the next
+// maker of the same file); a program that only reads removes nothing, and
+// no file without the mark is ever taken for one of them. The folder goes
+// again once it is empty.
 //
 // flock locks are apart from SQLite's own (fcntl) locks: holding one
 // disturbs neither. But closing any descriptor of a file drops every fcntl
@@ -24,17 +27,22 @@ inline constexpr const char* kUnfinishedFolder = ".being-written";
 class UnfinishedFile {
   public:
     // A new, empty file that is to become `target`, with `mode` (less the
-    // umask). When it cannot be made, made() is false and failure() says why.
-    UnfinishedFile(const std::filesystem::path& target, mode_t mode);
-    // Gives `unnamed`, a file without a name (O_TMPFILE) in the target's
-    // folder, a name among the unfinished files; takes the descriptor. Where
-    // the system cannot name it (no /proc), made() is false and failure()
-    // empty: the caller makes a named file instead.
-    UnfinishedFile(const std::filesystem::path& target, int unnamed);
+    // umask). When it cannot be made, made() is false and failure() says why,
+    // naming the folder it was to be made in.
+    static UnfinishedFile makeEmpty(const std::filesystem::path& target, mode_t mode);
+    // Gives `unnamedFd`, a file without a name (O_TMPFILE) in the target's
+    // folder, a name among the unfinished files; takes the descriptor. When
+    // the folder of unfinished files cannot be had, made() is false and
+    // failure() says why; where the system cannot name the file there (no
+    // /proc), failure() is empty: the caller makes a named file instead.
+    static UnfinishedFile nameUnnamed(const std::filesystem::path& target, int unnamedFd);
+
     // Removes the file's side files (a database's journals) first, so that
     // none is ever left without its file, then the file unless it was
     // renamed; then lets the lock go and removes the folder if it is empty.
     ~UnfinishedFile();
+    UnfinishedFile(UnfinishedFile&& other) noexcept;
+    UnfinishedFile& operator=(UnfinishedFile&&) = delete;
     UnfinishedFile(const UnfinishedFile&) = delete;
     UnfinishedFile& operator=(const UnfinishedFile&) = delete;
 
@@ -46,6 +54,9 @@ class UnfinishedFile {
     void renamed() { nameGone_ = true; }
 
   private:
+    UnfinishedFile() = default;
+    void makeEmptyFile(const std::filesystem::path& target, mode_t mode);
+    void giveName(const std::filesystem::path& target);
     // Opens the folder of unfinished files beside `target` (made when
     // missing); -1 with failure_ set when it cannot.
     int openFolder(const std::filesystem::path& target);
@@ -58,12 +69,14 @@ class UnfinishedFile {
     bool nameGone_ = false;
 };
 
-// Removes from `folder`'s unfinished files those no process holds any more,
-// with their side files, and the folder of them once it is empty: what
-// killed makers left. One a living maker holds is left alone, and so is
-// anything there of another name. Called where something is made in
-// `folder`, never by a program that only reads. Best effort: what cannot be
-// removed (a read-only folder) stays.
-void removeAbandonedUnfinishedFiles(const std::filesystem::path& folder);
+// Removes, from the unfinished files in `target`'s folder, those no process
+// holds any more, with their side files, and the folder of them once it is
+// empty: what killed makers left. In the platform folder every one of them
+// goes; elsewhere (the user's own folders) only those of `target` itself,
+// as nothing else there is ours to judge. One a living maker holds is left
+// alone, and so is anything without our writers' mark. Called where
+// `target` is about to be written, never by a program that only reads. Best
+// effort: what cannot be removed (a read-only folder) stays.
+void removeAbandonedUnfinishedFiles(const std::filesystem::path& target);
 
 } // namespace platform::runtime

@@ -4,6 +4,7 @@
 // register dialog.
 
 #include "platform/automation/server_registration.h"
+#include "platform/process/process_start.h"
 #include "platform/process/program_path.h"
 #include "platform/runtime/platform_error.h"
 #include "program/plugin_process.h"
@@ -57,6 +58,7 @@ int usageError(const char* why) {
 } // namespace
 
 int main(int argc, char** argv) {
+    platform::process::beginProgram();
     std::vector<std::string> args(argv + 1, argv + argc);
     if (asksFor(args, {"--help", "-h", "/?"})) {
         std::cout << "usage: " << shell::kProgramName << kUsage;

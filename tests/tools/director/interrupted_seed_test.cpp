@@ -7,11 +7,13 @@
 
 #include "platform/lns/lns.h"
 #include "platform/process/child_process.h"
+#include "platform/runtime/unfinished_name.h"
 #include "tests/support/file_bytes.h"
 #include "tests/tools/director/director_fixture.h"
 
 #include <algorithm>
 #include <csignal>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
@@ -53,6 +55,11 @@ class InterruptedSeed : public DirectorTest {
 
     fs::path buildingFolder() const { return dbFolder() / kUnfinished; }
 
+    // The name a building file of the database `file` takes, ended by `unique`.
+    std::string building(const char* file, const char* unique) const {
+        return platform::runtime::unfinishedFileName(dbFolder() / file, unique);
+    }
+
     // The files in `folder` (none when it is not there).
     static std::set<std::string> filesIn(const fs::path& folder) {
         std::set<std::string> names;
@@ -82,9 +89,15 @@ class InterruptedSeed : public DirectorTest {
     // among the unfinished files; `held` gets the files there then, and stays
     // empty when no seeding was caught in 20 tries.
     std::optional<platform::process::ChildProcess> seedStoppedWhileBuilding(std::set<std::string>& held) {
-        const std::string building = "WSHP Demo.sqlite.";
+        const fs::path database = dbFolder() / "WSHP Demo.sqlite";
+        auto isBuilding = [&](const std::string& name) {
+            return platform::runtime::isUnfinishedFileNameOf(name, database);
+        };
         auto isJournal = [&](const std::string& name) {
-            return name.rfind(building, 0) == 0 && (name.ends_with("-journal") || name.ends_with("-wal"));
+            for (const char* suffix : {"-journal", "-wal"})
+                if (name.ends_with(suffix) && isBuilding(name.substr(0, name.size() - std::strlen(suffix))))
+                    return true;
+            return false;
         };
         std::vector<std::string> argv = directorCommand({"seed-demo"});
         std::optional<platform::process::ChildProcess> seed;
@@ -107,9 +120,7 @@ class InterruptedSeed : public DirectorTest {
             }
             // Stopped before the file took its name, or after: nothing to keep.
             const auto files = stopped ? filesIn(buildingFolder()) : std::set<std::string>{};
-            if (std::any_of(files.begin(), files.end(), [&](const std::string& name) {
-                    return name.rfind(building, 0) == 0 && name.size() == building.size() + 6;
-                }))
+            if (std::any_of(files.begin(), files.end(), isBuilding))
                 held = files;
             if (held.empty()) {
                 if (stopped)
@@ -196,8 +207,9 @@ std::string flipped(std::string text, std::size_t at) {
 }
 
 // A killed seeding left a converter cut short in bin\ (or another build left
-// its own there): the next seeding writes the program it runs there whole,
-// whether it creates the network or finds it there.
+// its own there, shorter, as long or longer): the next seeding writes the
+// program it runs there whole, whether it creates the network or finds it
+// there.
 TEST_F(InterruptedSeed, SeedDemoWritesTheConverterWholeAgain) {
     const std::string program =
         test_support::fileBytes(test_support::builtProgram("tools/xif32bin/xif32bin"));
@@ -215,6 +227,8 @@ TEST_F(InterruptedSeed, SeedDemoWritesTheConverterWholeAgain) {
         {"its size, its first byte changed", flipped(program, 0), false, kCreated},
         {"its size, its last byte changed, the network seeded", flipped(program, program.size() - 1), true,
          kLeftAsItIs},
+        // All of it, and more: compared to its length.
+        {"it with bytes after it, the network seeded", program + "left after it", true, kLeftAsItIs},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.left);
@@ -265,19 +279,20 @@ TEST_F(InterruptedSeed, WhatAKilledSeedingBuiltInIsRemovedWhenTheFolderIsNextUse
         {"seed-demo creates the network",
          false,
          [&] { EXPECT_EQ(director({"seed-demo"}).out, kCreated); },
-         {"WSHP Demo.sqlite.k3Zq9A", "WSHP Demo.sqlite.k3Zq9A-wal", "WSHP Demo.sqlite.k3Zq9A-shm",
+         {building("WSHP Demo.sqlite", "k3Zq9A"), building("WSHP Demo.sqlite", "k3Zq9A") + "-wal",
+          building("WSHP Demo.sqlite", "k3Zq9A") + "-shm",
           // The journal of one whose builder was killed as it removed it.
-          "WSHP Demo.sqlite.Q1w2E3-journal"},
+          building("WSHP Demo.sqlite", "Q1w2E3") + "-journal"},
          true},
         {"networks makes a lost list anew",
          true,
          [&] { createADatabaseThere(); },
-         {"networks.sqlite.Xy12ab", "networks.sqlite.Xy12ab-journal"},
+         {building("networks.sqlite", "Xy12ab"), building("networks.sqlite", "Xy12ab") + "-journal"},
          true},
         {"seed-demo on the network",
          true,
          [&] { EXPECT_EQ(director({"seed-demo"}).out, kLeftAsItIs); },
-         {"WSHP Demo.sqlite.P0o9I8", "WSHP Demo.sqlite.P0o9I8-journal"},
+         {building("WSHP Demo.sqlite", "P0o9I8"), building("WSHP Demo.sqlite", "P0o9I8") + "-journal"},
          false},
         {"show",
          true,
@@ -285,7 +300,7 @@ TEST_F(InterruptedSeed, WhatAKilledSeedingBuiltInIsRemovedWhenTheFolderIsNextUse
              auto show = director({"show", kDemoDevice, "nviSetpoint"});
              EXPECT_EQ(show.exitCode, 0) << show.err;
          },
-         {"WSHP Demo.sqlite.Rt5Yu6", "WSHP Demo.sqlite.Rt5Yu6-journal"},
+         {building("WSHP Demo.sqlite", "Rt5Yu6"), building("WSHP Demo.sqlite", "Rt5Yu6") + "-journal"},
          false},
     };
     for (const auto& c : cases) {

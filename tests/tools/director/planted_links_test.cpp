@@ -6,6 +6,7 @@
 // it was: nothing is written through it, and a dangling link never makes the
 // program create the file it names.
 
+#include "platform/runtime/unfinished_name.h"
 #include "tests/support/file_bytes.h"
 #include "tests/tools/director/director_fixture.h"
 
@@ -51,15 +52,17 @@ class PlantedLinks : public DirectorTest {
         return away;
     }
 
-    // Links `folder`'s folder of unfinished files to a folder outside that
-    // holds a file named as an abandoned unfinished file is; returns it.
-    fs::path linkAwayFolderOfUnfinishedFiles(const fs::path& folder) {
+    // Links the folder of unfinished files beside `target` to a folder
+    // outside that holds a file named as an abandoned unfinished file of
+    // `target` is; returns it.
+    fs::path linkAwayFolderOfUnfinishedFiles(const fs::path& target) {
         const fs::path away = outside_.path() / "linked-unfinished";
+        const fs::path left = away / platform::runtime::unfinishedFileName(target, "abc123");
         fs::create_directories(away);
-        fs::create_directories(folder);
-        std::ofstream(away / "XIF32BIN.abc123", std::ios::binary) << kKept;
-        fs::create_directory_symlink(away, folder / ".being-written");
-        return away / "XIF32BIN.abc123";
+        fs::create_directories(target.parent_path());
+        std::ofstream(left, std::ios::binary) << kKept;
+        fs::create_directory_symlink(away, target.parent_path() / ".being-written");
+        return left;
     }
 
     test_support::TempRoot outside_;
@@ -106,11 +109,12 @@ TEST_F(PlantedLinks, NoProgramWritesThroughALinkWhereItsFileBelongs) {
          [&] { return linkAwayTheDatabaseAndLoseTheList(); }, directorCommand({"seed-demo"}),
          "LonWorks/db/WSHP Demo.sqlite", "\" is a symbolic link"},
         {"folder of unfinished files of the databases, seeding the demo",
-         [&] { return linkAwayFolderOfUnfinishedFiles(lonWorks() / "db"); }, directorCommand({"seed-demo"}),
-         "LonWorks/db/.being-written", "\" is a symbolic link, not a folder"},
+         [&] { return linkAwayFolderOfUnfinishedFiles(db("WSHP Demo.sqlite")); },
+         directorCommand({"seed-demo"}), "LonWorks/db/.being-written", "\" is a symbolic link, not a folder"},
         {"folder of unfinished files of the converter, seeding the demo",
-         [&] { return linkAwayFolderOfUnfinishedFiles(lonWorks() / "bin"); }, directorCommand({"seed-demo"}),
-         "LonWorks/bin/.being-written", "\" is a symbolic link, not a folder"},
+         [&] { return linkAwayFolderOfUnfinishedFiles(lonWorks() / "bin" / "XIF32BIN"); },
+         directorCommand({"seed-demo"}), "LonWorks/bin/.being-written",
+         "\" is a symbolic link, not a folder"},
         {"log of a network database, setting a point",
          [&] {
              EXPECT_EQ(director({"seed-demo"}).exitCode, 0);

@@ -1,9 +1,12 @@
 // Files being written are made in a folder of their own, ".being-written",
-// beside the file they become. What a killed writer left there is removed
-// by the next program that writes a file in that folder, once no process
-// holds it; a program that only reads removes nothing, and no file of the
-// user's, whatever its name, is ever taken for one.
+// beside the file they become, under a name that carries the writers' mark.
+// What a killed writer left there is removed by the next program that
+// writes a file in that folder, once no process holds it: in the platform
+// folder any such file, elsewhere only one of the file being written. A
+// program that only reads removes nothing, and no file of the user's,
+// whatever its name and wherever it lies, is ever taken for one.
 
+#include "platform/runtime/unfinished_name.h"
 #include "tests/support/file_bytes.h"
 #include "tests/tools/director/director_fixture.h"
 
@@ -33,6 +36,16 @@ class UnfinishedFiles : public DirectorTest {
     fs::path import() const { return lonWorks() / "import"; }
     fs::path types() const { return lonWorks() / "types" / "User" / "Korrin"; }
     fs::path shots() const { return root_.path() / "shots"; }
+    // The user's own folders, outside the platform folder (whose name theirs
+    // begins with).
+    fs::path out() const { return root_.path().string() + "-out"; }
+
+    void TearDown() override { fs::remove_all(out()); }
+
+    // The file a writer of `target` made and left, ended by `unique`.
+    static fs::path leftover(const fs::path& target, const char* unique) {
+        return target.parent_path() / kUnfinished / platform::runtime::unfinishedFileName(target, unique);
+    }
 
     static void write(const fs::path& file, const std::string& content) {
         fs::create_directories(file.parent_path());
@@ -52,9 +65,17 @@ class UnfinishedFiles : public DirectorTest {
         EXPECT_EQ(result.exitCode, 0) << result.err;
     }
 
-    std::vector<std::string> screenshot() const {
-        return {"configure", "WSHP Demo", kDemoDevice, "--screenshot", shots().string()};
+    std::vector<std::string> screenshot(const fs::path& folder) const {
+        return {"configure", "WSHP Demo", kDemoDevice, "--screenshot", folder.string()};
     }
+    std::vector<std::string> screenshot() const { return screenshot(shots()); }
+
+    // The converter run by hand: `xif` converted into `xfb`.
+    static void convert(const fs::path& xif, const fs::path& xfb) {
+        runOk(test_support::runProgram(
+            {test_support::builtProgram("tools/xif32bin/xif32bin").string(), xif.string(), xfb.string()}));
+    }
+    static fs::path demoXif() { return fs::path(WSHP_SOURCE_DIR) / "demo" / "KorrinVTU_WSHP.XIF"; }
 };
 
 // A file an unfinished writer holds: made in `folder`'s folder of unfinished
@@ -124,28 +145,31 @@ TEST_F(UnfinishedFiles, TheUsersHiddenFilesOfAnyNameSurviveEveryCommand) {
     EXPECT_TRUE(fs::exists(shots() / "tab-0.png"));
 }
 
-// Files a killed writer left among the unfinished files of each folder: a
-// command that makes no file leaves them; the next that writes a file in
-// their folder removes them, and only there. One a living writer holds is
-// left until it is gone.
+// Files a killed writer left among the unfinished files of each folder of
+// the platform's, of whichever file there: a command that makes no file
+// leaves them; the next that writes a file in their folder removes them, and
+// only there. One a living writer holds is left until it is gone.
 TEST_F(UnfinishedFiles, WhatAKilledWriterLeftIsRemovedByTheNextWriterInThatFolderOnly) {
     runOk(director({"seed-demo"}));
     struct Folder {
         const char* name;
         fs::path folder;
-        std::vector<std::string> left; // by a killed writer
-        std::string held;              // by a living one
+        std::vector<fs::path> left; // by a killed writer
+        fs::path held;              // by a living one
         std::function<void()> writeThere;
     };
     const fs::path list = db() / "networks.sqlite";
+    const fs::path database = db() / "WSHP Demo.sqlite";
+    const fs::path databaseLeft = leftover(database, "k3Zq9A");
+    auto side = [&](const fs::path& file, const char* suffix) { return fs::path(file.string() + suffix); };
     const std::vector<Folder> folders = {
         {"db",
          db(),
-         {"WSHP Demo.sqlite.k3Zq9A", "WSHP Demo.sqlite.k3Zq9A-wal", "WSHP Demo.sqlite.k3Zq9A-shm",
-          "networks.sqlite.Xy12ab", "networks.sqlite.Xy12ab-journal",
+         {databaseLeft, side(databaseLeft, "-wal"), side(databaseLeft, "-shm"), leftover(list, "Xy12ab"),
+          side(leftover(list, "Xy12ab"), "-journal"),
           // The journal of one whose file went first.
-          "WSHP Demo.sqlite.Q1w2E3-journal"},
-         "WSHP Demo.sqlite.L1v1ng",
+          side(leftover(database, "Q1w2E3"), "-journal")},
+         leftover(database, "L1v1ng"),
          // A lost list is made anew: a database is built there.
          [&] {
              fs::resize_file(list, 0);
@@ -153,39 +177,37 @@ TEST_F(UnfinishedFiles, WhatAKilledWriterLeftIsRemovedByTheNextWriterInThatFolde
          }},
         {"bin",
          bin(),
-         {"XIF32BIN.Ab12Cd"},
-         "XIF32BIN.Hld001",
+         {leftover(bin() / "XIF32BIN", "Ab12Cd")},
+         leftover(bin() / "XIF32BIN", "Hld001"),
          [&] {
              fs::remove(bin() / "XIF32BIN");
              runOk(director({"seed-demo"}));
          }},
         {"types",
          types(),
-         {"KorrinVTU_WSHP.FPT.x1y2z3"},
-         "KorrinVTU_WSHP.FPT.Hld002",
+         {leftover(types() / "KorrinVTU_WSHP.FPT", "x1y2z3")},
+         leftover(types() / "KorrinVTU_WSHP.FPT", "Hld002"),
          [&] {
              fs::remove(types() / "KorrinVTU_WSHP.FPT");
              runOk(director({"seed-demo"}));
          }},
         {"import",
          import(),
-         {"KorrinVTU_WSHP.XIF.Zx98Yw", "KorrinVTU_WSHP.XFB.Mn45Op"},
-         "KorrinVTU_WSHP.XFB.Hld003",
-         [&] {
-             // The converter writes the .XFB beside the .XIF.
-             runOk(test_support::runProgram({test_support::builtProgram("tools/xif32bin/xif32bin").string(),
-                                             (import() / "KorrinVTU_WSHP.XIF").string(),
-                                             (import() / "KorrinVTU_WSHP.XFB").string()}));
-         }},
+         // The converter writes the .XFB beside the .XIF, and takes what a
+         // writer of the .XIF left there too.
+         {leftover(import() / "KorrinVTU_WSHP.XIF", "Zx98Yw"),
+          leftover(import() / "KorrinVTU_WSHP.XFB", "Mn45Op")},
+         leftover(import() / "KorrinVTU_WSHP.XFB", "Hld003"),
+         [&] { convert(import() / "KorrinVTU_WSHP.XIF", import() / "KorrinVTU_WSHP.XFB"); }},
     };
     std::map<std::string, std::map<fs::path, std::string>> left;
     std::vector<std::unique_ptr<LivingWriter>> living;
     for (const auto& folder : folders) {
-        for (const auto& name : folder.left) {
-            left[folder.name][folder.folder / kUnfinished / name] = kLeftContent;
-            write(folder.folder / kUnfinished / name, kLeftContent);
+        for (const auto& file : folder.left) {
+            left[folder.name][file] = kLeftContent;
+            write(file, kLeftContent);
         }
-        living.push_back(std::make_unique<LivingWriter>(folder.folder / kUnfinished / folder.held));
+        living.push_back(std::make_unique<LivingWriter>(folder.held));
     }
     auto allLeft = [&] {
         std::map<fs::path, std::string> all;
@@ -264,7 +286,8 @@ TEST_F(UnfinishedFiles, AFileASeedingKilledBeforeItsRenameLeftIsRemovedByTheNext
         };
         const auto leftBehind = left();
         ASSERT_EQ(leftBehind.size(), 1u);
-        EXPECT_EQ(leftBehind.front().filename().string().rfind(std::string(c.file) + ".", 0), 0u)
+        EXPECT_TRUE(platform::runtime::isUnfinishedFileNameOf(leftBehind.front().filename().string(),
+                                                              c.folder / c.file))
             << leftBehind.front();
         EXPECT_GE(fs::file_size(leftBehind.front()), c.atLeast);
         EXPECT_FALSE(fs::exists(c.folder / c.file));
@@ -279,6 +302,109 @@ TEST_F(UnfinishedFiles, AFileASeedingKilledBeforeItsRenameLeftIsRemovedByTheNext
         EXPECT_EQ(seed.exitCode, 0) << seed.err;
         EXPECT_TRUE(fs::is_regular_file(c.folder / c.file));
         EXPECT_FALSE(fs::exists(fs::symlink_status(c.folder / kUnfinished)));
+    }
+}
+
+// A folder of the user's named as ours, in the platform's folders and in
+// the user's own: each writer there makes its file beside the user's and
+// leaves every one of them, whatever its name (those of unfinished files of
+// old among them: nothing tells them from a user's).
+TEST_F(UnfinishedFiles, TheUsersFilesInAFolderNamedAsOursSurviveTheWriterThere) {
+    runOk(director({"seed-demo"}));
+    const std::string converter =
+        test_support::fileBytes(test_support::builtProgram("tools/xif32bin/xif32bin"));
+    struct Case {
+        const char* name;
+        fs::path folder;
+        std::vector<std::string> users; // in its ".being-written"
+        std::function<void()> writeThere;
+        fs::path written;
+    };
+    const Case cases[] = {
+        {"db, a lost list made anew",
+         db(),
+         {"notes.backup", "photo.sqlite", "photo.sqlite-journal", "WSHP Demo.sqlite.k3Zq9A",
+          "networks.sqlite.Xy12ab-journal"},
+         [&] {
+             fs::resize_file(db() / "networks.sqlite", 0);
+             runOk(director({"networks"}));
+         },
+         db() / "networks.sqlite"},
+        {"bin, a cut converter written whole",
+         bin(),
+         {"notes.backup", "XIF32BIN.abc123"},
+         [&] {
+             fs::resize_file(bin() / "XIF32BIN", converter.size() / 2);
+             runOk(director({"seed-demo"}));
+             EXPECT_TRUE(test_support::fileBytes(bin() / "XIF32BIN") == converter);
+         },
+         bin() / "XIF32BIN"},
+        {"the user's screenshot folder",
+         out() / "shots",
+         {"photo.sqlite", "tab-0.png.Tab0Xx"},
+         [&] { runOk(director(screenshot(out() / "shots"))); },
+         out() / "shots" / "tab-0.png"},
+        {"the user's folder of a converted file",
+         out() / "dl",
+         {"thesis.backup", "my.XFB.Q1w2E3"},
+         [&] { convert(demoXif(), out() / "dl" / "my.XFB"); },
+         out() / "dl" / "my.XFB"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::map<fs::path, std::string> users;
+        for (const auto& name : c.users) {
+            users[c.folder / kUnfinished / name] = "the user's " + name;
+            write(c.folder / kUnfinished / name, "the user's " + name);
+        }
+        c.writeThere();
+        EXPECT_TRUE(fs::is_regular_file(c.written));
+        EXPECT_EQ(missing(users), std::vector<std::string>{});
+    }
+}
+
+// Outside the platform folder a writer answers only for the file it
+// writes: what a killed writer left of that file goes, what one left of
+// another file there stays, as the platform's folders alone are ours. A
+// folder reached through a link from the platform folder to elsewhere is
+// elsewhere.
+TEST_F(UnfinishedFiles, OutsideThePlatformFolderOnlyWhatWasLeftOfTheFileWrittenGoes) {
+    runOk(director({"seed-demo"}));
+    struct Case {
+        const char* name;
+        fs::path folder;
+        const char* file;  // written there
+        const char* other; // another file there
+        bool othersGo;
+        std::function<void()> writeThere;
+    };
+    const fs::path linked = root_.path() / "linked-shots";
+    const Case cases[] = {
+        {"the user's folder of a converted file", out() / "dl", "my.XFB", "other.XFB", false,
+         [&] { convert(demoXif(), out() / "dl" / "my.XFB"); }},
+        {"the user's screenshot folder", out() / "shots", "tab-0.png", "holiday.png", false,
+         [&] { runOk(director(screenshot(out() / "shots"))); }},
+        {"a screenshot folder linked from the platform folder to the user's", linked, "tab-0.png",
+         "notes.png", false, [&] { runOk(director(screenshot(linked))); }},
+        {"a screenshot folder in the platform folder", shots(), "tab-0.png", "window.bmp", true,
+         [&] { runOk(director(screenshot())); }},
+    };
+    fs::create_directories(out() / "linked-away");
+    fs::create_directory_symlink(out() / "linked-away", linked);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path ofTheFile = leftover(c.folder / c.file, "k3Zq9A");
+        const fs::path journal = ofTheFile.string() + "-journal";
+        const fs::path ofAnother = leftover(c.folder / c.other, "Ab12Cd");
+        for (const auto& file : {ofTheFile, journal, ofAnother})
+            write(file, kLeftContent);
+        const LivingWriter living(leftover(c.folder / c.file, "L1v1ng"));
+
+        c.writeThere();
+        EXPECT_FALSE(fs::exists(ofTheFile));
+        EXPECT_FALSE(fs::exists(journal));
+        EXPECT_EQ(fs::exists(ofAnother), !c.othersGo);
+        EXPECT_TRUE(fs::exists(living.file()));
     }
 }
 

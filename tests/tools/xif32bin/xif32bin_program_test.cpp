@@ -144,6 +144,23 @@ TEST_F(Xif32binProgram, ATargetThatIsNoRegularFileIsRefusedAndNothingIsLeft) {
     EXPECT_EQ(names, (std::vector<std::string>{"folder.xfb", "link.xfb"}));
 }
 
+// An .XFB whose name is as long as the file system takes is written like
+// any other: the file it is written in first has a name no longer.
+TEST_F(Xif32binProgram, AnXfbOfTheLongestNameTheFileSystemTakesIsWritten) {
+    constexpr std::size_t kLengths[] = {251, 255};
+    fs::path xif = dir() / "KorrinVTU_WSHP.XIF";
+    fs::copy_file(kDemoXif, xif);
+    for (const std::size_t length : kLengths) {
+        SCOPED_TRACE(length);
+        const std::string name = std::string(length - 4, 'L') + ".XFB";
+        auto run = test_support::runProgram({converter(), xif.string(), (dir() / name).string()});
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(platform::lns::xfb::readXfbFile(dir() / name).programId, "80C4E15503040430");
+        EXPECT_EQ(leftovers(), std::vector<std::string>{name});
+        fs::remove(dir() / name);
+    }
+}
+
 TEST_F(Xif32binProgram, HelpAndUsage) {
     auto help = test_support::runProgram({converter(), "--help"});
     EXPECT_EQ(help.exitCode, 0);

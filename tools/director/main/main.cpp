@@ -4,6 +4,7 @@
 // Exit status: 0 done, 1 refused or failed, 2 arguments it cannot take.
 // Every error goes to stderr as one line starting with "director: ".
 
+#include "platform/process/process_start.h"
 #include "platform/runtime/outside_text.h"
 #include "platform/runtime/platform_error.h"
 #include "tools/director/command_registry.h"
@@ -41,6 +42,7 @@ int usageError(const std::string& message) {
 } // namespace
 
 int main(int argc, char** argv) {
+    platform::process::beginProgram();
     std::vector<std::string> words;
     // The director's own switches stand before the command's values: once
     // those begin (a word after the command that is no switch), every word

@@ -1,6 +1,7 @@
 // xif32bin XIF-PATH XFB-PATH: converts a device's text XIF file into the .XFB
 // that a device template is imported from.
 
+#include "platform/process/process_start.h"
 #include "tools/xif32bin/xif_parser.h"
 
 #include <exception>
@@ -32,6 +33,7 @@ bool asksForHelp(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
+    platform::process::beginProgram();
     if (asksForHelp(argc, argv)) {
         std::cout << "usage: " << kProgram << kUsage;
         return 0;
