@@ -12,6 +12,7 @@
 // the programs as nobody over the read-only copy.
 
 #include "tests/tools/director/director_fixture.h"
+#include "tests/tools/director/unprivileged_user.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -24,7 +25,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kSetpriv = "/usr/bin/setpriv";
 constexpr const char* kFanHours = "nviFanHours";
 // The files whose writes are counted, by how their names end.
 constexpr const char* kLog = "/WSHP Demo.sqlite-wal";
@@ -91,25 +91,14 @@ class KeptConnection {
 class KilledSetLogs : public DirectorTest, public ::testing::WithParamInterface<Kill> {
   protected:
     void SetUp() override {
-        if (geteuid() == 0 && !fs::exists(kSetpriv))
-            GTEST_SKIP() << "running as root without setpriv";
-        // A checkout below a private home folder cannot be run by the
-        // unprivileged user the read-only copy is read by.
-        if (geteuid() == 0 &&
-            test_support::runProgram(asNobody({"/usr/bin/test", "-x", director_.string()})).exitCode != 0)
-            GTEST_SKIP() << "the built programs cannot be run by an unprivileged user from here";
+        if (const auto why = unprivileged::whyNobodyCannotRun(); !why.empty())
+            GTEST_SKIP() << why;
         ASSERT_EQ(director({"seed-demo"}).exitCode, 0);
     }
 
     void TearDown() override {
         chmod({"-R", "u+w", readOnly_.string()});
         fs::remove_all(readOnly_);
-    }
-
-    static std::vector<std::string> asNobody(std::vector<std::string> argv) {
-        if (geteuid() == 0)
-            argv.insert(argv.begin(), {kSetpriv, "--reuid=65534", "--regid=65534", "--clear-groups"});
-        return argv;
     }
 
     // The set of `value`, killed as `kill` says.
@@ -140,15 +129,12 @@ class KilledSetLogs : public DirectorTest, public ::testing::WithParamInterface<
     std::pair<test_support::ProgramOutput, test_support::ProgramOutput> showInBothFolders() const {
         fs::copy(root_.path(), readOnly_, fs::copy_options::recursive);
         chmod({"-R", "a+rX,a-w", readOnly_.string()});
-        auto readOnly = test_support::runProgram(
-            asNobody({director_.string(), "--root", readOnly_.string(), "show", kDemoDevice, kFanHours}));
+        auto readOnly = test_support::runProgram(unprivileged::asNobody(
+            {director_.string(), "--root", readOnly_.string(), "show", kDemoDevice, kFanHours}));
         return {std::move(readOnly), director({"show", kDemoDevice, kFanHours})};
     }
 
-    static void chmod(std::vector<std::string> args) {
-        args.insert(args.begin(), "/bin/chmod");
-        test_support::runProgram(args);
-    }
+    static void chmod(std::vector<std::string> args) { unprivileged::chmod(std::move(args)); }
 
     const fs::path director_ = test_support::builtProgram("tools/director/director");
     const fs::path database_ = root_.path() / "LonWorks" / "db" / "WSHP Demo.sqlite";

@@ -10,6 +10,7 @@
 
 #include "tests/support/file_bytes.h"
 #include "tests/tools/director/director_fixture.h"
+#include "tests/tools/director/unprivileged_user.h"
 
 #include <csignal>
 #include <filesystem>
@@ -48,18 +49,11 @@ void PrintTo(const Case& c, std::ostream* os) {
 class UnwritablePlatform : public DirectorTest, public ::testing::WithParamInterface<Case> {
   protected:
     void SetUp() override {
-        if (geteuid() == 0 && !fs::exists(kSetpriv))
-            GTEST_SKIP() << "running as root without setpriv";
         if (GetParam().condition == Condition::DiskFull && !fs::exists(kPrlimit))
             GTEST_SKIP() << "no prlimit";
-        // A checkout below a private home folder cannot be run by the
-        // unprivileged user the read-only cases stand for.
-        if (GetParam().condition != Condition::DiskFull && geteuid() == 0 &&
-            test_support::runProgram({kSetpriv, "--reuid=65534", "--regid=65534", "--clear-groups",
-                                      "/usr/bin/test", "-x",
-                                      test_support::builtProgram("tools/director/director").string()})
-                    .exitCode != 0)
-            GTEST_SKIP() << "the built programs cannot be run by an unprivileged user from here";
+        if (const auto why = unprivileged::whyNobodyCannotRun();
+            GetParam().condition != Condition::DiskFull && !why.empty())
+            GTEST_SKIP() << why;
         ASSERT_EQ(director({"seed-demo"}).exitCode, 0);
         registerPlugin();
         before_ = director({"show", kDemoDevice, kSetpoint}).out;
@@ -95,24 +89,17 @@ class UnwritablePlatform : public DirectorTest, public ::testing::WithParamInter
 
     // Runs a program as the condition wants it run.
     test_support::ProgramOutput run(std::vector<std::string> argv) {
-        std::vector<std::string> prefix;
-        if (GetParam().condition == Condition::DiskFull)
-            prefix = {kPrlimit, "--fsize=0", "--"};
-        else if (geteuid() == 0)
-            prefix = {kSetpriv, "--reuid=65534", "--regid=65534", "--clear-groups"};
-        argv.insert(argv.begin(), prefix.begin(), prefix.end());
+        if (GetParam().condition != Condition::DiskFull)
+            return test_support::runProgramThroughPipes(unprivileged::asNobody(std::move(argv)));
+        argv.insert(argv.begin(), {kPrlimit, "--fsize=0", "--"});
         return test_support::runProgramThroughPipes(argv);
     }
     test_support::ProgramOutput runDirector(std::vector<std::string> args) {
         return run(directorCommand(std::move(args)));
     }
 
-    static void chmod(std::vector<std::string> args) {
-        args.insert(args.begin(), "/bin/chmod");
-        ASSERT_EQ(test_support::runProgram(args).exitCode, 0);
-    }
+    static void chmod(std::vector<std::string> args) { ASSERT_TRUE(unprivileged::chmod(std::move(args))); }
 
-    static constexpr const char* kSetpriv = "/usr/bin/setpriv";
     static constexpr const char* kPrlimit = "/usr/bin/prlimit";
     std::string before_;
 };

@@ -8,6 +8,7 @@
 // file size limit of 0 stands for a full disk.
 
 #include "tests/tools/director/director_fixture.h"
+#include "tests/tools/director/unprivileged_user.h"
 
 #include <csignal>
 #include <filesystem>
@@ -18,7 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kSetpriv = "/usr/bin/setpriv";
 constexpr const char* kPrlimit = "/usr/bin/prlimit";
 constexpr const char* kNoPlugIns = "no plug-ins registered\n";
 
@@ -44,16 +44,10 @@ class UnwritablePlatformWithoutHive : public DirectorTest, public ::testing::Wit
   protected:
     void SetUp() override {
         const bool readOnly = GetParam().condition != Condition::DiskFull;
-        if (readOnly && geteuid() == 0 && !fs::exists(kSetpriv))
-            GTEST_SKIP() << "running as root without setpriv";
         if (!readOnly && !fs::exists(kPrlimit))
             GTEST_SKIP() << "no prlimit";
-        if (readOnly && geteuid() == 0 &&
-            test_support::runProgram({kSetpriv, "--reuid=65534", "--regid=65534", "--clear-groups",
-                                      "/usr/bin/test", "-x",
-                                      test_support::builtProgram("tools/director/director").string()})
-                    .exitCode != 0)
-            GTEST_SKIP() << "the built programs cannot be run by an unprivileged user from here";
+        if (const auto why = unprivileged::whyNobodyCannotRun(); readOnly && !why.empty())
+            GTEST_SKIP() << why;
         if (GetParam().condition != Condition::ReadOnlyEmptyFolder) {
             ASSERT_EQ(director({"seed-demo"}).exitCode, 0);
         }
@@ -75,19 +69,13 @@ class UnwritablePlatformWithoutHive : public DirectorTest, public ::testing::Wit
     void TearDown() override { chmod({"-R", "u+w", root_.path().string()}); }
 
     test_support::ProgramOutput run(std::vector<std::string> argv) {
-        std::vector<std::string> prefix;
-        if (GetParam().condition == Condition::DiskFull)
-            prefix = {kPrlimit, "--fsize=0", "--"};
-        else if (geteuid() == 0)
-            prefix = {kSetpriv, "--reuid=65534", "--regid=65534", "--clear-groups"};
-        argv.insert(argv.begin(), prefix.begin(), prefix.end());
+        if (GetParam().condition != Condition::DiskFull)
+            return test_support::runProgramThroughPipes(unprivileged::asNobody(std::move(argv)));
+        argv.insert(argv.begin(), {kPrlimit, "--fsize=0", "--"});
         return test_support::runProgramThroughPipes(argv);
     }
 
-    static void chmod(std::vector<std::string> args) {
-        args.insert(args.begin(), "/bin/chmod");
-        ASSERT_EQ(test_support::runProgram(args).exitCode, 0);
-    }
+    static void chmod(std::vector<std::string> args) { ASSERT_TRUE(unprivileged::chmod(std::move(args))); }
 
     const fs::path hive_ = root_.path() / "registry.sqlite";
 };

@@ -9,6 +9,7 @@
 #include "platform/runtime/unfinished_name.h"
 #include "tests/support/file_bytes.h"
 #include "tests/tools/director/director_fixture.h"
+#include "tests/tools/director/unprivileged_user.h"
 
 #include <filesystem>
 #include <fstream>
@@ -20,22 +21,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kSetpriv = "/usr/bin/setpriv";
 constexpr const char* kUnfinished = ".being-written";
 
 class UnwritableUnfinishedFolder : public DirectorTest {
   protected:
     void SetUp() override {
-        if (geteuid() == 0 && !fs::exists(kSetpriv))
-            GTEST_SKIP() << "running as root without setpriv";
-        // A checkout below a private home folder cannot be run by the
-        // unprivileged user from here.
-        if (geteuid() == 0 &&
-            test_support::runProgram({kSetpriv, "--reuid=65534", "--regid=65534", "--clear-groups",
-                                      "/usr/bin/test", "-x",
-                                      test_support::builtProgram("tools/director/director").string()})
-                    .exitCode != 0)
-            GTEST_SKIP() << "the built programs cannot be run by an unprivileged user from here";
+        if (const auto why = unprivileged::whyNobodyCannotRun(); !why.empty())
+            GTEST_SKIP() << why;
         ASSERT_EQ(director({"seed-demo"}).exitCode, 0);
         fs::create_directories(out());
         for (const auto& folder : {root_.path(), out()})
@@ -55,15 +47,10 @@ class UnwritableUnfinishedFolder : public DirectorTest {
 
     // Runs a program as a user who may not write what root made.
     static test_support::ProgramOutput runAsUser(std::vector<std::string> argv) {
-        if (geteuid() == 0)
-            argv.insert(argv.begin(), {kSetpriv, "--reuid=65534", "--regid=65534", "--clear-groups"});
-        return test_support::runProgramThroughPipes(argv);
+        return test_support::runProgramThroughPipes(unprivileged::asNobody(std::move(argv)));
     }
 
-    static void chmod(std::vector<std::string> args) {
-        args.insert(args.begin(), "/bin/chmod");
-        ASSERT_EQ(test_support::runProgram(args).exitCode, 0);
-    }
+    static void chmod(std::vector<std::string> args) { ASSERT_TRUE(unprivileged::chmod(std::move(args))); }
 };
 
 TEST_F(UnwritableUnfinishedFolder, AWriteThatNeedsItIsRefusedNamingIt) {
