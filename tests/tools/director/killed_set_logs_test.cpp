@@ -1,15 +1,17 @@
 // What a set killed while it writes the network database's log leaves: the
 // database, its log and its shared-memory file as they were at the kill.
-// Each answers the same in the folder it was left in and in a read-only
-// copy read by another user: the value committed last, the old one until
-// the set's commit is in the log, the new one after it.
+// Each answers the same in the folder it was left in, in a read-only copy
+// read by another user and in a copy on a full disk: the value committed
+// last, the old one until the set's commit is in the log, the new one
+// after it.
 //
 // The set is killed just before one of its writes (a library loaded into
 // it counts them); past its last write it finishes. It writes a log that
 // starts afresh, or one a connection of the test kept open, whose earlier
 // frames were all written back into the database, so the set starts that
 // log over from its header. As in the other unwritable tests, root runs
-// the programs as nobody over the read-only copy.
+// the programs as nobody over the read-only copy, and a file size limit of
+// 0 stands for a full disk (the programs ignore the signal it raises).
 
 #include "tests/tools/director/director_fixture.h"
 #include "tests/tools/director/unprivileged_user.h"
@@ -26,6 +28,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kFanHours = "nviFanHours";
+constexpr const char* kPrlimit = "/usr/bin/prlimit";
 // The files whose writes are counted, by how their names end.
 constexpr const char* kLog = "/WSHP Demo.sqlite-wal";
 constexpr const char* kDatabase = "/WSHP Demo.sqlite";
@@ -93,12 +96,15 @@ class KilledSetLogs : public DirectorTest, public ::testing::WithParamInterface<
     void SetUp() override {
         if (const auto why = unprivileged::whyNobodyCannotRun(); !why.empty())
             GTEST_SKIP() << why;
+        if (!fs::exists(kPrlimit))
+            GTEST_SKIP() << "no prlimit";
         ASSERT_EQ(director({"seed-demo"}).exitCode, 0);
     }
 
     void TearDown() override {
         chmod({"-R", "u+w", readOnly_.string()});
         fs::remove_all(readOnly_);
+        fs::remove_all(fullDisk_);
     }
 
     // The set of `value`, killed as `kill` says.
@@ -124,14 +130,39 @@ class KilledSetLogs : public DirectorTest, public ::testing::WithParamInterface<
         EXPECT_EQ(killedSet(kill, kill.after).exitCode, kill.killed ? -1 : 0);
     }
 
-    // The fan hours shown from a read-only copy of the platform folder, as
-    // nobody, and then from the folder itself.
-    std::pair<test_support::ProgramOutput, test_support::ProgramOutput> showInBothFolders() const {
+    // The fan hours as each folder shows the same files: a read-only copy of
+    // the platform folder read by nobody, a copy on a full disk (a file size
+    // limit of 0; the output through pipes), and the folder itself, last, as
+    // its reading may set right what the kill left.
+    struct Shown {
+        test_support::ProgramOutput readOnly, fullDisk, writable;
+    };
+    Shown showInEveryFolder() const {
         fs::copy(root_.path(), readOnly_, fs::copy_options::recursive);
+        fs::copy(root_.path(), fullDisk_, fs::copy_options::recursive);
         chmod({"-R", "a+rX,a-w", readOnly_.string()});
-        auto readOnly = test_support::runProgram(unprivileged::asNobody(
-            {director_.string(), "--root", readOnly_.string(), "show", kDemoDevice, kFanHours}));
-        return {std::move(readOnly), director({"show", kDemoDevice, kFanHours})};
+        const auto show = [&](const fs::path& root) {
+            return std::vector<std::string>{director_.string(), "--root", root.string(), "show",
+                                            kDemoDevice,        kFanHours};
+        };
+        auto onFullDisk = show(fullDisk_);
+        onFullDisk.insert(onFullDisk.begin(), {kPrlimit, "--fsize=0", "--"});
+        Shown shown;
+        shown.readOnly = test_support::runProgram(unprivileged::asNobody(show(readOnly_)));
+        shown.fullDisk = test_support::runProgramThroughPipes(onFullDisk);
+        shown.writable = director({"show", kDemoDevice, kFanHours});
+        return shown;
+    }
+
+    // Every folder shows `answer`.
+    static void expectEveryFolderShows(const Shown& shown, const std::string& answer) {
+        const std::string line = std::string(kFanHours) + "\tSNVT_count\t" + answer + "\n";
+        for (const auto& [folder, output] :
+             {std::pair{"read-only", &shown.readOnly}, std::pair{"full disk", &shown.fullDisk},
+              std::pair{"writable", &shown.writable}}) {
+            EXPECT_EQ(output->exitCode, 0) << folder << ": " << output->err;
+            EXPECT_EQ(output->out, line) << folder;
+        }
     }
 
     static void chmod(std::vector<std::string> args) { unprivileged::chmod(std::move(args)); }
@@ -139,24 +170,21 @@ class KilledSetLogs : public DirectorTest, public ::testing::WithParamInterface<
     const fs::path director_ = test_support::builtProgram("tools/director/director");
     const fs::path database_ = root_.path() / "LonWorks" / "db" / "WSHP Demo.sqlite";
     const fs::path readOnly_ = root_.path().string() + "-read-only";
+    const fs::path fullDisk_ = root_.path().string() + "-full-disk";
 };
 
-TEST_P(KilledSetLogs, AnswerTheLastCommitInAWritableAndAReadOnlyFolderAlike) {
+TEST_P(KilledSetLogs, AnswerTheLastCommitInAWritableAReadOnlyAndAFullFolderAlike) {
     const Kill& kill = GetParam();
     leave(kill);
     const fs::path log = database_.string() + "-wal";
     EXPECT_EQ(fs::exists(log) ? static_cast<long>(fs::file_size(log)) : kNoLog, kill.logBytes);
 
-    const auto [readOnly, writable] = showInBothFolders();
-    EXPECT_EQ(readOnly.exitCode, 0) << readOnly.err;
-    EXPECT_EQ(writable.exitCode, 0) << writable.err;
-    EXPECT_EQ(readOnly.out, writable.out);
-    EXPECT_EQ(writable.out, std::string(kFanHours) + "\tSNVT_count\t" + kill.answer + "\n");
+    expectEveryFolderShows(showInEveryFolder(), kill.answer);
 }
 
 // The same files beside an older backup of the network's database, with
 // the list of networks lost: the list made anew takes the network from its
-// own database in both folders, so the backup's value is shown in neither.
+// own database in every folder, so the backup's value is shown in none.
 TEST_P(KilledSetLogs, AnswerFromTheNetworksOwnDatabaseBesideABackupWithTheListLost) {
     const Kill& kill = GetParam();
     ASSERT_EQ(director({"set", kDemoDevice, kFanHours, "1500"}).exitCode, 0);
@@ -168,15 +196,12 @@ TEST_P(KilledSetLogs, AnswerFromTheNetworksOwnDatabaseBesideABackupWithTheListLo
         fs::remove(list.string() + suffix);
     fs::resize_file(list, 0);
 
-    const auto [readOnly, writable] = showInBothFolders();
-    EXPECT_EQ(readOnly.exitCode, 0) << readOnly.err;
-    EXPECT_EQ(writable.exitCode, 0) << writable.err;
-    EXPECT_EQ(readOnly.out, writable.out);
-    EXPECT_EQ(writable.out, std::string(kFanHours) + "\tSNVT_count\t" + kill.answer + "\n");
-    for (const auto* shown : {&readOnly, &writable})
-        EXPECT_NE(shown->err.find("WSHP Demo copy.sqlite\" names the network \"WSHP Demo\" too"),
+    const Shown shown = showInEveryFolder();
+    expectEveryFolderShows(shown, kill.answer);
+    for (const auto* output : {&shown.readOnly, &shown.fullDisk, &shown.writable})
+        EXPECT_NE(output->err.find("WSHP Demo copy.sqlite\" names the network \"WSHP Demo\" too"),
                   std::string::npos)
-            << shown->err;
+            << output->err;
 }
 
 INSTANTIATE_TEST_SUITE_P(Kills, KilledSetLogs, ::testing::ValuesIn(kKills), caseName<Kill>);
