@@ -90,25 +90,27 @@ void removeSideFilesIn(int folder, const std::string& name) {
 
 // Removes the abandoned unfinished file `name` in `folder` with its side
 // files; one another process holds, or that is no longer the file the name
-// was found with, is left.
-void removeIfAbandoned(int folder, const std::string& name) {
+// was found with, is left. Whether it was removed.
+bool removeIfAbandoned(int folder, const std::string& name) {
     struct stat named {};
     if (::fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(named.st_mode) ||
         isHeldHere(named))
-        return;
+        return false;
     const int fd = ::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        return;
+        return false;
+    bool removed = false;
     struct stat opened {};
     if (::fstat(fd, &opened) == 0 && idOf(opened) == idOf(named) && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
         // Locked: its maker is gone. The name is checked again under the lock.
         struct stat now {};
         if (::fstatat(folder, name.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 && idOf(now) == idOf(opened)) {
             removeSideFilesIn(folder, name);
-            ::unlinkat(folder, name.c_str(), 0);
+            removed = ::unlinkat(folder, name.c_str(), 0) == 0;
         }
     }
     ::close(fd);
+    return removed;
 }
 
 // The names in the folder open at `folder`.
@@ -129,18 +131,20 @@ std::vector<std::string> namesIn(int folder) {
 }
 
 // Removes what killed makers left in the folder of unfinished files open at
-// `folder`: every marked file, or only those of `target`.
-void removeAbandonedIn(int folder, const std::filesystem::path& target, bool ofAnyTarget) {
+// `folder`: every marked file, or only those of `target`. Whether it removed
+// a file: the folder then held files of ours.
+bool removeAbandonedIn(int folder, const std::filesystem::path& target, bool ofAnyTarget) {
     auto mayGo = [&](std::string_view name) {
         return ofAnyTarget ? isUnfinishedFileName(name) : isUnfinishedFileNameOf(name, target);
     };
     std::vector<std::string> sideFiles;
+    bool removed = false;
     for (const auto& name : namesIn(folder)) {
         if (const std::string_view owner = sideFileOwner(name); !owner.empty()) {
             if (mayGo(owner))
                 sideFiles.push_back(name);
         } else if (mayGo(name)) {
-            removeIfAbandoned(folder, name);
+            removed = removeIfAbandoned(folder, name) || removed;
         }
     }
     // A side file whose file is gone belongs to nobody: every maker removes
@@ -150,8 +154,9 @@ void removeAbandonedIn(int folder, const std::filesystem::path& target, bool ofA
         struct stat status {};
         if (::fstatat(folder, owner.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT &&
             ::fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode))
-            ::unlinkat(folder, name.c_str(), 0);
+            removed = ::unlinkat(folder, name.c_str(), 0) == 0 || removed;
     }
+    return removed;
 }
 
 } // namespace
@@ -165,10 +170,13 @@ int UnfinishedFile::openFolder(const std::filesystem::path& target) {
         return -1;
     }
     int fd = -1;
+    bool made = false;
     for (int attempt = 0; fd < 0 && attempt < kNameAttempts; ++attempt) {
         // With its folder's permissions, so that whoever may write there may
         // make files here too.
-        if (::mkdir(folder_.c_str(), parentStatus.st_mode & 0777) != 0 && errno != EEXIST) {
+        if (::mkdir(folder_.c_str(), parentStatus.st_mode & 0777) == 0)
+            made = true;
+        else if (errno != EEXIST) {
             failure_ = kFolder + folder_.string() + kFolderNotMade + systemReason(errno);
             return -1;
         }
@@ -197,6 +205,9 @@ int UnfinishedFile::openFolder(const std::filesystem::path& target) {
         ::close(fd);
         return -1;
     }
+    // In the user's own folders a folder of that name may be the user's:
+    // only the writer that made it takes it away again.
+    mayRemoveFolder_ = mayRemoveFolder_ || made || liesInPlatformFolder(fd);
     return fd;
 }
 
@@ -292,7 +303,8 @@ void UnfinishedFile::giveName(const std::filesystem::path& target) {
 
 UnfinishedFile::UnfinishedFile(UnfinishedFile&& other) noexcept
     : folder_(std::exchange(other.folder_, {})), file_(std::exchange(other.file_, {})),
-      failure_(std::move(other.failure_)), fd_(std::exchange(other.fd_, -1)), nameGone_(other.nameGone_) {}
+      failure_(std::move(other.failure_)), fd_(std::exchange(other.fd_, -1)), nameGone_(other.nameGone_),
+      mayRemoveFolder_(std::exchange(other.mayRemoveFolder_, false)) {}
 
 UnfinishedFile::~UnfinishedFile() {
     if (made() && !nameGone_) {
@@ -304,7 +316,7 @@ UnfinishedFile::~UnfinishedFile() {
         ::close(fd_);
     }
     // Fails, leaving it, while another maker's file is in it.
-    if (!folder_.empty())
+    if (!folder_.empty() && mayRemoveFolder_)
         ::rmdir(folder_.c_str());
 }
 
@@ -316,11 +328,13 @@ void removeAbandonedUnfinishedFiles(const std::filesystem::path& target) {
     const int folder = ::openat(parent, kUnfinishedFolder, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (folder >= 0) {
         // In the platform folder every file being written is one of ours;
-        // in the user's folders we answer only for the file we write.
-        removeAbandonedIn(folder, target, liesInPlatformFolder(folder));
+        // in the user's folders we answer only for the file we write, and
+        // the folder, once empty, goes only where it held what we left.
+        const bool ours = liesInPlatformFolder(folder);
+        if (removeAbandonedIn(folder, target, ours) || ours)
+            ::unlinkat(parent, kUnfinishedFolder, AT_REMOVEDIR);
         ::close(folder);
     }
-    ::unlinkat(parent, kUnfinishedFolder, AT_REMOVEDIR);
     ::close(parent);
 }
 

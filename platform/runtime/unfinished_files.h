@@ -39,7 +39,8 @@ class UnfinishedFile {
 
     // Removes the file's side files (a database's journals) first, so that
     // none is ever left without its file, then the file unless it was
-    // renamed; then lets the lock go and removes the folder if it is empty.
+    // renamed; then lets the lock go and removes the folder if it is empty
+    // and it made the folder, or the folder lies in the platform folder.
     ~UnfinishedFile();
     UnfinishedFile(UnfinishedFile&& other) noexcept;
     UnfinishedFile& operator=(UnfinishedFile&&) = delete;
@@ -67,6 +68,9 @@ class UnfinishedFile {
     std::string failure_;
     int fd_ = -1;
     bool nameGone_ = false;
+    // This writer may take the folder away once it is empty: it made it, or
+    // it lies in the platform folder.
+    bool mayRemoveFolder_ = false;
 };
 
 // Removes, from the unfinished files in `target`'s folder, those no process
@@ -74,7 +78,8 @@ class UnfinishedFile {
 // empty: what killed makers left. In the platform folder every one of them
 // goes; elsewhere (the user's own folders) only those of `target` itself,
 // as nothing else there is ours to judge. One a living maker holds is left
-// alone, and so is anything without our writers' mark. Called where
+// alone, and so is anything without our writers' mark; outside the platform
+// folder, the folder itself goes only where it held a leftover of ours. Called where
 // `target` is about to be written, never by a program that only reads. Best
 // effort: what cannot be removed (a read-only folder) stays.
 void removeAbandonedUnfinishedFiles(const std::filesystem::path& target);

@@ -408,4 +408,55 @@ TEST_F(UnfinishedFiles, OutsideThePlatformFolderOnlyWhatWasLeftOfTheFileWrittenG
     }
 }
 
+// In the user's own folders a folder named as ours may be the user's: an
+// empty one is left as it is by the writer there, and one holding only the
+// user's files too; only a folder the writer made itself, or one that held
+// what a killed writer of that file left, goes once it is empty.
+TEST_F(UnfinishedFiles, OutsideThePlatformFolderOnlyAFolderOfOursGoes) {
+    runOk(director({"seed-demo"}));
+    struct Case {
+        const char* name;
+        fs::path folder;
+        const char* file; // written there
+        std::function<void()> writeThere;
+    };
+    const Case cases[] = {
+        {"the user's folder of a converted file", out() / "dl", "my.XFB",
+         [&] { convert(demoXif(), out() / "dl" / "my.XFB"); }},
+        {"the user's screenshot folder", out() / "shots", "tab-0.png",
+         [&] { runOk(director(screenshot(out() / "shots"))); }},
+    };
+    enum class Before { None, UsersEmptyFolder, UsersFile, KilledWritersLeftover };
+    struct State {
+        const char* name;
+        Before before;
+        bool folderStays;
+    } const states[] = {
+        {"no folder: the writer makes it", Before::None, false},
+        {"the user's empty folder", Before::UsersEmptyFolder, true},
+        {"the user's file in it", Before::UsersFile, true},
+        {"what a killed writer of the file left", Before::KilledWritersLeftover, false},
+    };
+    for (const auto& c : cases)
+        for (const auto& state : states) {
+            SCOPED_TRACE(std::string(c.name) + ", " + state.name);
+            fs::remove_all(c.folder);
+            fs::create_directories(c.folder);
+            const fs::path unfinished = c.folder / kUnfinished;
+            if (state.before == Before::UsersEmptyFolder)
+                fs::create_directory(unfinished);
+            if (state.before == Before::UsersFile)
+                write(unfinished / "thesis.backup", "the user's");
+            if (state.before == Before::KilledWritersLeftover)
+                write(leftover(c.folder / c.file, "k3Zq9A"), kLeftContent);
+
+            c.writeThere();
+            EXPECT_TRUE(fs::is_regular_file(c.folder / c.file));
+            EXPECT_EQ(fs::is_directory(unfinished), state.folderStays);
+            if (state.before == Before::UsersFile) {
+                EXPECT_EQ(test_support::fileBytes(unfinished / "thesis.backup"), "the user's");
+            }
+        }
+}
+
 } // namespace
