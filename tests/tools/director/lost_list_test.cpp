@@ -328,4 +328,74 @@ TEST_F(LostList, IsReadWhereItsFolderOfUnfinishedFilesCannotBeMade) {
     EXPECT_EQ(fs::file_size(db("networks.sqlite")), 0u);
 }
 
+// What lies at the name the demo network's creation gives its database,
+// with the list lost and the network's own database gone: a database of
+// another program's is refused naming it, one of another network's is left
+// as it is beside the new one, and only a database of this program's own
+// format that names no network (what an interrupted creation of old left)
+// gives its name back.
+TEST_F(LostList, ACreationTakesNothingAtItsNameButWhatItsOwnFormatProvesLeftOver) {
+    ASSERT_EQ(director({"seed-demo"}).exitCode, 0);
+    const fs::path own = db("WSHP Demo.sqlite");
+    const fs::path built = root_.path() / "built.sqlite";
+    fs::rename(own, built);
+    const auto runSql = [](const fs::path& file, const char* sql) {
+        sqlite3* handle = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &handle), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(handle, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(handle);
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> plant;
+        int exitCode;
+        std::string says;   // on stderr
+        bool plantedStays;  // byte for byte
+        const char* madeAt; // the demo network's new database, or nullptr
+    } const cases[] = {
+        {"another program's database",
+         [&] { runSql(own, "CREATE TABLE notes(text); INSERT INTO notes VALUES('the user''s')"); }, 1,
+         "director: A network named \"WSHP Demo\" is not created beside \"" + own.string() +
+             "\", which may be its database but cannot be read: The network database \"" + own.string() +
+             "\" is not a network database of this program",
+         true, nullptr},
+        {"another network's database",
+         [&] {
+             fs::copy_file(built, own);
+             nameNetwork(own, "Plant Room");
+         },
+         0, "", true, "WSHP Demo (1).sqlite"},
+        {"a database of ours that names no network",
+         [&] {
+             fs::copy_file(built, own);
+             runSql(own, "DELETE FROM meta WHERE key = 'network_name'");
+         },
+         0, "", false, "WSHP Demo.sqlite"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& entry : fs::directory_iterator(db("")))
+            if (entry.path().filename() != "networks.sqlite")
+                fs::remove_all(entry.path());
+        c.plant();
+        const std::string planted = test_support::fileBytes(own);
+        loseTheList();
+
+        auto seeded = director({"seed-demo"});
+        EXPECT_EQ(seeded.exitCode, c.exitCode) << seeded.err;
+        if (!c.says.empty()) {
+            EXPECT_NE(seeded.err.find(c.says), std::string::npos) << seeded.err;
+        }
+        EXPECT_EQ(test_support::fileBytes(own) == planted, c.plantedStays);
+        if (c.madeAt) {
+            EXPECT_EQ(director({"show", kDemoDevice, "nviFanHours"}).out, "nviFanHours\tSNVT_count\t1523\n");
+            auto listed = director({"networks"});
+            EXPECT_NE(listed.out.find("network WSHP Demo\n"), std::string::npos) << listed.out;
+            EXPECT_TRUE(fs::is_regular_file(db(c.madeAt)));
+        } else {
+            EXPECT_FALSE(fs::exists(db("WSHP Demo (1).sqlite")));
+        }
+    }
+}
+
 } // namespace
