@@ -53,6 +53,13 @@ Networks::Networks(std::shared_ptr<detail::Session> session) : LnsObject(std::mo
 
 namespace {
 
+// The list of networks, for a collection taken while the object server was
+// open: one taken before it closed raises kErrNotOpen.
+detail::NetworkList& networkList(const detail::Session& session) {
+    session.db();
+    return session.server->networkList();
+}
+
 // One Network object per network, shared by every look-up of it.
 std::shared_ptr<Network> networkFor(const std::shared_ptr<detail::Session>& session,
                                     const detail::ListedNetwork& listed) {
@@ -68,20 +75,17 @@ std::shared_ptr<Network> networkFor(const std::shared_ptr<detail::Session>& sess
 
 int Networks::Count() const {
     session_->enter("Networks.Count", "");
-    session_->db();
-    return session_->server->networkList().count();
+    return networkList(*session_).count();
 }
 
 std::shared_ptr<Network> Networks::Item(const std::string& name) const {
     session_->enterItem("Networks.Item", name);
-    session_->db();
-    return networkFor(session_, session_->server->networkList().find(name));
+    return networkFor(session_, networkList(*session_).find(name));
 }
 
 std::shared_ptr<Network> Networks::Item(int position) const {
     session_->enterItem("Networks.Item", position);
-    session_->db();
-    const auto listed = session_->server->networkList().listedAt(position);
+    const auto listed = networkList(*session_).listedAt(position);
     if (!listed)
         detail::raiseNotFound("Networks", "at position " + std::to_string(position));
     return networkFor(session_, *listed);

@@ -72,12 +72,7 @@ struct FolderRead {
             if (file.state == NetworkFile::State::Names)
                 claims[lowerCase(file.name)].claimants.push_back(&file);
         for (auto& [key, claim] : claims) {
-            // A file that cannot be read at the name the network's creation
-            // gives its database may be that database; one that is empty or
-            // names no network is what a creation gives its name back for.
-            for (const auto& file : files)
-                if (file.state == NetworkFile::State::Unreadable && mayBeCreationFileOf(file.file, key))
-                    claim.unreadableOwn.push_back(&file);
+            claim.unreadableOwn = unreadableOwnFilesOf(key);
             if (!claim.unreadableOwn.empty())
                 continue;
             if (claim.claimants.size() == 1) {
@@ -90,6 +85,17 @@ struct FolderRead {
             if (std::count_if(claim.claimants.begin(), claim.claimants.end(), own) == 1)
                 claim.standing = *std::find_if(claim.claimants.begin(), claim.claimants.end(), own);
         }
+    }
+
+    // A file that cannot be read at the name the creation of the network
+    // `name` gives its database may be that database; one that is empty or
+    // names no network is what a creation gives its name back for.
+    std::vector<const NetworkFile*> unreadableOwnFilesOf(const std::string& name) const {
+        std::vector<const NetworkFile*> found;
+        for (const auto& file : files)
+            if (file.state == NetworkFile::State::Unreadable && mayBeCreationFileOf(file.file, name))
+                found.push_back(&file);
+        return found;
     }
 
     // Why a file that names a network does not stand for it.
@@ -157,37 +163,34 @@ std::shared_ptr<Store> NetworkList::store() {
 }
 
 void NetworkList::makeAnew() {
+    std::error_code ec;
+    std::filesystem::create_directories(folder_, ec);
+    // So that no database a creation has named but not yet listed is taken
+    // in beside it.
+    const NetworkListLock lock(folder_);
+    // Another program may have made it meanwhile; then it is opened.
+    if (!Store::notYetCreated(file_))
+        return;
     // A list made anew names the networks whose databases are there
-    // already: a lost list must not hide them. What it leaves out is said
-    // once it is made, naming each file and why.
-    std::vector<std::string> leftOut;
+    // already: a lost list must not hide them. The folder is read once,
+    // whether the list is made as a file or in memory.
+    const auto found = inFolder();
     const auto fill = [&](Store& list) {
-        auto found = inFolder();
         for (const auto& network : found.listed)
             list.query("INSERT OR IGNORE INTO networks(name, file) VALUES(?, ?)")
                 .bind(1, network.name)
                 .bind(2, storedPath(network.file))
                 .run();
-        leftOut = std::move(found.leftOut);
     };
-    std::error_code ec;
-    std::filesystem::create_directories(folder_, ec);
-    {
-        // So that no database a creation has named but not yet listed is
-        // taken in beside it.
-        const NetworkListLock lock(folder_);
-        // Another program may have made it meanwhile; then it is opened.
-        if (!Store::notYetCreated(file_))
-            return;
-        try {
-            store_ = Store::createNew(file_, Store::Kind::Catalog, fill);
-        } catch (const WriteRefused& e) {
-            if (!runtime::standsInMemory(Store::notYetCreated(file_), e.refusal))
-                throw;
-            store_ = Store::createStandIn(file_, Store::Kind::Catalog, fill, e.refusal);
-        }
+    try {
+        store_ = Store::createNew(file_, Store::Kind::Catalog, fill);
+    } catch (const WriteRefused& e) {
+        if (!runtime::standsInMemory(Store::notYetCreated(file_), e.refusal))
+            throw;
+        store_ = Store::createStandIn(file_, Store::Kind::Catalog, fill, e.refusal);
     }
-    for (const auto& line : leftOut)
+    // What it leaves out is said once it is made, naming each file and why.
+    for (const auto& line : found.leftOut)
         runtime::tellUser(line);
 }
 
@@ -236,17 +239,13 @@ ListedNetwork NetworkList::find(const std::string& name) {
     if (auto network = listed(name))
         return *network;
     const FolderRead read(folder_, file_);
+    // A file at its own name that cannot be read is named as what it is,
+    // whether or not another names the network.
+    if (const auto unreadable = read.unreadableOwnFilesOf(name); !unreadable.empty())
+        raise(kErrDatabase, unreadable.front()->reason);
     const auto claim = read.claims.find(lowerCase(name));
-    if (claim == read.claims.end()) {
-        // Nothing names it; a file at its own name that cannot be read is
-        // named as what it is.
-        for (const auto& file : read.files)
-            if (file.state == NetworkFile::State::Unreadable && mayBeCreationFileOf(file.file, name))
-                raise(kErrDatabase, file.reason);
+    if (claim == read.claims.end())
         raiseNotFound("Networks", "\"" + name + "\"");
-    }
-    if (!claim->second.unreadableOwn.empty())
-        raise(kErrDatabase, claim->second.unreadableOwn.front()->reason);
     if (!claim->second.standing)
         raise(kErrDatabase, read.reasonLeftOut(*claim->second.claimants.front()));
     ListedNetwork found{claim->second.standing->name, claim->second.standing->file};

@@ -502,14 +502,14 @@ std::shared_ptr<Store> Store::openExisting(const std::filesystem::path& file, Ki
     // only give up on a shared-memory file a killed writer left out of step
     // with the log, after seconds of retries: the log is read in the
     // connection's own memory at once, and nothing may be written.
-    const bool nobodyReadsTheLog = logHoldsChanges && !recoverableInPlace && !sharedMemoryInUse(file);
-    if (nobodyReadsTheLog)
+    std::vector<Opening> roads = {Opening::Writing, Opening::Reading,
+                                  logHoldsChanges ? Opening::LogWithoutSharedMemory : Opening::Immutable};
+    if (logHoldsChanges && !recoverableInPlace && !sharedMemoryInUse(file)) {
+        roads = {Opening::LogWithoutSharedMemory};
         refusal = runtime::kWriteRefusedReadOnly;
+    }
     bool sharedMemoryOutOfStep = false;
-    for (const Opening opening : {Opening::Writing, Opening::Reading,
-                                  logHoldsChanges ? Opening::LogWithoutSharedMemory : Opening::Immutable}) {
-        if (opening != Opening::LogWithoutSharedMemory && nobodyReadsTheLog)
-            continue;
+    for (const Opening opening : roads) {
         if (opening == Opening::Reading && sharedMemoryOutOfStep)
             continue;
         if (opening == Opening::LogWithoutSharedMemory && !logChecked)
@@ -836,8 +836,6 @@ namespace {
 // database's own: the user knows the one, never the other.
 [[noreturn]] void raiseNaming(const runtime::PlatformError& e, const std::filesystem::path& unfinished,
                               const std::filesystem::path& file) {
-    if (const auto* refused = dynamic_cast<const WriteRefused*>(&e))
-        throw WriteRefused(file, refused->failure, refused->refusal);
     std::string description = e.description;
     const std::string from = unfinished.string();
     for (auto at = description.find(from); at != std::string::npos;
@@ -848,23 +846,27 @@ namespace {
 
 } // namespace
 
+namespace {
+
+// The empty unfinished file a database at `file` is built in.
+runtime::UnfinishedFile unfinishedDatabaseFile(const std::filesystem::path& file) {
+    std::error_code ec;
+    std::filesystem::create_directories(file.has_parent_path() ? file.parent_path() : ".", ec);
+    // A database is built here: what killed creations left here goes first.
+    runtime::removeAbandonedUnfinishedFiles(file);
+    auto unfinished = runtime::UnfinishedFile::makeEmpty(file, kDatabaseMode);
+    // No file can be made for it here: as good as a folder that may not be
+    // written.
+    if (!unfinished.made())
+        throw WriteRefused(file, "cannot be created: " + unfinished.failure(), unfinished.failure());
+    return unfinished;
+}
+
+} // namespace
+
 UnfinishedDatabase::UnfinishedDatabase(std::filesystem::path file, Store::Kind kind,
                                        const std::function<void(Store&)>& fill)
-    : file_(std::move(file)) {
-    const std::filesystem::path folder = file_.has_parent_path() ? file_.parent_path() : ".";
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
-    // A database is built here: what killed creations left here goes first.
-    runtime::removeAbandonedUnfinishedFiles(file_);
-    unfinished_ =
-        std::make_unique<runtime::UnfinishedFile>(runtime::UnfinishedFile::makeEmpty(file_, kDatabaseMode));
-    if (!unfinished_->made()) {
-        const std::string failure = unfinished_->failure();
-        unfinished_.reset();
-        // No file can be made for it here: as good as a folder that may
-        // not be written.
-        throw WriteRefused(file_, "cannot be created: " + failure, failure);
-    }
+    : file_(std::move(file)), unfinished_(unfinishedDatabaseFile(file_)) {
     build([&](const std::filesystem::path& building) {
         Store store(openConnection(building, Opening::Writing), building);
         store.fillNew(kind, fill);
@@ -874,13 +876,15 @@ UnfinishedDatabase::UnfinishedDatabase(std::filesystem::path file, Store::Kind k
 UnfinishedDatabase::~UnfinishedDatabase() = default;
 
 void UnfinishedDatabase::build(const std::function<void(const std::filesystem::path&)>& fn) {
-    const std::filesystem::path& building = unfinished_->file();
+    const std::filesystem::path& building = unfinished_.file();
     try {
         fn(building);
         // Its changes must be in the file itself: a WAL that could not be
         // written back would be left behind without its database.
         if (walHoldsChanges(building))
             failFile(building, "cannot be created: its changes could not be written back");
+    } catch (const WriteRefused& e) {
+        throw WriteRefused(file_, e.failure, e.refusal);
     } catch (const runtime::PlatformError& e) {
         raiseNaming(e, building, file_);
     }
@@ -889,7 +893,7 @@ void UnfinishedDatabase::build(const std::function<void(const std::filesystem::p
 void UnfinishedDatabase::publish() {
     // Closed: the file is complete and its journal gone. The unfinished
     // name, where a link gave it the new one, goes with this object.
-    detail::publish(unfinished_->file(), file_);
+    detail::publish(unfinished_.file(), file_);
 }
 
 } // namespace platform::lns::detail

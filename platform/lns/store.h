@@ -6,6 +6,7 @@
 
 #include "platform/lns/codecs/value_codec.h"
 #include "platform/runtime/platform_error.h"
+#include "platform/runtime/unfinished_files.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -20,10 +21,6 @@
 
 struct sqlite3;
 struct sqlite3_stmt;
-
-namespace platform::runtime {
-class UnfinishedFile;
-}
 
 namespace platform::lns::detail {
 
@@ -246,7 +243,7 @@ class UnfinishedDatabase {
 
   private:
     std::filesystem::path file_;
-    std::unique_ptr<runtime::UnfinishedFile> unfinished_;
+    runtime::UnfinishedFile unfinished_;
 };
 
 } // namespace platform::lns::detail

@@ -210,8 +210,9 @@ void Hive::open() {
     // A hive not made yet where nothing may be written (a read-only folder,
     // a full disk) reads as a new one would; every change is refused.
     const bool empty = holdsNothing(file_);
-    if (runtime::standsInMemory(empty, cannotBeMade(file_) ? runtime::kWriteRefusedReadOnly : "")) {
-        openStandIn(runtime::kWriteRefusedReadOnly);
+    if (const char* refusal = cannotBeMade(file_) ? runtime::kWriteRefusedReadOnly : "";
+        runtime::standsInMemory(empty, refusal)) {
+        openStandIn(refusal);
         return;
     }
     try {
